@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/host/Engine.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+
+namespace calm {
+
+/// Plays the game without a window, on a simulated clock. Input enters where a device's would.
+/// Methods throw std::runtime_error when they cannot do what is asked. docs/driver.md lists the commands.
+class Driver {
+ public:
+  enum class Boot {
+    Game,        // the first scene loads at the first step of time, so a save can be prepared before
+    EmptyScene,  // for fixtures
+  };
+
+  explicit Driver(Options options = {}, Boot boot = Boot::Game);
+  ~Driver();
+
+  /// One command line; the reply has "ok", and "error" in place of an exception.
+  Json run(const std::string& line);
+
+  void frames(int count = 1);
+  void wait(float seconds);
+  /// Advances until the condition holds; false when it still does not after `seconds`.
+  bool waitUntil(const std::function<bool()>& condition, float seconds = 10);
+
+  // A finger, seen in the next frame.
+  void down(int finger, Vec2 point);
+  void move(int finger, Vec2 point);
+  void up(int finger);
+  void tap(Vec2 point);
+  void tap(const std::string& pattern) { tap(pointOf(pattern)); }
+  void drag(Vec2 from, Vec2 to, float seconds) { stroke({from, to}, seconds); }
+  /// One finger through the points, at an even speed.
+  void stroke(const std::vector<Vec2>& points, float seconds);
+  void key(const std::string& name);
+  void tilt(Vec3 g);
+  void shake();
+
+  /// Objects whose full path fits the glob, in tree order, inactive ones too.
+  std::vector<Ref<Object>> findAll(const std::string& pattern);
+  /// The first active match; empty when there is none.
+  Ref<Object> find(const std::string& pattern);
+  /// Where the middle of the first active match, or of the object, is on the screen.
+  Vec2 pointOf(const std::string& pattern);
+  Vec2 pointOf(Ref<Object> object);
+  Json field(const std::string& pattern, const std::string& component, const std::string& name);
+
+  Bitmap picture();
+  void shot(const std::string& file);
+  /// Waits, five real seconds at most, until no request is in flight; then one frame.
+  void net();
+
+  // These need the shell.
+  std::vector<std::string> keys();
+  void launch(const std::string& key);
+  void home();
+  Json state();
+  /// Seeded random touching, which leaves the game only with `all`.
+  void monkey(float seconds, bool all = false);
+  Json bench(float seconds);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace calm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+/// Draws the scene. Without a window, the first call makes an off-screen GL context of options().window pixels.
+namespace calm::Graphics {
+
+/// Draws the current state into the window or the off-screen picture. Throws std::runtime_error without GL.
+void draw();
+/// Waits until everything asked for so far has been drawn.
+void finish();
+/// Draws and reads the picture back.
+Bitmap capture();
+/// In the last picture.
+int drawCalls();
+
+}  // namespace calm::Graphics
