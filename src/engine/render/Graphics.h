@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/Camera.h"
 
 /// Draws the scene. Without a window, the first call makes an off-screen GL context of options().window pixels.
 namespace calm::Graphics {
@@ -11,6 +11,8 @@ void draw();
 void finish();
 /// Draws and reads the picture back.
 Bitmap capture();
+/// What one camera sees, enabled or not, at any size.
+Bitmap capture(const Camera& camera, Int2 size);
 /// In the last picture.
 int drawCalls();
 
