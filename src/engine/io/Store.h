@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/io/Json.h"
+
+/// Saved values: one integer, float or text under each key, in the data folder. A value is on disk when its setter
+/// returns. Nothing here fails: a damaged file is moved aside, and values that cannot be saved last for the run.
+namespace calm::Store {
+
+// A getter gives the fallback when the key holds nothing, or a value of another type.
+int getInt(const std::string& key, int fallback = 0);
+float getFloat(const std::string& key, float fallback = 0);
+std::string getText(const std::string& key, const std::string& fallback = "");
+
+void setInt(const std::string& key, int value);
+void setFloat(const std::string& key, float value);
+void setText(const std::string& key, const std::string& value);
+
+/// Null when the key holds nothing.
+Json get(const std::string& key);
+/// Throws DataError for anything but a 32-bit integer, a float or a text.
+void set(const std::string& key, const Json& value);
+
+}  // namespace calm::Store
