@@ -51,7 +51,8 @@ class QxAdManager : public Living {
   std::unique_ptr<AdAgent> adAgent;
   int bannerShowCount = 0;
   float bannerHeight = kUsualBannerHeight;
-  std::optional<std::int64_t> _insertLastShowTime;
+  /// Milliseconds since 1970.
+  std::int64_t _insertLastShowTime = 0;
   int moveBtnBannerShowCount = 0, moveBtnBannerRequestCount = 0;
   bool isMoveBtnBanner = false;
   Ref<Object> moveButton;

@@ -4,6 +4,9 @@
 
 namespace calm {
 
+/// The resource "QxConfig/configs", or the file that `--config` names, with every edition's section. Null when
+/// unreadable.
+Json readConfigFile();
 /// What a configuration value is compared and parsed as: a text itself, a number's digits, "True" or "False".
 std::string configText(const Json& value);
 /// "true" or "false" in any case, as a text or as a JSON boolean.

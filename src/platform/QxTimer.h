@@ -10,7 +10,7 @@ class QxTimer : public Component {
   struct TimerComponent {
     int tag = 0;
     /// Seconds gathered, and the period.
-    float tm = 0, life = 0;
+    double tm = 0, life = 0;
     /// Firings left; below 1 it never ends.
     int count = 0;
     Action func;

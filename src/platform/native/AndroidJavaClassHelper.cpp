@@ -1,0 +1,27 @@
+#include "platform/native/AndroidJavaClassHelper.h"
+
+#include "engine/io/Log.h"
+#include "platform/QxConstant.h"
+#include "platform/native/NativeLibrary.h"
+
+namespace calm {
+
+AndroidJavaClass::AndroidJavaClass(const std::string& name) {
+  if (!NativeLibrary::hasClass(name)) throw std::runtime_error("no Java class " + name);
+}
+
+Json AndroidJavaClass::CallStatic(const std::string& methodName, const Json::Array& args) const {
+  return NativeLibrary::callStatic(methodName, args);
+}
+
+Json AndroidJavaClassHelper::CallStatic(const std::string& methodName, const Json::Array& args) {
+  try {
+    if (!Instance) Instance.emplace(QxConstant::JniClassName);
+    return Instance->CallStatic(methodName, args);
+  } catch (const std::exception&) {
+    Log::error("JNI Call Error");
+    return {};
+  }
+}
+
+}  // namespace calm
