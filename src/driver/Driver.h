@@ -29,6 +29,9 @@ class Driver {
   /// Advances until the condition holds; false when it still does not after `seconds`.
   bool waitUntil(const std::function<bool()>& condition, float seconds = 10);
 
+  /// As when the window is minimised and comes back.
+  void setPaused(bool paused);
+
   // A finger, seen in the next frame.
   void down(int finger, Vec2 point);
   void move(int finger, Vec2 point);

@@ -41,6 +41,8 @@ bool released();
 /// Touch 0, or else where the mouse or the last touch was.
 Vec2 pointer();
 Vec2 pointerDelta();
+/// The mouse moved more recently than a finger came down, so the pointer hovers between presses.
+bool mouseInUse();
 /// The mouse's other buttons: 1 right, 2 middle. 0 is the primary button.
 bool buttonPressed(int button);
 bool buttonHeld(int button);

@@ -139,7 +139,7 @@ class Object final : public Living {
   Vec2 sizeBeyondAnchors() const { return extraSize_; }
   void setSizeBeyondAnchors(Vec2 size);
   /// The pivot's offset from the anchors, which is kept when the parent changes size.
-  Vec2 anchoredPosition() const;
+  Vec2 anchoredPosition() const { return Vec2(localPosition_) - anchorPoint_; }
   void setAnchoredPosition(Vec2 position);
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
@@ -166,8 +166,7 @@ class Object final : public Living {
   Object() = default;
   void attach(std::unique_ptr<Component> component);
   void moved();
-  void layOut(Vec2 anchoredPosition);
-  Vec2 anchorPoint() const;
+  void layOut(bool pivotMoved = false);
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
@@ -177,7 +176,7 @@ class Object final : public Living {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};
-  Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, extraSize_, size_;
+  Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, extraSize_, size_, anchorPoint_;
 
   mutable Mat4 world_, drawn_;
   mutable Quat worldRotation_;
