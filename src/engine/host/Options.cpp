@@ -11,7 +11,7 @@ namespace {
 constexpr int kSmallestSide = 16, kLargestSide = 8192;
 constexpr int kBadOptionExit = 2;
 
-std::map<std::string, std::function<void(const std::string&)>>& settings() {
+std::map<std::string, std::function<void(const std::string&)>>& assigners() {
   static std::map<std::string, std::function<void(const std::string&)>> all;
   return all;
 }
@@ -49,7 +49,7 @@ Options Options::fromCommandLine(int argc, char** argv, const std::string& descr
   options.language = localeLanguage();
   std::string host = "desktop", screen = "1080x1920", window, settingNames;
   std::vector<std::string> assignments;
-  for (const auto& setting : settings()) settingNames += " " + setting.first;
+  for (const auto& setting : assigners()) settingNames += " " + setting.first;
 
   CLI::App app(description);
   app.add_option("--host", host, "desktop, editor, android, wechat, oppo or kwai")->type_name("H");
@@ -79,12 +79,12 @@ Options Options::fromCommandLine(int argc, char** argv, const std::string& descr
 }
 
 void Setting::add(const char* name, std::function<void(const std::string&)> assign) {
-  settings()[name] = std::move(assign);
+  assigners()[name] = std::move(assign);
 }
 
 void Setting::apply(const std::string& name, const std::string& value) {
-  const auto found = settings().find(name);
-  if (found == settings().end()) throw DataError(format("--set: there is no setting \"{}\"", name));
+  const auto found = assigners().find(name);
+  if (found == assigners().end()) throw DataError(format("--set: there is no setting \"{}\"", name));
   try {
     found->second(value);
   } catch (const DataError& error) {

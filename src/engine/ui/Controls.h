@@ -82,6 +82,7 @@ class Slider : public Control, public DragHandler {
  private:
   friend Declaration<Slider>;
   float value_ = 0;
+  Vec2 grabOffset_;
 };
 CALM_ENUM(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 

@@ -43,6 +43,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// The anchored positions between which the content covers the viewport.
   Rect range() const;
   Vec2 axes() const { return {horizontal, vertical}; }
+  void coast(float seconds);
 
   bool dragging_ = false;
   int finger_ = 0;

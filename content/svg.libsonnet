@@ -1,0 +1,25 @@
+// For art.jsonnet files: pictures that differ only in a colour or a number are written once.
+local palette = import 'palette.libsonnet';
+
+{
+  // A picture of width by height. `body` is a text or a list of texts; `attributes` go on the root.
+  picture(width, height, body, attributes='')::
+    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + width + ' ' + height + '" ' + attributes + '>'
+    + (if std.isArray(body) then std.join('', body) else body) + '</svg>',
+
+  // The same, drawn around (0, 0).
+  centred(width, height, body, attributes='')::
+    self.picture(width, height, ['<g transform="translate(' + width / 2 + ' ' + height / 2 + ')">']
+                                + (if std.isArray(body) then body else [body]) + ['</g>'], attributes),
+
+  rect(x, y, width, height, radius, attributes)::
+    '<rect x="' + x + '" y="' + y + '" width="' + width + '" height="' + height + '" rx="' + radius + '" ' + attributes + '/>',
+
+  // The house style's raised tile in one of the palette's hues: shadow, darker lip, gradient body, bright rim.
+  // The shadow reaches about 40 beyond the tile.
+  slab(x, y, width, height, radius, hue, lip=12)::
+    self.rect(x, y + lip + 10, width, height - lip, radius, 'fill="#3d3a50" opacity=".22" filter="url(#soft)"')
+    + self.rect(x, y + lip, width, height - lip, radius, 'fill="' + palette[hue].dark + '"')
+    + self.rect(x, y, width, height - lip, radius, 'fill="url(#' + hue + ')"')
+    + self.rect(x + 5, y + 5, width - 10, height - lip - 10, radius - 4, 'fill="none" stroke="url(#rim)" stroke-width="5"'),
+}
