@@ -37,7 +37,8 @@ T parse(const std::string& word, const char* expected) {
 
 Json describe(Driver& driver, Ref<Object> object) {
   const Vec2 point = driver.pointOf(object);
-  Json node = Json::object({{"path", object->path()}, {"active", object->activeInHierarchy()}, {"x", point.x}, {"y", point.y}});
+  Json node =
+      Json::object({{"path", object->path()}, {"active", object->activeInHierarchy()}, {"x", point.x}, {"y", point.y}});
   if (const Ref<Text> label = object->get<Text>()) node.set("text", label->text);
   return node;
 }
@@ -54,10 +55,15 @@ const Command basics[] = {
     {"down ID X Y", [](Driver& d, const Words& w, Json&) { d.down(w.integer(0), w.point(1)); }},
     {"move ID X Y", [](Driver& d, const Words& w, Json&) { d.move(w.integer(0), w.point(1)); }},
     {"up ID", [](Driver& d, const Words& w, Json&) { d.up(w.integer(0)); }},
-    {"tap X|PATTERN [Y]", [](Driver& d, const Words& w, Json&) { w.count() == 1 ? d.tap(w.text(0)) : d.tap(w.point(0)); }},
-    {"drag X1 Y1 X2 Y2 SECONDS", [](Driver& d, const Words& w, Json&) { d.drag(w.point(0), w.point(2), w.seconds(4)); }},
+    {"tap X|PATTERN [Y]",
+     [](Driver& d, const Words& w, Json&) { w.count() == 1 ? d.tap(w.text(0)) : d.tap(w.point(0)); }},
+    {"drag X1 Y1 X2 Y2 SECONDS",
+     [](Driver& d, const Words& w, Json&) { d.drag(w.point(0), w.point(2), w.seconds(4)); }},
     {"key NAME", [](Driver& d, const Words& w, Json&) { d.key(w.text(0)); }},
-    {"tilt X Y Z", [](Driver& d, const Words& w, Json&) { d.tilt({w.point(0), w.number(2)}); }},
+    {"tilt X Y Z",
+     [](Driver& d, const Words& w, Json&) {
+       d.tilt({w.point(0), w.number(2)});
+     }},
     {"shake", [](Driver& d, const Words&, Json&) { d.shake(); }},
     {"find PATTERN",
      [](Driver& d, const Words& w, Json& reply) {
@@ -68,8 +74,8 @@ const Command basics[] = {
     {"field PATTERN COMPONENT NAME",
      [](Driver& d, const Words& w, Json& reply) { reply.set("value", d.field(w.text(0), w.text(1), w.text(2))); }},
     {"shot FILE", [](Driver& d, const Words& w, Json&) { d.shot(w.text(0)); }},
-    {"sounds",
-     [](Driver&, const Words&, Json& reply) { reply.set("clips", list(Audio::takeStarted())).set("peak", Audio::takePeak()); }},
+    {"sounds", [](Driver&, const Words&,
+                  Json& reply) { reply.set("clips", list(Audio::takeStarted())).set("peak", Audio::takePeak()); }},
     {"wav FILE",
      [](Driver&, const Words& w, Json&) {
        if (!Audio::writeRecentMix(w.text(0))) throw std::runtime_error("cannot write " + w.text(0));

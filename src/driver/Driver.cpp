@@ -91,7 +91,8 @@ void Driver::tap(Vec2 point) {
 
 void Driver::stroke(const std::vector<Vec2>& points, float seconds) {
   std::vector<float> reached{0};
-  for (std::size_t i = 1; i < points.size(); ++i) reached.push_back(reached.back() + distance(points[i - 1], points[i]));
+  for (std::size_t i = 1; i < points.size(); ++i)
+    reached.push_back(reached.back() + distance(points[i - 1], points[i]));
   down(0, points.at(0));
   frames();
   const int steps = std::max(1, framesIn(seconds));

@@ -39,7 +39,8 @@ void deliver(Ref<Object> object, void (Handler::*method)(const PointerEvent&), c
   if (!object) return;
   for (Ref<Handler> handler : object->getAll<Handler>()) {
     const Ref<Component> component = handler.template as<Component>();
-    if (component && component->isActive()) dispatch(component.get(), "a pointer event", [&] { (*handler.*method)(event); });
+    if (component && component->isActive())
+      dispatch(component.get(), "a pointer event", [&] { (*handler.*method)(event); });
   }
 }
 
@@ -144,7 +145,8 @@ std::vector<PointerHit> hitsAt(Vec2 screenPoint) {
   std::vector<PointerHit> hits;
   for (auto* pick : sources()) pick(screenPoint, hits);
   std::ranges::stable_sort(hits, std::greater(), [](const PointerHit& hit) {
-    return std::tuple(!hit.camera, hit.camera ? hit.camera->order : 0, hit.sortingLayer, hit.sortingOrder, -hit.distance);
+    return std::tuple(!hit.camera, hit.camera ? hit.camera->order : 0, hit.sortingLayer, hit.sortingOrder,
+                      -hit.distance);
   });
   return hits;
 }

@@ -19,7 +19,9 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
   bool null() override { return put({}); }
   bool boolean(bool value) override { return put(value); }
   bool number_integer(std::int64_t value) override { return put(value); }
-  bool number_unsigned(std::uint64_t value) override { return put(value > INT64_MAX ? Json(double(value)) : Json(value)); }
+  bool number_unsigned(std::uint64_t value) override {
+    return put(value > INT64_MAX ? Json(double(value)) : Json(value));
+  }
   bool number_float(double value, const std::string&) override { return put(value); }
   bool string(std::string& value) override { return put(std::move(value)); }
   bool binary(binary_t&) override { return false; }

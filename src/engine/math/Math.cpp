@@ -64,7 +64,8 @@ float Curve::at(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   const Key &a = next[-1], &b = *next;
   const float span = b.time - a.time, t = (time - a.time) / span, u = 1 - t;
-  return u * u * ((1 + 2 * t) * a.value + t * span * a.slopeOut) + t * t * ((1 + 2 * u) * b.value - u * span * b.slopeIn);
+  return u * u * ((1 + 2 * t) * a.value + t * span * a.slopeOut) +
+         t * t * ((1 + 2 * u) * b.value - u * span * b.slopeIn);
 }
 
 Color lerp(Color a, Color b, float t) {

@@ -109,7 +109,7 @@ Json describeLink(const Living* target) {
   return target ? Json(static_cast<const Object*>(target)->path()) : Json();
 }
 
-#define SCALAR_CODEC(Type, reading)                                                   \
+#define SCALAR_CODEC(Type, reading)                                                         \
   void Codec<Type>::read(Type& value, const Json& json, const Linker&) { value = reading; } \
   Json Codec<Type>::write(const Type& value) { return value; }
 SCALAR_CODEC(bool, json.asBool())

@@ -24,7 +24,8 @@ std::string sceneAt(int index) {
 }
 
 SceneLoad request(const std::string& name, std::int64_t dueFrame) {
-  auto load = std::make_shared<SceneLoad::State>(SceneLoad::State{Resources::load<Template>("scenes/" + name), dueFrame});
+  auto load =
+      std::make_shared<SceneLoad::State>(SceneLoad::State{Resources::load<Template>("scenes/" + name), dueFrame});
   load->done = !load->scene;
   if (load->scene) loads.push_back(load);
   return SceneLoad(load);

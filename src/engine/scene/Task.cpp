@@ -13,7 +13,8 @@ struct Routine {
   std::int64_t waitingSince = 0;
   bool ended = false;
 
-  Routine(Component& component, Task started) : owner(&component), epoch(component.taskEpoch_), task(std::move(started)) {}
+  Routine(Component& component, Task started)
+      : owner(&component), epoch(component.taskEpoch_), task(std::move(started)) {}
 
   bool live() const { return !ended && owner && owner->taskEpoch_ == epoch; }
 

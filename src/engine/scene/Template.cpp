@@ -5,8 +5,9 @@
 namespace calm {
 namespace {
 
-constexpr std::array<std::string_view, 13> kObjectMembers{"name",  "tag",  "layer",  "active", "position", "rotation", "scale",
-                                                          "size",  "anchor", "pivot", "children", "resource", "package"};
+constexpr std::array<std::string_view, 13> kObjectMembers{"name",     "tag",      "layer",  "active", "position",
+                                                          "rotation", "scale",    "size",   "anchor", "pivot",
+                                                          "children", "resource", "package"};
 
 void place(Object& object, const Placement& placement) {
   if (placement.position) object.setPosition(*placement.position);
@@ -175,7 +176,8 @@ struct World::Cloner {
 
   void copyFields() {
     for (const auto& [original, copy, type] : pairs) {
-      for (const FieldInfo& field : type->fields) field.type->copy(field.address(*copy), field.address(*original), copies);
+      for (const FieldInfo& field : type->fields)
+        field.type->copy(field.address(*copy), field.address(*original), copies);
     }
     for (const Pair& pair : pairs) dispatch(pair.copy, "copying", [&] { pair.copy->onCopied(*pair.original); });
     for (const Pair& pair : pairs) dispatch(pair.copy, "loading", [&] { pair.copy->onLoaded(); });

@@ -8,7 +8,9 @@ constexpr float kElasticPeriod = 0.3f;
 
 /// Four parabolic hops of falling height.
 float bounceOut(float t) {
-  const auto hop = [t](float middle, float floor) { return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + floor; };
+  const auto hop = [t](float middle, float floor) {
+    return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + floor;
+  };
   if (t < 1 / 2.75f) return hop(0, 0);
   if (t < 2 / 2.75f) return hop(1.5f, 0.75f);
   return t < 2.5f / 2.75f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);

@@ -23,7 +23,7 @@ void advance(bool inPhysicsStep) {
   }
   // Moved out first: a dying callback may own things whose destructors kill or start tweens.
   const auto ended = std::stable_partition(running.begin(), running.end(), [](auto& t) { return runsByItself(*t); });
-  const std::vector leaving(std::move_iterator(ended), std::move_iterator(running.end()));
+  const decltype(running) leaving(std::make_move_iterator(ended), std::make_move_iterator(running.end()));
   running.erase(ended, running.end());
 }
 
@@ -54,12 +54,15 @@ Tween TweenState::start(const TweenFamily& family, float seconds, std::optional<
 }
 
 bool TweenState::alive() const {
-  const auto targetsLive = [](const Part& part) { return part.tween->killed || part.tween->finished || part.tween->alive(); };
+  const auto targetsLive = [](const Part& part) {
+    return part.tween->killed || part.tween->finished || part.tween->alive();
+  };
   return !killed && std::ranges::all_of(needs, &Ref<Living>::get) && std::ranges::all_of(parts, targetsLive);
 }
 
 bool TweenState::touches(const Object& target) const {
-  return object.get() == &target || std::ranges::any_of(parts, [&](const Part& part) { return part.tween->touches(target); });
+  return object.get() == &target ||
+         std::ranges::any_of(parts, [&](const Part& part) { return part.tween->touches(target); });
 }
 
 void TweenState::call(const Action& action) {
@@ -133,18 +136,40 @@ void TweenState::playTo(double newTime) {
   call(onComplete);
 }
 
-Tween Tween::ease(Ease ease) const { return change(state_, [&](TweenState& t) { t.ease = ease; }); }
-Tween Tween::ease(Curve curve) const { return change(state_, [&](TweenState& t) { t.curve = std::move(curve); }); }
-Tween Tween::delay(float seconds) const { return change(state_, [&](TweenState& t) { t.delay = std::max(seconds, 0.f); }); }
-Tween Tween::clock(TweenClock clock) const { return change(state_, [&](TweenState& t) { t.clock = clock; }); }
-Tween Tween::timeScale(float scale) const { return change(state_, [&](TweenState& t) { t.timeScale = std::max(scale, 0.f); }); }
-Tween Tween::relative() const { return change(state_, [](TweenState& t) { t.relative = true; }); }
-Tween Tween::ownedBy(Ref<Living> owner) const { return change(state_, [&](TweenState& t) { t.needs.push_back(owner); }); }
+Tween Tween::ease(Ease ease) const {
+  return change(state_, [&](TweenState& t) { t.ease = ease; });
+}
+Tween Tween::ease(Curve curve) const {
+  return change(state_, [&](TweenState& t) { t.curve = std::move(curve); });
+}
+Tween Tween::delay(float seconds) const {
+  return change(state_, [&](TweenState& t) { t.delay = std::max(seconds, 0.f); });
+}
+Tween Tween::clock(TweenClock clock) const {
+  return change(state_, [&](TweenState& t) { t.clock = clock; });
+}
+Tween Tween::timeScale(float scale) const {
+  return change(state_, [&](TweenState& t) { t.timeScale = std::max(scale, 0.f); });
+}
+Tween Tween::relative() const {
+  return change(state_, [](TweenState& t) { t.relative = true; });
+}
+Tween Tween::ownedBy(Ref<Living> owner) const {
+  return change(state_, [&](TweenState& t) { t.needs.push_back(owner); });
+}
 Tween Tween::in(TweenList* list) const { return list ? list->add(*this) : *this; }
-Tween Tween::onStart(Action action) const { return change(state_, [&](TweenState& t) { t.onStart = action; }); }
-Tween Tween::onUpdate(Action action) const { return change(state_, [&](TweenState& t) { t.onUpdate = action; }); }
-Tween Tween::onLoop(Action action) const { return change(state_, [&](TweenState& t) { t.onLoop = action; }); }
-Tween Tween::onComplete(Action action) const { return change(state_, [&](TweenState& t) { t.onComplete = action; }); }
+Tween Tween::onStart(Action action) const {
+  return change(state_, [&](TweenState& t) { t.onStart = action; });
+}
+Tween Tween::onUpdate(Action action) const {
+  return change(state_, [&](TweenState& t) { t.onUpdate = action; });
+}
+Tween Tween::onLoop(Action action) const {
+  return change(state_, [&](TweenState& t) { t.onLoop = action; });
+}
+Tween Tween::onComplete(Action action) const {
+  return change(state_, [&](TweenState& t) { t.onComplete = action; });
+}
 
 Tween Tween::loops(int count, Loop loop) const {
   return change(state_, [&](TweenState& t) {
@@ -167,7 +192,9 @@ Tween Tween::append(Tween tween) const {
   return change(state_, [&](TweenState& t) { insert(t.lastAppendedAt = t.duration, tween); });
 }
 
-Tween Tween::join(Tween tween) const { return change(state_, [&](TweenState& t) { insert(t.lastAppendedAt, tween); }); }
+Tween Tween::join(Tween tween) const {
+  return change(state_, [&](TweenState& t) { insert(t.lastAppendedAt, tween); });
+}
 Tween Tween::appendInterval(float seconds) const { return append(tweens.timer(seconds)); }
 Tween Tween::appendCallback(Action action) const { return append(tweens.timer(0).onComplete(std::move(action))); }
 
@@ -175,12 +202,19 @@ Tween Tween::insertCallback(float atSeconds, Action action) const {
   return insert(atSeconds, tweens.timer(0).onComplete(std::move(action)));
 }
 
-void Tween::kill() const { change(state_, [](TweenState& t) { t.killed = true; }); }
-void Tween::pause() const { change(state_, [](TweenState& t) { t.paused = true; }); }
-void Tween::resume() const { change(state_, [](TweenState& t) { t.paused = false; }); }
+void Tween::kill() const {
+  change(state_, [](TweenState& t) { t.killed = true; });
+}
+void Tween::pause() const {
+  change(state_, [](TweenState& t) { t.paused = true; });
+}
+void Tween::resume() const {
+  change(state_, [](TweenState& t) { t.paused = false; });
+}
 
 void Tween::complete() const {
-  if (active()) change(state_, [](TweenState& t) { t.loops == kForever ? void(t.killed = true) : t.playTo(t.span() + 1); });
+  if (active())
+    change(state_, [](TweenState& t) { t.loops == kForever ? void(t.killed = true) : t.playTo(t.span() + 1); });
 }
 
 void Tween::restart() const {

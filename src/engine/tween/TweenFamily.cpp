@@ -34,16 +34,19 @@ constexpr Property kEuler{&Object::euler, &Object::setEuler};
 constexpr Property kLocalEuler{&Object::localEuler, &Object::setLocalEuler};
 
 Tween driveVector(const TweenFamily& family, Ref<Object> object, Property property, Vec3 to, float seconds) {
-  return drive(family, object, to, seconds, [=] { return (*object.*property.get)(); },
-               [=](Vec3 value) { (*object.*property.set)(value); });
+  return drive(
+      family, object, to, seconds, [=] { return (*object.*property.get)(); },
+      [=](Vec3 value) { (*object.*property.set)(value); });
 }
 
 Tween driveAxis(const TweenFamily& family, Ref<Object> object, Property property, Axis axis, float to, float seconds) {
-  return drive(family, object, to, seconds, [=] { return (*object.*property.get)()[int(axis)]; }, [=](float value) {
-    Vec3 vector = (*object.*property.get)();
-    vector[int(axis)] = value;
-    (*object.*property.set)(vector);
-  });
+  return drive(
+      family, object, to, seconds, [=] { return (*object.*property.get)()[int(axis)]; },
+      [=](float value) {
+        Vec3 vector = (*object.*property.get)();
+        vector[int(axis)] = value;
+        (*object.*property.set)(vector);
+      });
 }
 
 Vec3 shortestTurn(Vec3 from, Vec3 to) {
@@ -125,8 +128,9 @@ void face(Object& object, Vec3 direction, const PathOptions& options) {
   using Facing = PathOptions::Facing;
   if (options.facing == Facing::Upright) direction.y = 0;
   if (options.facing == Facing::Unchanged || direction == Vec3(0)) return;
-  const Quat rotation = options.facing == Facing::Flat ? rotationAround(kForward, signedAngle(Vec2(1, 0), Vec2(direction)))
-                                                       : lookRotation(direction);
+  const Quat rotation = options.facing == Facing::Flat
+                            ? rotationAround(kForward, signedAngle(Vec2(1, 0), Vec2(direction)))
+                            : lookRotation(direction);
   options.local ? object.setLocalRotation(rotation) : object.setRotation(rotation);
 }
 
@@ -142,11 +146,13 @@ Tween TweenFamily::timer(float seconds) const { return TweenState::start(*this, 
 Tween TweenFamily::sequence() const { return timer(0).ease(Ease::Linear); }
 
 Tween TweenFamily::value(Ref<Living> owner, float from, float to, float seconds, std::function<void(float)> set) const {
-  return drive(*this, owner, to, seconds, [from] { return from; }, set);
+  return drive(
+      *this, owner, to, seconds, [from] { return from; }, set);
 }
 
 Tween TweenFamily::value(Ref<Living> owner, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> set) const {
-  return drive(*this, owner, to, seconds, [from] { return from; }, set);
+  return drive(
+      *this, owner, to, seconds, [from] { return from; }, set);
 }
 
 Tween TweenFamily::value(Ref<Living> owner, std::function<float()> get, float to, float seconds,
@@ -171,8 +177,9 @@ Tween TweenFamily::moveLocal(Ref<Object> object, Axis axis, float to, float seco
 }
 
 Tween TweenFamily::moveAnchored(Ref<Object> object, Vec2 to, float seconds) const {
-  return drive(*this, object, to, seconds, [=] { return object->anchoredPosition(); },
-               [=](Vec2 position) { object->setAnchoredPosition(position); });
+  return drive(
+      *this, object, to, seconds, [=] { return object->anchoredPosition(); },
+      [=](Vec2 position) { object->setAnchoredPosition(position); });
 }
 
 Tween TweenFamily::jump(Ref<Object> object, Vec3 to, float height, int jumps, float seconds) const {
@@ -244,22 +251,29 @@ Tween TweenFamily::scale(Ref<Object> object, Axis axis, float to, float seconds)
 }
 
 Tween TweenFamily::resize(Ref<Object> object, Vec2 size, float seconds) const {
-  return drive(*this, object, size, seconds, [=] { return object->size(); }, [=](Vec2 value) { object->setSize(value); });
+  return drive(
+      *this, object, size, seconds, [=] { return object->size(); }, [=](Vec2 value) { object->setSize(value); });
 }
 
 Tween TweenFamily::color(Ref<Tintable> target, Color to, float seconds) const {
   const auto channels = [](Color c) { return Vec4(c.r, c.g, c.b, c.a); };
-  return drive(*this, livingOf(target), channels(to), seconds, [=] { return channels(target->tint()); },
-               [=](Vec4 v) { target->setTint({v.r, v.g, v.b, v.a}); });
+  return drive(
+      *this, livingOf(target), channels(to), seconds, [=] { return channels(target->tint()); },
+      [=](Vec4 v) {
+        target->setTint({v.r, v.g, v.b, v.a});
+      });
 }
 
 Tween TweenFamily::fade(Ref<Tintable> target, float alpha, float seconds) const {
-  return drive(*this, livingOf(target), alpha, seconds, [=] { return target->tint().a; },
-               [=](float value) { target->setTint(target->tint().withAlpha(value)); });
+  return drive(
+      *this, livingOf(target), alpha, seconds, [=] { return target->tint().a; },
+      [=](float value) { target->setTint(target->tint().withAlpha(value)); });
 }
 
 Tween TweenFamily::fill(Ref<Image> image, float amount, float seconds) const {
-  return drive(*this, image, amount, seconds, [=] { return image->fillAmount; }, [=](float value) { image->fillAmount = value; });
+  return drive(
+      *this, image, amount, seconds, [=] { return image->fillAmount; },
+      [=](float value) { image->fillAmount = value; });
 }
 
 }  // namespace calm

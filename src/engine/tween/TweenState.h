@@ -17,7 +17,8 @@ struct TweenState {
   };
 
   /// Adds a running tween.
-  static Tween start(const TweenFamily& family, float seconds, std::optional<Ref<Living>> target = {}, Beginner begin = {});
+  static Tween start(const TweenFamily& family, float seconds, std::optional<Ref<Living>> target = {},
+                     Beginner begin = {});
 
   bool alive() const;
   bool touches(const Object& object) const;

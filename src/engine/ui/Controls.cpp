@@ -16,7 +16,9 @@ void dropLastCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
-int characterCount(const std::string& text) { return int(text.size() - std::ranges::count_if(text, continuesCharacter)); }
+int characterCount(const std::string& text) {
+  return int(text.size() - std::ranges::count_if(text, continuesCharacter));
+}
 
 }  // namespace
 
@@ -113,7 +115,8 @@ void Slider::onPointerDown(const PointerEvent& event) {
   const int axis = direction >= Direction::BottomToTop;
   // A handle that is taken off-centre does not jump under the finger.
   const auto onHandle = handle ? localPointAt(handle, event.position) : std::nullopt;
-  const bool taken = onHandle && (*onHandle)[axis] >= handle->rect().min()[axis] && (*onHandle)[axis] <= handle->rect().max()[axis];
+  const bool taken =
+      onHandle && (*onHandle)[axis] >= handle->rect().min()[axis] && (*onHandle)[axis] <= handle->rect().max()[axis];
   grabOffset_ = taken ? event.position - screenPointOf(handle) : Vec2(0);
   onDrag(event);
 }
@@ -124,7 +127,8 @@ void Slider::onDrag(const PointerEvent& event) {
   if (!usable() || !point) return;
   const int axis = direction >= Direction::BottomToTop;
   const float at = inverseLerp(track->rect().min()[axis], track->rect().max()[axis], (*point)[axis]);
-  setValue(direction == Direction::RightToLeft || direction == Direction::TopToBottom ? lerp(max, min, at) : lerp(min, max, at));
+  setValue(direction == Direction::RightToLeft || direction == Direction::TopToBottom ? lerp(max, min, at)
+                                                                                      : lerp(min, max, at));
 }
 
 void TextField::setText(std::string text) {

@@ -66,7 +66,8 @@ void ScrollView::onDrag(const PointerEvent& event) {
   Vec2 position = grabPosition_ + *point - grabPoint_;
   const Vec2 inside = clamp(position, range().min(), range().max());
   if (edges == Edges::Clamped) position = inside;
-  if (edges == Edges::Elastic) position = inside + Vec2(stretched(position.x - inside.x), stretched(position.y - inside.y));
+  if (edges == Edges::Elastic)
+    position = inside + Vec2(stretched(position.x - inside.x), stretched(position.y - inside.y));
   content->setAnchoredPosition(mix(content->anchoredPosition(), position, axes()));
 }
 

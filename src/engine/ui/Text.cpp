@@ -22,7 +22,8 @@ Vec2 Text::naturalSize() const { return measureText(text, style(), object()->siz
 
 CALM_COMPONENT(Text) {
   BASE(Graphic);
-  FIELDS(text, font, size, align, wrap, shrinkToFit, lineSpacing, outlineWidth, outlineColor, shadowOffset, shadowColor);
+  FIELDS(text, font, size, align, wrap, shrinkToFit, lineSpacing, outlineWidth, outlineColor, shadowOffset,
+         shadowColor);
 }
 
 }  // namespace calm

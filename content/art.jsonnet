@@ -1,0 +1,1 @@
+(import 'kit-art.libsonnet')
