@@ -22,6 +22,8 @@ class Package : public FileSource {
   static std::shared_ptr<Package> open(std::string name, std::string_view bytes);
   /// The bytes of a package of these files; the same files give the same bytes.
   static std::string pack(const std::map<std::string, std::string>& files);
+  /// Whether one of the path's folders has the package's name.
+  static bool isFiledUnder(const std::string& packageName, const std::string& path);
 
   const std::string& name() const { return name_; }
   bool has(const std::string& file) const override;
@@ -37,11 +39,13 @@ class Package : public FileSource {
   /// The asset of that bare name and type; empty when there is none. The package must be mounted.
   template <class T>
   Asset<T> load(std::string_view bareName) const {
-    for (const std::string& path : pathsOf(bareName)) {
+    const std::vector<std::string> paths = pathsOf(bareName);
+    for (const std::string& path : paths) {
       try {
         return Resources::require<T>(path);
       } catch (const DataError& error) {
-        Resources::logFailure(path, error);
+        // An asset of another type may share the name.
+        if (path == paths.back()) Resources::logFailure(path, error);
       }
     }
     return {};

@@ -1,0 +1,1 @@
+{ faces: ['fonts/Quicksand-Bold.ttf', 'fonts/NotoSansCJK-Bold.ttc'] }

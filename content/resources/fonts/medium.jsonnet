@@ -1,0 +1,1 @@
+{ faces: ['fonts/Quicksand-Medium.ttf', 'fonts/NotoSansCJK-Bold.ttc'] }
