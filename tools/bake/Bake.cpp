@@ -1,5 +1,7 @@
 #include "Bake.h"
 
+#include <utility>
+
 #include "Atlas.h"
 #include "Parallel.h"
 #include "Synth.h"

@@ -6,6 +6,7 @@
 
 #include <numbers>
 #include <random>
+#include <utility>
 
 #include "SoundFont.h"
 #include "engine/io/Log.h"
@@ -98,7 +99,7 @@ Signal modes(const Json& sound, Dice& dice) {
   // No two strikes land on the same spot.
   constexpr float kGainVariety = 0.15f;
   Signal signal;
-  for (const Vec3 partial : decode<std::vector<Vec3>>(sound["partials"])) {
+  for (const Vec3& partial : decode<std::vector<Vec3>>(sound["partials"])) {
     const Signal ringing = ring(sound["freq"].asFloat() * partial.x, partial.z, decode(sound, "glide", 1.f));
     mixInto(signal, ringing, 0, Vec2(partial.y * (1 + kGainVariety * dice.eitherWay())));
   }
@@ -133,7 +134,7 @@ Signal grains(const Json& sound, Dice& dice) {
 
 Signal notes(const Json& sound, Dice&) {
   std::vector<Note> list;
-  for (const Vec4 note : decode<std::vector<Vec4>>(sound["notes"])) list.push_back({note.x, int(note.y), note.z, int(note.w)});
+  for (const Vec4& note : decode<std::vector<Vec4>>(sound["notes"])) list.push_back({note.x, int(note.y), note.z, int(note.w)});
   return playNotes(decode(sound, "bank", 0), sound["program"].asInt(), list);
 }
 
@@ -181,7 +182,7 @@ void shapeColour(Signal& signal, const Json& sound) {
   }
   if (sound.has("formants")) {
     const Signal plain = std::exchange(signal, {});
-    for (const Vec3 formant : decode<std::vector<Vec3>>(sound["formants"])) {
+    for (const Vec3& formant : decode<std::vector<Vec3>>(sound["formants"])) {
       Signal band = plain;
       filter(band, Pass::Band, ratioCurve(formant.x), formant.y);
       mixInto(signal, band, 0, Vec2(formant.z));

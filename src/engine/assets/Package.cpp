@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <ctime>
+
 #include "engine/io/Log.h"
 
 namespace calm {

@@ -17,6 +17,12 @@ class Clip : public Resource {
 
   /// Seconds.
   float length() const;
+  int sampleRate() const;
+  int channels() const;
+  /// Samples in each channel.
+  int sampleCount() const;
+  /// `count` samples of each channel, interleaved, wrapping round past the clip's end.
+  std::vector<float> samples(int first, int count) const;
 
   struct State;
   State& state() const { return *state_; }
@@ -46,13 +52,15 @@ class AudioPlayer : public Component {
   bool fallsOff = false;
   float nearDistance = 1, farDistance = 500;
 
-  /// From the start, or from where seek() has put a stopped player.
+  /// From the start (backwards, from the end), or from where seek() has put a stopped player. A hidden or disabled
+  /// player does not play, and one that is given another clip stops.
   void play();
+  /// These three act on the one-shots too.
   void stop();
   void pause();
   void resume();
   void playOneShot(Asset<Clip> clip, float volumeScale = 1);
-  /// The clip or a one-shot is sounding.
+  /// The clip or a one-shot is sounding. False while the player is paused, but not while the listener is.
   bool isPlaying() const;
   /// Seconds into the clip.
   float position() const;
@@ -63,6 +71,7 @@ class AudioPlayer : public Component {
   void onDisable() override;
 
  private:
+  friend struct Listener;
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -1,0 +1,101 @@
+#include <sndfile.h>
+
+#include "engine/audio/ClipState.h"
+
+namespace calm {
+namespace {
+
+constexpr sf_count_t kMostSamples = 1 << 26;
+
+/// A sound file in memory.
+class Decoder {
+ public:
+  explicit Decoder(std::string_view bytes) : bytes_(bytes) {
+    static SF_VIRTUAL_IO io{.get_filelen = size, .seek = seek, .read = read, .tell = tell};
+    file_.reset(sf_open_virtual(&io, SFM_READ, &info, this));
+    if (!file_ || info.channels > 2 || info.frames > kMostSamples) throw DataError("not a mono or stereo clip");
+  }
+
+  /// What a damaged file lacks is silence.
+  std::vector<float> decode() {
+    std::vector<float> samples(info.frames * info.channels);
+    sf_readf_float(file_.get(), samples.data(), info.frames);
+    return samples;
+  }
+
+  SF_INFO info{};
+
+ private:
+  static Decoder& of(void* self) { return *static_cast<Decoder*>(self); }
+  static sf_count_t size(void* self) { return std::ssize(of(self).bytes_); }
+  static sf_count_t tell(void* self) { return of(self).at_; }
+  static sf_count_t seek(sf_count_t offset, int whence, void* self) {
+    const sf_count_t origin = whence == SEEK_CUR ? tell(self) : whence == SEEK_END ? size(self) : 0;
+    return of(self).at_ = std::clamp<sf_count_t>(origin + offset, 0, size(self));
+  }
+  static sf_count_t read(void* into, sf_count_t count, void* self) {
+    const auto copied = sf_count_t(of(self).bytes_.copy(static_cast<char*>(into), count, tell(self)));
+    of(self).at_ += copied;
+    return copied;
+  }
+
+  std::string_view bytes_;
+  sf_count_t at_ = 0;
+  std::unique_ptr<SNDFILE, decltype(&sf_close)> file_{nullptr, sf_close};
+};
+
+}  // namespace
+
+Clip::Clip() : state_(std::make_unique<State>()) {}
+Clip::~Clip() = default;
+
+std::shared_ptr<Clip> Clip::load(const std::string& path) {
+  std::shared_ptr<Clip> clip(new Clip);
+  State& state = clip->state();
+  state.encoded = Resources::readFile(path + ".flac");
+  const Decoder decoder(state.encoded);
+  state.sampleRate = decoder.info.samplerate;
+  state.channels = decoder.info.channels;
+  state.sampleCount = int(decoder.info.frames);
+  return clip;
+}
+
+Asset<Clip> Clip::create(std::string name, std::vector<float> samples, int sampleRate) {
+  if (sampleRate <= 0) throw std::invalid_argument("a clip's sample rate must be above 0");
+  std::shared_ptr<Clip> clip(new Clip);
+  clip->path = std::move(name);
+  clip->state() = {.sampleRate = sampleRate, .sampleCount = int(samples.size()), .samples = std::move(samples)};
+  return clip;
+}
+
+float Clip::length() const { return float(double(sampleCount()) / sampleRate()); }
+int Clip::sampleRate() const { return state_->sampleRate; }
+int Clip::channels() const { return state_->channels; }
+int Clip::sampleCount() const { return state_->sampleCount; }
+
+std::vector<float> Clip::samples(int first, int count) const {
+  std::vector<float>& stored = state_->samples;
+  if (stored.empty() && !state_->encoded.empty()) stored = Decoder(state_->encoded).decode();
+  std::vector<float> result(std::size_t(std::max(count, 0)) * channels());
+  for (std::size_t i = 0; i < result.size() && sampleCount() > 0; ++i) {
+    const std::size_t at = (std::size_t(std::max(first, 0)) * channels() + i) % (std::size_t(sampleCount()) * channels());
+    if (at < stored.size()) result[i] = stored[at];
+  }
+  return result;
+}
+
+std::shared_ptr<Mixer::Buffer> Clip::State::buffer(bool reversed) {
+  std::shared_ptr<Mixer::Buffer>& kept = buffers[reversed];
+  if (!kept && Mixer::ready()) {
+    kept = Mixer::Buffer::create(encoded.empty() ? samples : Decoder(encoded).decode(), channels, sampleRate, reversed);
+  }
+  return kept;
+}
+
+void Clip::State::write(int position, float sample) {
+  if (position >= std::ssize(samples)) samples.resize(position + 1);
+  samples[position] = sample;
+  buffers[0] = buffers[1] = nullptr;
+}
+
+}  // namespace calm

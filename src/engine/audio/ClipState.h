@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+
+namespace calm {
+
+struct Clip::State {
+  /// Null without a sound device.
+  std::shared_ptr<Mixer::Buffer> buffer(bool reversed);
+  /// For a mono clip that is being recorded.
+  void write(int position, float sample);
+
+  int sampleRate = Audio::kMixRate, channels = 1, sampleCount = 0;
+  /// The clip's file, for one that was loaded.
+  std::string encoded;
+  /// Interleaved. A recording holds only as much as was written; the rest of it is silence.
+  std::vector<float> samples;
+  /// Forwards and backwards.
+  std::shared_ptr<Mixer::Buffer> buffers[2];
+};
+
+}  // namespace calm
