@@ -55,7 +55,11 @@ bool Recording::advance() {
   return true;
 }
 
-const FrameHook listenHook(Phase::Services, [] { std::erase_if(recordings, [](auto& entry) { return !entry.second.advance(); }); });
+void advanceRecordings() {
+  for (auto at = recordings.begin(); at != recordings.end();) at = at->second.advance() ? std::next(at) : recordings.erase(at);
+}
+
+const FrameHook listenHook(Phase::Services, advanceRecordings);
 const FrameHook shutdownHook(Phase::Shutdown, [] { recordings.clear(); });
 
 }  // namespace
