@@ -60,7 +60,8 @@ std::vector<ContentFolder> findFolders(const fs::path& project) {
 /// Turns the sources of one folder into resources.
 class FolderBaker {
  public:
-  FolderBaker(Bake& bake, Ledger& ledger, const ContentFolder& folder) : bake_(bake), ledger_(ledger), folder_(folder) {}
+  FolderBaker(Bake& bake, Ledger& ledger, const ContentFolder& folder)
+      : bake_(bake), ledger_(ledger), folder_(folder) {}
 
   void bakeAll() {
     const bool hasArt = std::ranges::any_of(folder_.files, isArt);
@@ -87,14 +88,17 @@ class FolderBaker {
 
   std::string source(const std::string& file) const { return folder_.path / file; }
   std::string read(const std::string& file) const { return contentsOf(bake_.project / source(file)); }
-  std::string pathOf(const std::string& key) const { return key.starts_with('/') ? key.substr(1) : folder_.name + "/" + key; }
+  std::string pathOf(const std::string& key) const {
+    return key.starts_with('/') ? key.substr(1) : folder_.name + "/" + key;
+  }
 
   /// Runs a job whose files are named from the resource tree.
   void run(const std::string& file, const std::string& key, const std::function<void(Product&)>& make) {
     ledger_.run(source(file), key, [&](Product& product) {
       product.notes = Json::object({{"folder", folder_.path.string()}, {"packaged", !folder_.onlyForTests}});
       make(product);
-      for (auto& [name, bytes] : std::exchange(product.files, {})) product.files[kResources + "/" + name] = std::move(bytes);
+      for (auto& [name, bytes] : std::exchange(product.files, {}))
+        product.files[kResources + "/" + name] = std::move(bytes);
     });
   }
 
@@ -112,7 +116,8 @@ class FolderBaker {
         if (!root.isObject()) throw DataError("expected an object, or a list of objects");
         const std::string name = (root.has("resource") ? root["resource"].asText() : usualPath) + ".template";
         if (!product.files.emplace(name, root.dump()).second) throw DataError("two of its roots would be " + name);
-        made.push(Json::object({{"file", name}, {"package", root["package"].isNull() ? "" : root["package"].asText()}}));
+        made.push(
+            Json::object({{"file", name}, {"package", root["package"].isNull() ? "" : root["package"].asText()}}));
       }
       product.notes.set("templates", made);
     });

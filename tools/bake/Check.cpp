@@ -44,7 +44,8 @@ void checkInChild(CheckedTemplate& checked, const fs::path& answerFile) {
   const bool finished = child > 0 && waitpid(child, &status, 0) == child && status == 0;
   const std::optional<Json> answer = Json::tryParse(finished ? readFile(answerFile).value_or("") : "");
   if (!answer) {
-    checked.mistakes = {format("building it failed: {}", WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "no answer")};
+    checked.mistakes = {
+        format("building it failed: {}", WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "no answer")};
     return;
   }
   checked.needs.clear();
@@ -120,7 +121,8 @@ std::vector<CheckedTemplate> checkTemplates(const Bake& bake, const Ledger& reso
   const fs::path scratch = bake.build / "baking/scratch";
   Log::setPrintedLevel(Log::Level::Warning);
   {
-    const Engine engine({.dataFolder = scratch, .resourceFolder = bake.build / kResources, .seed = 1, .simulated = true});
+    const Engine engine(
+        {.dataFolder = scratch, .resourceFolder = bake.build / kResources, .seed = 1, .simulated = true});
     inParallel(due.size(), [&](std::size_t i) { checkInChild(*due[i], scratch / std::to_string(i)); });
   }
   fs::remove_all(scratch);

@@ -49,7 +49,8 @@ void writeContactSheet(const fs::path& resourceTree, const std::string& prefix, 
   const int count = int(sprites.size()), columns = std::clamp(int(std::ceil(std::sqrt(count * 1.5))), 2, kMostColumns);
   const Int2 cell(kSheetWidth / columns, kSheetWidth / columns + kCaption);
   const int rows = (count + columns - 1) / columns;
-  const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, rows * cell.y), cairo_surface_destroy);
+  const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, rows * cell.y),
+                      cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(sheet.get()), cairo_destroy);
   cairo_set_source_rgb(cairo.get(), 0.94, 0.92, 0.96);
   cairo_paint(cairo.get());

@@ -56,7 +56,8 @@ std::string Jsonnet::evaluate(const std::string& file) {
   const std::string fileKey = hashOf({SOURCE_HASH, jsonnet_version(), file, source->hash});
   if (const std::optional<Json> listed = Json::tryParse(cache_.find(fileKey).value_or(""))) {
     std::vector<Import> imports;
-    for (const Json& import : listed->items()) imports.emplace_back(import[std::size_t(0)].asText(), import[1].asText());
+    for (const Json& import : listed->items())
+      imports.emplace_back(import[std::size_t(0)].asText(), import[1].asText());
     if (std::string key = resultKey(fileKey, imports); cache_.find(key)) return key;
   }
 

@@ -92,7 +92,8 @@ void layOutPackages(const std::string& source, const Json& layout, const Content
     published.guard(job, [&] {
       published.run(job, hashOf({key, layout.dump()}), [&](Product& product) {
         product.files[fileIn(folders[0])] = pack();
-        for (const std::string& folder : std::span(folders).subspan(1)) product.links[fileIn(folder)] = fileIn(folders[0]);
+        for (const std::string& folder : std::span(folders).subspan(1))
+          product.links[fileIn(folder)] = fileIn(folders[0]);
       });
     });
   };

@@ -94,7 +94,8 @@ Contour::Contour(const Json& json, Scale scale) : scale_(scale) {
   if (items.empty()) throw DataError("a curve needs a value");
   for (const Json& item : items) {
     const float evenPlace = float(points_.size()) / std::max<std::size_t>(items.size() - 1, 1);
-    Vec2 point = item.isArray() ? Vec2(item[std::size_t(0)].asFloat(), item[1].asFloat()) : Vec2(evenPlace, item.asFloat());
+    Vec2 point =
+        item.isArray() ? Vec2(item[std::size_t(0)].asFloat(), item[1].asFloat()) : Vec2(evenPlace, item.asFloat());
     if (scale == Scale::Ratio) {
       if (point.y <= 0) throw DataError("a frequency, rate or speed must be above 0");
       point.y = std::log(point.y);

@@ -115,7 +115,8 @@ Picture describe(pugi::xml_node root) {
   }
   const Vec2 texels = glm::ceil(picture.size * scale - 1e-3f);
   if (!(std::min(texels.x, texels.y) >= 1 && std::max(texels.x, texels.y) <= kLargestSide)) {
-    throw DataError(format("is {} by {} texels; a side must be 1 to {} (see data-scale)", texels.x, texels.y, kLargestSide));
+    throw DataError(
+        format("is {} by {} texels; a side must be 1 to {} (see data-scale)", texels.x, texels.y, kLargestSide));
   }
   picture.texels = texels;
   return picture;
@@ -146,7 +147,9 @@ void fitToTexels(pugi::xml_node root, const Picture& picture) {
 Pixel straightPixel(std::uint32_t argb) {
   const std::uint32_t alpha = argb >> 24;
   if (alpha == 0) return {};
-  auto channel = [&](int shift) { return std::uint8_t(std::min(255u, ((argb >> shift & 255) * 255 + alpha / 2) / alpha)); };
+  auto channel = [&](int shift) {
+    return std::uint8_t(std::min(255u, ((argb >> shift & 255) * 255 + alpha / 2) / alpha));
+  };
   return {channel(16), channel(8), channel(0), std::uint8_t(alpha)};
 }
 

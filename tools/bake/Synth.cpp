@@ -134,7 +134,8 @@ Signal grains(const Json& sound, Dice& dice) {
 
 Signal notes(const Json& sound, Dice&) {
   std::vector<Note> list;
-  for (const Vec4& note : decode<std::vector<Vec4>>(sound["notes"])) list.push_back({note.x, int(note.y), note.z, int(note.w)});
+  for (const Vec4& note : decode<std::vector<Vec4>>(sound["notes"]))
+    list.push_back({note.x, int(note.y), note.z, int(note.w)});
   return playNotes(decode(sound, "bank", 0), sound["program"].asInt(), list);
 }
 
@@ -156,9 +157,10 @@ Signal renderSource(const Json& sound, Dice& dice) {
     std::string_view members;
     Signal (*render)(const Json&, Dice&);
   };
-  static constexpr Kind kKinds[] = {{"freq, q, filter", noise},       {"freq, harmonics, vibrato", tone},
-                                    {"freq, partials, glide", modes}, {"rate, freq, spread, ring, tonal, glide", grains},
-                                    {"bank, program, notes", notes},  {"layers", mix}};
+  static constexpr Kind kKinds[] = {
+      {"freq, q, filter", noise},       {"freq, harmonics, vibrato", tone},
+      {"freq, partials, glide", modes}, {"rate, freq, spread, ring, tonal, glide", grains},
+      {"bank, program, notes", notes},  {"layers", mix}};
   if (!sound["kind"].isText()) throw DataError("expected a sound made with voices.libsonnet");
   const Kind& kind = kKinds[indexOfName("noise, tone, modes, grains, notes, mix", sound["kind"].asText())];
   requireKnownMembers(sound, format("{}, {}", kind.members, kCommonMembers));

@@ -27,7 +27,8 @@ void waitForOtherBakes(const fs::path& build) {
 std::vector<std::string> bakeAll(const Request& request) {
   const fs::path build = fs::absolute(request.build);
   waitForOtherBakes(build);
-  Bake bake(fs::canonical(request.project), build, request.cache.empty() ? build / "baking/cache" : fs::path(request.cache));
+  Bake bake(fs::canonical(request.project), build,
+            request.cache.empty() ? build / "baking/cache" : fs::path(request.cache));
 
   Ledger resources(build, kResources);
   bakeResources(bake, resources);

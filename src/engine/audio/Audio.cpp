@@ -20,7 +20,8 @@ float clampedVolume(float volume) { return volume > 0 ? std::min(volume, 1.f) : 
 /// One clip on its way. Its position follows the frames; the mixer's channel only makes it heard.
 class Voice {
  public:
-  Voice(Asset<Clip> clip, float volume, std::optional<float> from) : clip(std::move(clip)), volume_(volume), position_(from) {}
+  Voice(Asset<Clip> clip, float volume, std::optional<float> from)
+      : clip(std::move(clip)), volume_(volume), position_(from) {}
 
   float position() const { return float(position_.value_or(0)); }
   void seek(float seconds) {
@@ -56,7 +57,8 @@ class Voice {
     if (channel_) return channel_->set({gain, std::abs(pitch), loop});
     // Joining in mid-wave would click, so such a channel starts silent and fades in with the next frame.
     const float from = reversed_ ? clip->length() - position() : position();
-    channel_.emplace(clip->state().buffer(reversed_), from, Mixer::Channel::Settings{from > 0 ? 0 : gain, std::abs(pitch), loop});
+    channel_.emplace(clip->state().buffer(reversed_), from,
+                     Mixer::Channel::Settings{from > 0 ? 0 : gain, std::abs(pitch), loop});
   }
 
   float volume_;

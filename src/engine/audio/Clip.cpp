@@ -78,7 +78,8 @@ std::vector<float> Clip::samples(int first, int count) const {
   if (stored.empty() && !state_->encoded.empty()) stored = Decoder(state_->encoded).decode();
   std::vector<float> result(std::size_t(std::max(count, 0)) * channels());
   for (std::size_t i = 0; i < result.size() && sampleCount() > 0; ++i) {
-    const std::size_t at = (std::size_t(std::max(first, 0)) * channels() + i) % (std::size_t(sampleCount()) * channels());
+    const std::size_t at =
+        (std::size_t(std::max(first, 0)) * channels() + i) % (std::size_t(sampleCount()) * channels());
     if (at < stored.size()) result[i] = stored[at];
   }
   return result;

@@ -56,7 +56,8 @@ bool Recording::advance() {
 }
 
 void advanceRecordings() {
-  for (auto at = recordings.begin(); at != recordings.end();) at = at->second.advance() ? std::next(at) : recordings.erase(at);
+  for (auto at = recordings.begin(); at != recordings.end();)
+    at = at->second.advance() ? std::next(at) : recordings.erase(at);
 }
 
 const FrameHook listenHook(Phase::Services, advanceRecordings);
