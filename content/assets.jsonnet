@@ -1,0 +1,3 @@
+{
+  figureClips: (import 'figureClips.libsonnet').clips,
+}
