@@ -34,7 +34,8 @@ class Camera : public Component {
 
   float aspect() const;
   Mat4 viewMatrix() const;
-  Mat4 projectionMatrix() const;
+  Mat4 projectionMatrix() const { return projectionMatrix(aspect()); }
+  Mat4 projectionMatrix(float aspect) const;
   /// What the camera sees, in world units, at a distance in front of it.
   Vec2 viewSizeAt(float distance) const;
 
@@ -52,6 +53,9 @@ class Camera : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  float halfHeightAt(float distance, float aspect) const;
 };
 CALM_ENUM(Camera::Clear, Color, DepthOnly, Nothing);
 

@@ -16,4 +16,7 @@ Bitmap capture(const Camera& camera, Int2 size);
 /// In the last picture.
 int drawCalls();
 
+/// For the window, whose GL context is current: draws, and shows the picture in `area` of its pixels.
+void present(Rect area);
+
 }  // namespace calm::Graphics

@@ -9,6 +9,9 @@ namespace calm {
 /// A subclass that overrides onEnable or onDisable calls this class's too.
 class Renderer : public Component {
  public:
+  /// The active ones, in the order in which they were enabled.
+  static std::vector<Renderer*> all();
+
   int sortingLayer = 0;
   int sortingOrder = 0;
 
@@ -21,6 +24,9 @@ class Renderer : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  std::uint64_t turn_ = 0;
 };
 
 /// A sprite in the world, on the object's xy plane.

@@ -34,7 +34,7 @@ struct Bitmap {
 /// A picture that can be drawn. It is decoded and sent to the GPU only when first needed, so logic runs without GL.
 class Texture : public Resource {
  public:
-  /// The file `path`.png.
+  /// The file `path`.png, or else the pixels of the sprite `path`.
   static std::shared_ptr<Texture> load(const std::string& path);
   /// A render target: {size: [width, height]}.
   static std::shared_ptr<Texture> fromJson(const Json& json);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/host/Engine.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace calm {
+
+/// The desktop window: it shows the game's screen as large as fits, and passes the devices' input on.
+/// Make it before the Engine, whose pictures need its GL context to the last.
+class Window {
+ public:
+  /// Throws std::runtime_error, with one line for the player, when there is no display or no GL.
+  Window(const Options& options, const std::string& title);
+  Window(const Window&) = delete;
+  ~Window();
+
+  /// A sprite's path.
+  void setIcon(const std::string& path);
+  /// Plays at 60 frames a second until the player or the game ends the run. Returns the exit code.
+  int run(Engine& engine);
+
+ private:
+  /// Where the screen lies in a window of that size.
+  Rect screenArea(Int2 windowSize) const;
+  /// From fractions of the window, y down, to screen pixels.
+  Vec2 toScreen(Vec2 fraction) const;
+  void moveMouse(int x, int y) const;
+  void handle(const SDL_Event& event);
+  void handleWindow(int change);
+  void waitWhileHidden(Engine& engine);
+  void show();
+  [[noreturn]] void fail(const std::string& what);
+
+  Int2 screen_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool closed_ = false, hidden_ = false;
+};
+
+}  // namespace calm

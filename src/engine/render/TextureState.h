@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+// What Texture shares with the code that draws it.
+namespace calm {
+
+inline constexpr int kLargestTextureSide = 8192;
+
+/// Throws DataError like Bitmap::decodePng, but reads only the header.
+Int2 sizeOfPng(std::string_view bytes);
+
+/// A rectangle of whole pixels; `high` lies just outside it.
+struct PixelBox {
+  Int2 low, high;
+
+  Int2 size() const { return high - low; }
+  bool empty() const { return high.x <= low.x || high.y <= low.y; }
+  PixelBox within(PixelBox other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+  void include(PixelBox other) {
+    if (!other.empty()) *this = empty() ? other : PixelBox{glm::min(low, other.low), glm::max(high, other.high)};
+  }
+  bool operator==(const PixelBox&) const = default;
+};
+
+/// A texture as the GPU holds it.
+class TextureCopy {
+ public:
+  virtual ~TextureCopy() = default;
+  /// What has been drawn into a render target.
+  virtual Bitmap readBack() const = 0;
+};
+
+struct Texture::State {
+  Int2 size;
+  bool isTarget = false;
+  /// Makes the pixels of a stored picture, so that they need not stay in memory.
+  std::function<Bitmap()> decode;
+  /// Texels to a screen pixel in the coarsest of its sprites; 0 when it has none.
+  float density = 0;
+
+  std::optional<Bitmap> bitmap;
+  bool wasEdited = false;
+  PixelBox edited, toUpload;
+
+  std::unique_ptr<TextureCopy> copy;
+  bool drawnSinceRead = false;
+};
+
+}  // namespace calm

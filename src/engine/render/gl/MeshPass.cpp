@@ -1,0 +1,325 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/noise.hpp>
+
+#include "engine/render/gl/MeshShader.h"
+
+namespace calm::gl {
+namespace {
+
+enum Feature : unsigned { kDepth, kUnlit, kMatcap, kTexture, kCutoff, kGrain, kGloss, kShadow, kFog, kFeatureCount };
+constexpr const char* kFeatureNames[] = {"DEPTH", "UNLIT", "MATCAP", "TEXTURE", "CUTOFF", "GRAIN", "GLOSS", "SHADOW", "FOG"};
+enum Unit { kPictureUnit, kMatcapUnit, kGrainUnit, kShadowUnit };
+enum Location { kPosition, kNormal, kUv, kColor, kFirstRow, kInstanceColor = kFirstRow + 3, kRestPosition };
+
+/// With the default colours, these add up to about white on a surface that faces the key light.
+constexpr float kKeyShare = 0.39f, kAmbientShare = 0.77f;
+/// From the upper left, over the camera's shoulder.
+const Vec3 kDefaultLightEuler{38, 32, 0};
+
+/// How far a thinned mesh may stray in the picture, and up to what size one is thinned at all: its colours and its
+/// shading stray more than its shape.
+constexpr float kTolerancePixels = 0.6f, kLargestThinnedPixels = 240;
+// In texels of the shadow map.
+constexpr float kShadowTolerance = 0.8f, kShadowLift = 1.6f;
+constexpr float kShadowSlopeBias = 1.6f;
+constexpr float kLeastAlphaToCast = 0.5f;
+
+struct Instance {
+  std::array<Vec4, 3> rows;
+  Color color;
+};
+
+bool isSolid(const Material& material, const MeshRenderer& renderer) {
+  return !material.transparent && renderer.color.a >= 1;
+}
+
+bool castsShadow(const Material& material, const MeshRenderer& renderer) {
+  const float alpha = renderer.color.a * (material.transparent ? material.color.a : 1);
+  return renderer.castsShadows && alpha >= kLeastAlphaToCast && material.blend == Blend::Normal;
+}
+
+int partCount(const MeshPass::Item& item) { return int(item.pose.mesh().parts.size()); }
+
+/// Long wavering streaks along x that tile both ways.
+Bitmap woodGrain() {
+  Bitmap bitmap(64, 256);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      Vec2 at(float(x) / bitmap.width, float(y) / bitmap.height);
+      auto noise = [&](Vec2 cells) { return glm::perlin(at * cells, cells); };
+      at.y += 0.035f * noise({3, 4});
+      const float streaks = 0.35f + 0.3f * noise({2, 9}) + 0.5f * noise({3, 37}) + 0.35f * noise({7, 101});
+      bitmap.at(x, y) = Pixel::from({streaks, streaks, streaks, 1});
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+/// Gathers parts into batches, which keep the order in which they were begun.
+class MeshPass::Batches {
+ public:
+  void add(const Item& item, const MeshLevel& level, int part, const Material& material) {
+    const Item* alone = item.pose.deforms() ? &item : nullptr;
+    const Key key{&level, part, &material, alone, item.pose.mirrored(), item.renderer->receivesShadows};
+    const auto [entry, isNew] = places_.try_emplace(key, list.size());
+    if (isNew) list.push_back({&level, part, &material});
+    list[entry->second].items.push_back(&item);
+  }
+
+  std::vector<Batch> list;
+
+ private:
+  using Key = std::tuple<const MeshLevel*, int, const Material*, const Item*, bool, bool>;
+  std::map<Key, std::size_t> places_;
+};
+
+MeshPass::MeshPass(Textures& textures) : textures_(textures) {
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (int location = kFirstRow; location <= kInstanceColor; ++location) {
+    floatAttribute(location, 4, sizeof(Instance), (location - kFirstRow) * sizeof(Vec4));
+    glVertexAttribDivisor(location, 1);
+  }
+}
+
+void MeshPass::prepare(const View& view, std::span<const MeshRenderer* const> renderers) {
+  ++picture_;
+  view_ = view;
+  light_ = Light::current();
+  lightRotation_ = light_ ? light_->object()->rotation() : view.rotation * fromEuler(kDefaultLightEuler);
+  const Ref<Sky> sky = view.camera->get<Sky>();
+  foggySky_ = sky && sky->enabled() && sky->fogEnd > sky->fogStart ? sky : nullptr;
+
+  items_.clear();
+  const Frustum frustum(view.worldToClip);
+  for (const MeshRenderer* renderer : renderers) {
+    if (!renderer->mesh || renderer->color.a <= 0) continue;
+    MeshPose pose(*renderer, &Object::drawnMatrix);
+    const Bounds bounds = pose.bounds();
+    if (!isFinite(bounds.size()) || !(pose.scale() > 0)) continue;
+    items_.push_back({renderer, std::move(pose), bounds, view.depthOf(bounds.center()), frustum.touches(bounds)});
+  }
+  shadowArea_.reset();
+  if (showsAnything() && light().shadowStrength > 0) drawShadows();
+}
+
+void MeshPass::drawShadows() {
+  std::vector<Bounds> casters;
+  for (const Item& item : items_) {
+    if (item.renderer->castsShadows) casters.push_back(item.bounds);
+  }
+  shadowArea_ = ShadowMap::Area::around(casters, view_, light(), lightRotation_);
+  if (!shadowArea_) return;
+
+  Batches batches;
+  const Frustum covered(shadowArea_->worldToClip);
+  for (const Item& item : items_) {
+    if (!item.renderer->castsShadows || !covered.touches(item.bounds)) continue;
+    const float tolerance = kShadowTolerance * shadowArea_->texelSize / item.pose.scale();
+    for (int part = 0; part < partCount(item); ++part) {
+      const Material& material = item.renderer->materialOf(part);
+      if (!castsShadow(material, *item.renderer)) continue;
+      batches.add(item, store_.level(item.renderer->mesh, material.cutoff > 0 ? 0 : tolerance), part, material);
+    }
+  }
+
+  if (!shadowMap_) shadowMap_.emplace();
+  shadowMap_->begin(*shadowArea_);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kShadowSlopeBias, 2);
+  blend({});
+  for (const Batch& batch : batches.list) {
+    useMaterial(*batch.material, *batch.items.front()->renderer, true);
+    draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+const MeshLevel& MeshPass::levelInView(const Item& item) {
+  const Vec3 size = item.bounds.size();
+  const float longest = std::max({size.x, size.y, size.z});
+  const float pixelsPerUnit = view_.pixelsPerUnit(item.depth - longest / 2);
+  const bool isSmall = longest * pixelsPerUnit < kLargestThinnedPixels && !item.renderer->materialOf(0).texture;
+  return store_.level(item.renderer->mesh, isSmall ? kTolerancePixels / (pixelsPerUnit * item.pose.scale()) : 0);
+}
+
+void MeshPass::drawSolids() {
+  // Near things first and wide things such as floors last, so that hidden pixels are not shaded.
+  std::vector<std::pair<float, const Item*>> order;
+  for (const Item& item : items_) {
+    if (item.inView) order.emplace_back(item.depth + glm::length(item.bounds.size()) / 2, &item);
+  }
+  std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
+
+  Batches batches;
+  for (const auto& [farthest, item] : order) {
+    const MeshLevel& level = levelInView(*item);
+    for (int part = 0; part < partCount(*item); ++part) {
+      const Material& material = item->renderer->materialOf(part);
+      if (isSolid(material, *item->renderer)) batches.add(*item, level, part, material);
+    }
+  }
+  blend({});
+  glDepthMask(true);
+  for (const Batch& batch : batches.list) {
+    useMaterial(*batch.material, *batch.items.front()->renderer, false);
+    draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
+  }
+}
+
+std::vector<const MeshPass::Item*> MeshPass::seeThroughItems() const {
+  std::vector<const Item*> found;
+  for (const Item& item : items_) {
+    bool solid = true;
+    for (int part = 0; part < partCount(item); ++part) solid &= isSolid(item.renderer->materialOf(part), *item.renderer);
+    if (item.inView && !solid) found.push_back(&item);
+  }
+  return found;
+}
+
+void MeshPass::drawSeeThrough(const Item& item) {
+  const MeshLevel& level = levelInView(item);
+  for (int part = 0; part < partCount(item); ++part) {
+    const Material& material = item.renderer->materialOf(part);
+    if (isSolid(material, *item.renderer)) continue;
+    const Batch batch{&level, part, &material, {&item}};
+    useMaterial(material, *item.renderer, false);
+    blend(material.blend);
+    // A solid thing that is fading still hides its own far side.
+    glDepthMask(!material.transparent);
+    if (material.twoSided) draw(batch, GL_FRONT);
+    draw(batch, GL_BACK);
+  }
+}
+
+Program& MeshPass::useVariant(unsigned features) {
+  Variant& variant = variants_[features];
+  if (!variant.program) {
+    std::string defines = format("#define SHADOW_SIDE {}.0\n", ShadowMap::kSide);
+    for (unsigned feature = 0; feature < kFeatureCount; ++feature) {
+      if (features >> feature & 1) defines += format("#define {}\n", kFeatureNames[feature]);
+    }
+    variant.program = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, defines);
+  }
+  variant.program->use();
+  if (std::exchange(variant.picture, picture_) != picture_) setScene(*variant.program, features >> kDepth & 1);
+  return *variant.program;
+}
+
+void MeshPass::setScene(Program& program, bool depthOnly) const {
+  program.set("worldToClip", depthOnly ? shadowArea_->worldToClip : view_.worldToClip);
+  program.set("picture", kPictureUnit);
+  if (depthOnly) return;
+  program.set("matcap", kMatcapUnit);
+  program.set("grainPicture", kGrainUnit);
+  program.set("shadowMap", kShadowUnit);
+
+  const Vec3 forward = view_.rotation * kForward;
+  program.set("eye", view_.camera->orthographic ? Vec4(-forward, 0) : Vec4(view_.eye, 1));
+  program.set("viewUp", view_.rotation * kUp);
+  program.set("toLight", lightRotation_ * -kForward);
+  program.set("keyLight", rgbOf(light().color) * light().intensity * kKeyShare);
+  program.set("skyLight", rgbOf(light().sky) * light().ambient * kAmbientShare);
+  program.set("groundLight", rgbOf(light().ground) * light().ambient * kAmbientShare);
+
+  if (shadowArea_) {
+    const Vec3 half(Vec2(shadowArea_->texels) / 2.f, 0.5f);
+    program.set("worldToShadow", glm::scale(glm::translate(Mat4(1), half), half) * shadowArea_->worldToClip);
+    program.set("shadowTexels", Vec2(shadowArea_->texels));
+    program.set("shadowLift", kShadowLift * shadowArea_->texelSize);
+    program.set("shadowStrength", clamp01(light().shadowStrength));
+    shadowMap_->bind(kShadowUnit);
+  }
+  if (const Sky* sky = foggySky_.get()) {
+    program.set("fogPlane", Vec4(forward, -glm::dot(forward, view_.eye) - sky->fogStart) / (sky->fogEnd - sky->fogStart));
+    program.set("horizon", Vec2(sky->horizonHeight, 1) * float(view_.pixels.y));
+    program.set("skyTop", rgbOf(sky->top));
+    program.set("skyHorizon", rgbOf(sky->horizon));
+    program.set("skyBottom", rgbOf(sky->bottom));
+  }
+}
+
+void MeshPass::useMaterial(const Material& material, const MeshRenderer& renderer, bool depthOnly) {
+  const bool cuts = material.cutoff > 0, unlit = material.shading == Material::Shading::Unlit;
+  const bool textured = material.texture && (cuts || !depthOnly), grained = material.grain > 0 && !depthOnly;
+  unsigned features = depthOnly << kDepth | cuts << kCutoff | textured << kTexture | grained << kGrain;
+  if (!depthOnly) {
+    const bool captured = material.shading == Material::Shading::Matcap && material.matcap;
+    const bool glossy = !unlit && !captured && (material.gloss > 0 || material.metal > 0);
+    const bool shadowed = !unlit && shadowArea_ && renderer.receivesShadows;
+    features |= unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
+    if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
+  }
+  if (textured) {
+    const bool tiles = material.tiling != Vec2(1) || material.offset != Vec2();
+    textures_.forMesh(material.texture.get(), tiles).bind(kPictureUnit);
+  }
+  if (grained) {
+    if (!grain_) grain_ = Texture::create(woodGrain());
+    textures_.forMesh(grain_.get(), true).bind(kGrainUnit);
+  }
+
+  Program& program = useVariant(features);
+  program.set("materialColor", toVector(material.color));
+  program.set("tilingAndOffset", Vec4(material.tiling, material.offset));
+  program.set("cutoff", material.cutoff);
+  if (depthOnly) return;
+  program.set("gloss", clamp01(material.gloss));
+  program.set("metal", clamp01(material.metal));
+  program.set("emission", rgbOf(material.emission) * material.strength);
+  program.set("rim", material.rim);
+  program.set("rimColor", rgbOf(material.rimColor));
+  program.set("grain", material.grain);
+  program.set("grainScale", material.grainScale);
+  program.set("opaque", material.transparent ? 0.f : 1.f);
+  program.set("fade", clamp01(renderer.color.a));
+}
+
+void MeshPass::draw(const Batch& batch, GLenum culledSide) {
+  const MeshLevel& level = *batch.level;
+  if (std::size_t(batch.part) >= level.parts.size() || level.parts[batch.part].count == 0) return;
+  const MeshPose& pose = batch.items.front()->pose;
+  glEnable(GL_DEPTH_TEST);
+  enable(GL_CULL_FACE, culledSide != GL_NONE);
+  if (culledSide != GL_NONE) glCullFace(culledSide);
+  glFrontFace(pose.mirrored() ? GL_CCW : GL_CW);
+
+  std::vector<Instance> instances;
+  instances.reserve(batch.items.size());
+  for (const Item* item : batch.items) {
+    const Mat4 rows = glm::transpose(item->pose.toWorld());
+    instances.push_back({{rows[0], rows[1], rows[2]}, item->renderer->color.withAlpha(1)});
+  }
+  glBindVertexArray(layout_);
+  fill(GL_ARRAY_BUFFER, instanceBuffer_, instances);
+
+  using Stored = MeshLevel::Vertex;
+  glBindBuffer(GL_ARRAY_BUFFER, level.vertices);
+  floatAttribute(kUv, 2, sizeof(Stored), offsetof(Stored, uv));
+  floatAttribute(kColor, 4, sizeof(Stored), offsetof(Stored, color));
+  floatAttribute(kRestPosition, 3, sizeof(Stored), 0);
+  if (pose.deforms()) {
+    pose.deform(level.sources, deformed_);
+    fill(GL_ARRAY_BUFFER, deformedBuffer_, deformed_);
+  }
+  const std::size_t stride = pose.deforms() ? sizeof(MeshPose::Vertex) : sizeof(Stored);
+  floatAttribute(kPosition, 3, stride, 0);
+  floatAttribute(kNormal, 3, stride, sizeof(Vec3));
+
+  const auto [first, count] = level.parts[batch.part];
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), GLsizei(instances.size()));
+  ++drawCalls;
+}
+
+void MeshPass::trim() {
+  store_.trim();
+  if (store_.empty()) shadowMap_.reset();
+}
+
+}  // namespace calm::gl

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/MeshPose.h"
+#include "engine/render/gl/MeshStore.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/Textures.h"
+
+namespace calm::gl {
+
+/// Draws the meshes of one camera's picture: shadows first, then the solid ones, then the others in their turns.
+class MeshPass {
+ public:
+  struct Item {
+    const MeshRenderer* renderer;
+    MeshPose pose;
+    Bounds bounds;
+    /// Of its middle.
+    float depth;
+    bool inView;
+  };
+
+  explicit MeshPass(Textures& textures);
+
+  /// Takes the renderers that the camera may see, and draws their shadow map. Changes the bound buffer.
+  void prepare(const View& view, std::span<const MeshRenderer* const> renderers);
+  bool showsAnything() const { return std::ranges::any_of(items_, &Item::inView); }
+  void drawSolids();
+  /// The items in view that have a part which is not solid.
+  std::vector<const Item*> seeThroughItems() const;
+  void drawSeeThrough(const Item& item);
+  /// Frees what has not been used since the last call.
+  void trim();
+
+ private:
+  /// Parts that are drawn in one call.
+  struct Batch {
+    const MeshLevel* level;
+    int part;
+    const Material* material;
+    std::vector<const Item*> items;
+  };
+  struct Variant {
+    std::unique_ptr<Program> program;
+    /// The picture whose view and light it has been told.
+    std::uint64_t picture = 0;
+  };
+  class Batches;
+
+  const Light& light() const { return light_ ? *light_ : defaultLight_; }
+  void drawShadows();
+  const MeshLevel& levelInView(const Item& item);
+  Program& useVariant(unsigned features);
+  void setScene(Program& program, bool depthOnly) const;
+  void useMaterial(const Material& material, const MeshRenderer& renderer, bool depthOnly);
+  void draw(const Batch& batch, GLenum culledSide);
+
+  Textures& textures_;
+  MeshStore store_;
+  std::optional<ShadowMap> shadowMap_;
+  Asset<Texture> grain_;
+  std::map<unsigned, Variant> variants_;
+  VertexArray layout_;
+  Buffer instanceBuffer_, deformedBuffer_;
+  std::vector<MeshPose::Vertex> deformed_;
+  const Light defaultLight_;
+
+  std::uint64_t picture_ = 0;
+  View view_;
+  Ref<Light> light_;
+  Ref<Sky> foggySky_;
+  Quat lightRotation_;
+  std::optional<ShadowMap::Area> shadowArea_;
+  std::vector<Item> items_;
+};
+
+}  // namespace calm::gl

@@ -1,0 +1,144 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include <malloc.h>
+
+#include "engine/host/Options.h"
+
+namespace calm::gl {
+namespace {
+
+constexpr Color kEmptyScreen = Color::rgb(0xfdf1dc);
+constexpr int kPicturesBetweenTrims = 180;
+constexpr int kKeptHeapBytes = 64 << 20;
+
+Ref<Sky> skyOf(const Camera& camera) {
+  const Ref<Sky> sky = camera.get<Sky>();
+  return sky && sky->enabled() ? sky : nullptr;
+}
+
+}  // namespace
+
+Pipeline::Pipeline() {
+  // The software rasteriser allocates and frees megabytes in every picture. If the allocator hands them back to the
+  // system each time, the page faults make a triangle three times as dear.
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+Surface& Pipeline::drawScreen(Int2 pixels) {
+  if (++pictures_ % kPicturesBetweenTrims == 0) trim();
+  if (!screen_ || screen_->size() != pixels) screen_.emplace(pixels);
+  textures_.setPictureScale(float(pixels.y) / Screen::height());
+  drawCameras();
+
+  const View overlay = View::overlay(pixels);
+  screen_->bindPlain();
+  painter_.begin(overlay, false);
+  takeTurns(gather(overlay));
+  return *screen_;
+}
+
+void Pipeline::drawCameras() {
+  // Render targets come first, since the screen may show them. A camera that clears hides those before it.
+  std::vector<Ref<Camera>> onScreen;
+  for (const Ref<Camera>& camera : Camera::all()) {
+    if (camera->target) {
+      drawAlone(*camera, Surface::of(*camera->target));
+      camera->target->state().drawnSinceRead = true;
+      continue;
+    }
+    if (camera->clear == Camera::Clear::Color) onScreen.clear();
+    onScreen.push_back(camera);
+  }
+  if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
+    screen_->bindPlain();
+    clear(kEmptyScreen);
+  }
+  for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *screen_);
+}
+
+void Pipeline::drawAlone(const Camera& camera, Surface& surface) {
+  drawCamera(camera, surface);
+  surface.bindPlain();
+}
+
+void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
+  const View view = View::through(camera, surface.size());
+  std::vector<Turn> turns = gather(view);
+  beginSurface(view, surface);
+
+  const bool hasMeshes = meshes_.showsAnything();
+  if (hasMeshes) meshes_.drawSolids();
+  painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
+  if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
+    painter_.fillRows(0, sky->horizonHeight, sky->bottom, sky->horizon);
+    painter_.fillRows(sky->horizonHeight, 1, sky->horizon, sky->top);
+  }
+  takeTurns(std::move(turns));
+
+  for (const Ref<PostEffect>& effect : camera.object()->getAll<PostEffect>()) {
+    if (effect->enabled()) effects_.apply(*effect, surface);
+  }
+}
+
+std::vector<Pipeline::Turn> Pipeline::gather(const View& view) {
+  std::vector<Turn> turns;
+  std::vector<const MeshRenderer*> meshRenderers;
+  const Frustum frustum(view.worldToClip);
+  for (Renderer* renderer : Renderer::all()) {
+    dispatch(renderer, "culling", [&] {
+      if (!renderer->showsIn(view.camera)) return;
+      if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) return meshRenderers.push_back(mesh);
+      const Bounds bounds = view.camera ? renderer->bounds() : Bounds{};
+      if (view.camera && !frustum.touches(bounds)) return;
+      turns.push_back({{renderer->sortingLayer, renderer->sortingOrder, -view.depthOf(bounds.center())}, renderer});
+    });
+  }
+  if (!view.camera) return turns;
+
+  meshes_.prepare(view, meshRenderers);
+  for (const MeshPass::Item* item : meshes_.seeThroughItems()) {
+    turns.push_back({{item->renderer->sortingLayer, item->renderer->sortingOrder, -item->depth}, nullptr, item});
+  }
+  return turns;
+}
+
+void Pipeline::beginSurface(const View& view, Surface& surface) {
+  const Camera::Clear clearing = view.camera->clear;
+  const bool keepsColor = clearing != Camera::Clear::Color, keepsDepth = clearing == Camera::Clear::Nothing;
+  if (!keepsColor) surface.discard();
+  if (!meshes_.showsAnything() && !(keepsDepth && surface.isMultisampled())) {
+    surface.bindPlain();
+  } else if (surface.bindMultisampled() && keepsColor) {
+    clear(Color{0, 0, 0, 0});
+    painter_.begin(view, false);
+    painter_.fillRows(0, 1, {}, {}, Binding{surface.texture(), textures_.sampler(Textures::Filter::Nearest)});
+    painter_.flush();
+    return;
+  }
+  if (!keepsColor) return clear(view.camera->background);
+  if (!keepsDepth) clear({});
+}
+
+void Pipeline::takeTurns(std::vector<Turn> turns) {
+  std::ranges::stable_sort(turns, {}, &Turn::order);
+  for (const Turn& turn : turns) {
+    if (turn.mesh) {
+      painter_.flush();
+      meshes_.drawSeeThrough(*turn.mesh);
+    } else {
+      dispatch(turn.painted, "painting", [&] { turn.painted->paint(painter_); });
+      painter_.nextTurn();
+    }
+  }
+  painter_.flush();
+}
+
+void Pipeline::trim() {
+  meshes_.trim();
+  effects_.trim();
+  if (screen_) screen_->trim();
+}
+
+}  // namespace calm::gl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gl/BatchPainter.h"
+#include "engine/render/gl/EffectPass.h"
+#include "engine/render/gl/MeshPass.h"
+
+namespace calm::gl {
+
+/// Turns the scene into a picture. It needs a current GL context for as long as it lives.
+class Pipeline {
+ public:
+  Pipeline();
+
+  /// Every active camera, then the overlay.
+  Surface& drawScreen(Int2 pixels);
+  /// Leaves the picture in the surface's plain buffer.
+  void drawAlone(const Camera& camera, Surface& surface);
+
+ private:
+  /// Something that is drawn after the solid meshes.
+  struct Turn {
+    std::tuple<int, int, float> order;
+    Renderer* painted;
+    const MeshPass::Item* mesh;
+  };
+
+  void drawCameras();
+  void drawCamera(const Camera& camera, Surface& surface);
+  std::vector<Turn> gather(const View& view);
+  void beginSurface(const View& view, Surface& surface);
+  void takeTurns(std::vector<Turn> turns);
+  void trim();
+
+  Textures textures_;
+  BatchPainter painter_{textures_};
+  MeshPass meshes_{textures_};
+  EffectPass effects_{textures_};
+  std::optional<Surface> screen_;
+  int pictures_ = 0;
+};
+
+}  // namespace calm::gl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/TextureState.h"
+#include "engine/render/gl/Gl.h"
+
+namespace calm::gl {
+
+/// A picture that is drawn into, in premultiplied colour. Several samples a pixel are dear on a software rasteriser
+/// and only the edges of meshes need them, so it moves between a plain and a multisampled buffer as it is asked to.
+class Surface : public TextureCopy {
+ public:
+  /// The surface of a render target.
+  static Surface& of(const Texture& target);
+
+  explicit Surface(Int2 size);
+
+  Int2 size() const { return size_; }
+  /// Drawing goes into the plain buffer, which takes over what has been drawn so far.
+  void bindPlain();
+  /// Drawing goes into the multisampled buffer. True when that does not hold the picture yet: see texture().
+  bool bindMultisampled();
+  bool isMultisampled() const { return inSamples_; }
+  /// What has been drawn so far need not be kept.
+  void discard() { inSamples_ = false; }
+  /// Frees the multisampled buffer unless it has been used since the last call.
+  void trim();
+
+  /// The plain buffer.
+  GLuint texture() const { return color_; }
+  void copyTo(GLuint framebuffer, Int2 corner = {});
+  void copyTo(Surface& other) { copyTo(other.plain_); }
+  Bitmap readBack() const override;
+
+ private:
+  struct Samples {
+    Framebuffer framebuffer;
+    Renderbuffer color, depth;
+  };
+
+  void blit(GLuint from, GLuint to, Int2 corner) const;
+
+  Int2 size_;
+  TextureName color_;
+  Renderbuffer depth_;
+  Framebuffer plain_;
+  std::optional<Samples> samples_;
+  bool inSamples_ = false, samplesUsed_ = false;
+};
+
+/// Clears the bound buffer's depth and stencil, and its colour when one is given.
+void clear(std::optional<Color> color);
+
+}  // namespace calm::gl

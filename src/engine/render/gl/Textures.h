@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+
+namespace calm::gl {
+
+/// A texture and the way it is sampled.
+struct Binding {
+  GLuint texture = 0, sampler = 0;
+
+  void bind(int unit) const { bindTexture(unit, texture, sampler); }
+  bool operator==(const Binding&) const = default;
+};
+
+/// Brings textures to the GPU, premultiplied, when they are first drawn and after they have changed.
+class Textures {
+ public:
+  enum class Filter { Nearest, Linear, NearestLevel, BetweenLevels };
+
+  Textures();
+
+  /// Pixels drawn to a pixel of the screen. In a small window, sprites are kept at half their resolution.
+  void setPictureScale(float scale) { pictureScale_ = scale; }
+
+  /// Null is plain white.
+  Binding forPainting(const Texture* texture);
+  Binding forMesh(const Texture* texture, bool repeats);
+  GLuint sampler(Filter filter, bool repeats = false) const { return samplers_[int(filter) * 2 + repeats]; }
+
+ private:
+  Binding prepare(const Texture& texture, Filter filter, bool repeats);
+
+  std::array<Sampler, 8> samplers_;
+  Asset<Texture> white_;
+  float pictureScale_ = 1;
+};
+
+}  // namespace calm::gl
