@@ -50,6 +50,11 @@ std::string readFile(const std::string& file) {
   throw DataError(format("there is no resource \"{}\"", file));
 }
 
+std::optional<std::string> locate(const std::string& file) {
+  const bool isMounted = std::ranges::any_of(sources, [&](const auto& source) { return source->has(file); });
+  return !isMounted && hasFile(file) ? std::optional(inTree(file)) : std::nullopt;
+}
+
 std::optional<std::string> text(const std::string& path) {
   try {
     for (const char* extension : {".json", ".xml", ".csv"}) {

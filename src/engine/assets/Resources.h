@@ -61,6 +61,8 @@ void mount(std::shared_ptr<const FileSource> source);
 bool hasFile(const std::string& file);
 /// Throws DataError when the file is missing or lies outside the tree.
 std::string readFile(const std::string& file);
+/// Where a file of the tree lies on the disk, for one that is too large to read whole.
+std::optional<std::string> locate(const std::string& file);
 /// The file `path` with the extension .json, .xml, .csv or .txt; nothing, and a log line, when there is none.
 std::optional<std::string> text(const std::string& path);
 /// Tells the bake which files are read or asked for, so that a package holds what its templates need.

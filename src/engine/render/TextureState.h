@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/Texture.h"
 
 // What Texture shares with the code that draws it.

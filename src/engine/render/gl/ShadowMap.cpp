@@ -17,7 +17,7 @@ Bounds seenFromLight(const View& view, float distance, const Mat4& worldToLight)
   Bounds seen{Vec3(INFINITY), Vec3(-INFINITY)};
   for (const float depth : {camera.nearPlane, std::min(distance, camera.farPlane)}) {
     const Vec2 half = Vec2(view.pixels) / (2 * view.pixelsPerUnit(depth));
-    for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
       seen.include(transformPoint(worldToLight, view.eye + view.rotation * Vec3(corner, depth)));
     }
   }
