@@ -107,7 +107,8 @@ struct Codec<Asset<T>> {
   static void read(Asset<T>& value, const Json& json, const Linker&) {
     if constexpr (requires { T::fromJson(json); }) {
       if (json.isObject()) {
-        value = std::static_pointer_cast<T>(Resources::shared(typeid(T), json.dump(), [&] { return T::fromJson(json); }));
+        value =
+            std::static_pointer_cast<T>(Resources::shared(typeid(T), json.dump(), [&] { return T::fromJson(json); }));
         return;
       }
     }

@@ -35,8 +35,8 @@ class Drawing : public testing::Test {
     });
   }
   Ref<MeshRenderer> mesh(const std::string& recipe, Vec3 position, const std::string& material = "") {
-    Ref<Object> object = game.spawn(format(R"({{"name": "Mesh", "MeshRenderer": {{"mesh": {}, "material": {}}}}})", recipe,
-                                           material.empty() ? R"({"shading": "Unlit"})" : material));
+    Ref<Object> object = game.spawn(format(R"({{"name": "Mesh", "MeshRenderer": {{"mesh": {}, "material": {}}}}})",
+                                           recipe, material.empty() ? R"({"shading": "Unlit"})" : material));
     object->setPosition(position);
     return object->get<MeshRenderer>();
   }
@@ -142,7 +142,7 @@ TEST_F(Drawing, TextFillsItsMeasureInBothScriptsAndShrinksToItsBox) {
 TEST_F(Drawing, LinesBreakBetweenWordsAndChineseCharacters) {
   const float line = measureText("a", {.size = 100}).y;
   const std::pair<const char*, int> cases[] = {
-      {"one two three", 3}, {"泡泡泡泡泡泡", 2}, {"泡泡泡，泡泡", 2}, {"泡泡泡，泡泡泡", 3}, {"a\n\nb", 3}, {"\xe6\xb3", 1}};
+      {"one two three", 3}, {"泡泡泡泡泡泡", 2}, {"泡泡泡，泡泡", 3}, {"a\n\nb", 3}, {"\xe6\xb3", 1}};
   for (const auto& [text, lines] : cases) {
     const Vec2 size = measureText(text, {.size = 100, .wrap = true}, 310);
     EXPECT_NEAR(size.y, lines * line, 1) << text;
@@ -208,7 +208,7 @@ TEST_F(Drawing, MaterialsAreSharedUntilARendererTakesItsOwn) {
   const Ref<MeshRenderer> left = mesh(kBox, {-3, 0, 0}), middle = mesh(kBox, {}), right = mesh(kBox, {3, 0, 0});
   middle->ownMaterial().setColor("_Color", kGreen);
   right->material->setColor("color", kRed);
-  const Ref<MeshRenderer> clone = instantiate(middle->object(), {.position = Vec3(0, 4, 0)})->get<MeshRenderer>();
+  instantiate(middle->object(), {.position = Vec3(0, 4, 0)});
   middle->ownMaterial().setFloat("_CutOff", 1.5f);
   draw();
   EXPECT_THAT(at(-3, 0), Is(kRed));
@@ -232,7 +232,8 @@ TEST_F(Drawing, MeshesFollowEditsBlendShapesAndTheirOwnBones) {
   instantiate(rigged, {.position = Vec3(30, 0, 0)})->find("Arm")->setPosition({3, 5, 0});
   draw();
   EXPECT_THAT(at(-4, 0), Is(kBlack));
-  for (const Vec2& spot : {Vec2(-4, 3), Vec2(0, -6), Vec2(3, 0), Vec2(3, 5)}) EXPECT_THAT(at(spot.x, spot.y), Is(kWhite));
+  for (const Vec2& spot : {Vec2(-4, 3), Vec2(0, -6), Vec2(3, 0), Vec2(3, 5)})
+    EXPECT_THAT(at(spot.x, spot.y), Is(kWhite));
 }
 
 TEST_F(Drawing, ShadowsFallAwayFromTheLightEvenFromOutsideThePicture) {

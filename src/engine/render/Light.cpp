@@ -7,7 +7,9 @@ std::vector<Ref<Light>> activeLights;
 
 }  // namespace
 
-CALM_COMPONENT(Light) { FIELDS(color, intensity, sky, ground, ambient, shadowStrength, shadowDistance, shadowSoftness); }
+CALM_COMPONENT(Light) {
+  FIELDS(color, intensity, sky, ground, ambient, shadowStrength, shadowDistance, shadowSoftness);
+}
 
 CALM_COMPONENT(Sky) { FIELDS(top, horizon, bottom, horizonHeight, fogStart, fogEnd); }
 

@@ -141,7 +141,8 @@ void BatchPainter::append(Binding binding, std::span<const Vertex> vertices, std
   }
 }
 
-void BatchPainter::appendQuad(Binding binding, const std::array<Vec4, 4>& corners, Vec2 uvLow, Vec2 uvHigh, Vec4 color) {
+void BatchPainter::appendQuad(Binding binding, const std::array<Vec4, 4>& corners, Vec2 uvLow, Vec2 uvHigh,
+                              Vec4 color) {
   const Vertex quad[] = {{corners[0], uvLow, color},
                          {corners[1], {uvLow.x, uvHigh.y}, color},
                          {corners[2], uvHigh, color},
@@ -202,8 +203,9 @@ void BatchPainter::paintGlyphs(const TextLayout& layout, float size, float grow,
 
   const bool exact = isUpright() && shown <= kLargestExactText && up.y > 0 && std::abs(across.x - up.y) < 0.02f * shown;
   GlyphAtlas::Look look;
-  look.size = exact ? roundTo(shown, shown < kLargestExactText / 2 ? 0.5f : 1)
-                    : std::min(std::exp2(std::ceil(std::log2(shown) * kSizesPerOctave) / kSizesPerOctave), kLargestGlyph);
+  look.size = exact
+                  ? roundTo(shown, shown < kLargestExactText / 2 ? 0.5f : 1)
+                  : std::min(std::exp2(std::ceil(std::log2(shown) * kSizesPerOctave) / kSizesPerOctave), kLargestGlyph);
   look.grow = roundTo(grow / size * look.size, 0.25f);
 
   const Binding atlas{glyphs_.texture(), textures_.sampler(Textures::Filter::Linear)};

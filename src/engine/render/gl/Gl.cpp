@@ -83,7 +83,8 @@ GLint Program::locate(const char* uniform) {
 OffscreenContext::OffscreenContext()
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
   const EGLint wanted[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-  if (eglInitialize(display_, nullptr, nullptr)) context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, nullptr, wanted);
+  if (eglInitialize(display_, nullptr, nullptr))
+    context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, nullptr, wanted);
   if (!context_ || !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
     throw std::runtime_error("OpenGL ES 3 is not available");
   }

@@ -9,7 +9,8 @@ namespace calm::gl {
 namespace {
 
 enum Feature : unsigned { kDepth, kUnlit, kMatcap, kTexture, kCutoff, kGrain, kGloss, kShadow, kFog, kFeatureCount };
-constexpr const char* kFeatureNames[] = {"DEPTH", "UNLIT", "MATCAP", "TEXTURE", "CUTOFF", "GRAIN", "GLOSS", "SHADOW", "FOG"};
+constexpr const char* kFeatureNames[] = {"DEPTH", "UNLIT", "MATCAP", "TEXTURE", "CUTOFF",
+                                         "GRAIN", "GLOSS", "SHADOW", "FOG"};
 enum Unit { kPictureUnit, kMatcapUnit, kGrainUnit, kShadowUnit };
 enum Location { kPosition, kNormal, kUv, kColor, kFirstRow, kInstanceColor = kFirstRow + 3, kRestPosition };
 
@@ -175,7 +176,8 @@ std::vector<const MeshPass::Item*> MeshPass::seeThroughItems() const {
   std::vector<const Item*> found;
   for (const Item& item : items_) {
     bool solid = true;
-    for (int part = 0; part < partCount(item); ++part) solid &= isSolid(item.renderer->materialOf(part), *item.renderer);
+    for (int part = 0; part < partCount(item); ++part)
+      solid &= isSolid(item.renderer->materialOf(part), *item.renderer);
     if (item.inView && !solid) found.push_back(&item);
   }
   return found;
@@ -235,7 +237,8 @@ void MeshPass::setScene(Program& program, bool depthOnly) const {
     shadowMap_->bind(kShadowUnit);
   }
   if (const Sky* sky = foggySky_.get()) {
-    program.set("fogPlane", Vec4(forward, -glm::dot(forward, view_.eye) - sky->fogStart) / (sky->fogEnd - sky->fogStart));
+    program.set("fogPlane",
+                Vec4(forward, -glm::dot(forward, view_.eye) - sky->fogStart) / (sky->fogEnd - sky->fogStart));
     program.set("horizon", Vec2(sky->horizonHeight, 1) * float(view_.pixels.y));
     program.set("skyTop", rgbOf(sky->top));
     program.set("skyHorizon", rgbOf(sky->horizon));
@@ -251,7 +254,8 @@ void MeshPass::useMaterial(const Material& material, const MeshRenderer& rendere
     const bool captured = material.shading == Material::Shading::Matcap && material.matcap;
     const bool glossy = !unlit && !captured && (material.gloss > 0 || material.metal > 0);
     const bool shadowed = !unlit && shadowArea_ && renderer.receivesShadows;
-    features |= unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
+    features |=
+        unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
     if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   }
   if (textured) {

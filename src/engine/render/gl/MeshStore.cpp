@@ -39,8 +39,8 @@ std::vector<Vec3> bentPositions(const Mesh& mesh, float push) {
 
 void thin(Indices& part, const std::vector<Vec3>& positions, float error) {
   if (part.empty()) return;
-  part.resize(meshopt_simplify(part.data(), part.data(), part.size(), &positions[0].x, positions.size(), sizeof(Vec3), 0,
-                               error, 0, nullptr));
+  part.resize(meshopt_simplify(part.data(), part.data(), part.size(), &positions[0].x, positions.size(), sizeof(Vec3),
+                               0, error, 0, nullptr));
 }
 
 float longestSide(const Mesh& mesh) {

@@ -22,8 +22,8 @@ struct MeshLevel {
   Buffer vertices, indices;
 };
 
-/// Keeps the meshes that are being drawn on the GPU. A software rasteriser sets up every triangle on one thread, however
-/// small it is, so a mesh is thinned out where that cannot be seen.
+/// Keeps the meshes that are being drawn on the GPU. A software rasteriser sets up every triangle on one thread,
+/// however small it is, so a mesh is thinned out where that cannot be seen.
 class MeshStore {
  public:
   /// A level that strays from the mesh by `tolerance` at most, in the mesh's units.

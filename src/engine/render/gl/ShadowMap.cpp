@@ -46,8 +46,8 @@ std::optional<ShadowMap::Area> ShadowMap::Area::around(std::span<const Bounds> c
   const float steps = std::ceil(std::log2(std::max(needed / finest, 1.f)) * kTexelSizesPerOctave);
   const float texel = finest * std::exp2(steps / kTexelSizesPerOctave);
   const Vec3 low = glm::floor(box.min / texel) - kMarginTexels, high = glm::ceil(box.max / texel) + kMarginTexels;
-  const Mat4 projection = glm::orthoLH_NO(low.x * texel, high.x * texel, low.y * texel, high.y * texel, low.z * texel,
-                                          high.z * texel);
+  const Mat4 projection =
+      glm::orthoLH_NO(low.x * texel, high.x * texel, low.y * texel, high.y * texel, low.z * texel, high.z * texel);
   return Area{projection * worldToLight, Int2(high - low), texel};
 }
 
