@@ -17,8 +17,8 @@
 // Times are seconds and frequencies hertz. A CURVE is a number, evenly spaced values ([300, 900, 400]) or points
 // along the sound's length ([[0, 0], [0.1, 1], [1, 0]]). Any sound takes these members, applied in this order:
 //
-//   speed      plays it faster and higher        reverse    true plays it backwards
-//   length     cuts it or pads it                drive      soft distortion, 1 to 10
+//   length     cuts it or pads it                speed      plays it faster and higher
+//   reverse    true plays it backwards           drive      soft distortion, 1 to 10
 //   formants   [[frequency, q, gain], ...]       lowpass, highpass   curves of the cut-off
 //   attack     fade-in                           decay      time in which it falls by 60 dB
 //   envelope   a curve of gain                   tremolo    [rate, depth 0 to 1]

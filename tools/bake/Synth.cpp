@@ -168,13 +168,12 @@ Signal renderSource(const Json& sound, Dice& dice) {
 }
 
 void shapeTime(Signal& signal, const Json& sound) {
-  const float speed = decode(sound, "speed", 1.f);
-  signal = resample(signal, speed);
+  if (sound.has("length")) signal.resize(framesIn(sound["length"].asFloat()));
+  signal = resample(signal, decode(sound, "speed", 1.f));
   if (decode(sound, "reverse", false)) {
-    trimSilence(signal);
+    if (!sound.has("length")) trimSilence(signal);
     std::ranges::reverse(signal);
   }
-  if (sound.has("length")) signal.resize(framesIn(sound["length"].asFloat() / speed));
 }
 
 void shapeColour(Signal& signal, const Json& sound) {

@@ -7,7 +7,8 @@ add_executable(calmbox-bake ${bake_sources})
 target_include_directories(calmbox-bake SYSTEM PRIVATE ${BAKE_INCLUDE_DIRS})
 target_link_libraries(calmbox-bake PRIVATE games ${BAKE_LIBRARIES} jsonnet)
 target_precompile_headers(calmbox-bake REUSE_FROM engine)
-set_property(SOURCE ${BAKE_DIR}/main.cpp APPEND PROPERTY COMPILE_DEFINITIONS PROJECT_FOLDER="${CMAKE_SOURCE_DIR}")
+set_property(SOURCE ${BAKE_DIR}/main.cpp ${BAKE_DIR}/Bake_test.cpp
+             APPEND PROPERTY COMPILE_DEFINITIONS PROJECT_FOLDER="${CMAKE_SOURCE_DIR}")
 
 # Tells `source` the hash of the code that its results depend on, so that they stay cached when other code changes.
 function(define_source_hash source)
@@ -31,6 +32,5 @@ add_custom_target(bake ALL COMMAND calmbox-bake COMMENT "Baking the content" VER
 add_custom_target(resources COMMAND calmbox-bake --no-packages COMMENT "Baking the resources" VERBATIM)
 
 if(TARGET calmbox-tests)
-  file(GLOB bake_tests CONFIGURE_DEPENDS ${BAKE_DIR}/*_test.cpp)
-  target_sources(calmbox-tests PRIVATE ${bake_tests})
+  target_sources(calmbox-tests PRIVATE ${BAKE_DIR}/Bake_test.cpp)
 endif()

@@ -54,7 +54,7 @@ class Voice {
     if (gain == 0 || pitch == 0 || reversed_ != (pitch < 0)) hush();
     if (gain == 0 || pitch == 0) return;
     reversed_ = pitch < 0;
-    if (channel_) return channel_->set({gain, std::abs(pitch), loop});
+    if (channel_ && channel_->started()) return channel_->set({gain, std::abs(pitch), loop});
     // Joining in mid-wave would click, so such a channel starts silent and fades in with the next frame.
     const float from = reversed_ ? clip->length() - position() : position();
     channel_.emplace(clip->state().buffer(reversed_), from,

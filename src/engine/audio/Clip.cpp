@@ -1,11 +1,20 @@
 #include <sndfile.h>
 
 #include "engine/audio/ClipState.h"
+#include "engine/host/Options.h"
 
 namespace calm {
 namespace {
 
 constexpr sf_count_t kMostSamples = 1 << 26;
+/// Decoding a longer clip would cost a frame, so it is done on the side, and the sound joins in when it is ready.
+constexpr float kLongestPromptSeconds = 8;
+
+std::vector<Mixer::StereoFrame> asStereo(const std::vector<float>& mono) {
+  std::vector<Mixer::StereoFrame> frames(mono.size());
+  for (std::size_t i = 0; i < mono.size(); ++i) frames[i].fill(std::int16_t(std::clamp(mono[i], -1.f, 1.f) * 32767));
+  return frames;
+}
 
 /// A sound file in memory.
 class Decoder {
@@ -16,11 +25,18 @@ class Decoder {
     if (!file_ || info.channels > 2 || info.frames > kMostSamples) throw DataError("not a mono or stereo clip");
   }
 
-  /// What a damaged file lacks is silence.
-  std::vector<float> decode() {
+  /// Interleaved. What a damaged file lacks is silence.
+  std::vector<float> samples() {
     std::vector<float> samples(info.frames * info.channels);
     sf_readf_float(file_.get(), samples.data(), info.frames);
     return samples;
+  }
+
+  std::vector<Mixer::StereoFrame> stereo() {
+    if (info.channels == 1) return asStereo(samples());
+    std::vector<Mixer::StereoFrame> frames(info.frames);
+    sf_readf_short(file_.get(), reinterpret_cast<short*>(frames.data()), info.frames);
+    return frames;
   }
 
   SF_INFO info{};
@@ -75,7 +91,7 @@ int Clip::sampleCount() const { return state_->sampleCount; }
 
 std::vector<float> Clip::samples(int first, int count) const {
   std::vector<float>& stored = state_->samples;
-  if (stored.empty() && !state_->encoded.empty()) stored = Decoder(state_->encoded).decode();
+  if (stored.empty() && !state_->encoded.empty()) stored = Decoder(state_->encoded).samples();
   std::vector<float> result(std::size_t(std::max(count, 0)) * channels());
   for (std::size_t i = 0; i < result.size() && sampleCount() > 0; ++i) {
     const std::size_t at =
@@ -86,17 +102,24 @@ std::vector<float> Clip::samples(int first, int count) const {
 }
 
 std::shared_ptr<Mixer::Buffer> Clip::State::buffer(bool reversed) {
-  std::shared_ptr<Mixer::Buffer>& kept = buffers[reversed];
-  if (!kept && Mixer::ready()) {
-    kept = Mixer::Buffer::create(encoded.empty() ? samples : Decoder(encoded).decode(), channels, sampleRate, reversed);
+  auto& made = buffers[reversed];
+  if (!made.valid()) {
+    const std::shared_ptr<Mixer::Device> device = Mixer::currentDevice();
+    if (!device) return nullptr;
+    const bool onTheSide = !encoded.empty() && !options().simulated && sampleCount > kLongestPromptSeconds * sampleRate;
+    made = std::async(onTheSide ? std::launch::async : std::launch::deferred, [this, device, reversed] {
+      std::vector<Mixer::StereoFrame> frames = encoded.empty() ? asStereo(samples) : Decoder(encoded).stereo();
+      if (reversed) std::ranges::reverse(frames);
+      return Mixer::Buffer::create(device, frames, sampleRate);
+    });
   }
-  return kept;
+  return made.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ? nullptr : made.get();
 }
 
 void Clip::State::write(int position, float sample) {
   if (position >= std::ssize(samples)) samples.resize(position + 1);
   samples[position] = sample;
-  buffers[0] = buffers[1] = nullptr;
+  buffers[0] = buffers[1] = {};
 }
 
 }  // namespace calm

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <future>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 
 namespace calm {
 
 struct Clip::State {
-  /// Null without a sound device.
+  /// Null without a sound device, and while a long clip is still being decoded.
   std::shared_ptr<Mixer::Buffer> buffer(bool reversed);
   /// For a mono clip that is being recorded.
   void write(int position, float sample);
@@ -16,8 +18,8 @@ struct Clip::State {
   std::string encoded;
   /// Interleaved. A recording holds only as much as was written; the rest of it is silence.
   std::vector<float> samples;
-  /// Forwards and backwards.
-  std::shared_ptr<Mixer::Buffer> buffers[2];
+  /// Forwards and backwards. Last, so that a decoding is waited for before `encoded` goes.
+  std::shared_future<std::shared_ptr<Mixer::Buffer>> buffers[2];
 };
 
 }  // namespace calm

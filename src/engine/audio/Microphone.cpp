@@ -3,11 +3,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <cstring>
+
 #include "engine/audio/ClipState.h"
 #include "engine/host/Options.h"
 
 namespace calm::Microphone {
 namespace {
+
+using Capture = std::shared_ptr<ALCdevice>;
+
+/// Null when the device cannot be opened. It keeps a second of sound between two readings.
+Capture openCapture(const std::string& name, int sampleRate) {
+  ALCdevice* device = alcCaptureOpenDevice(name.c_str(), sampleRate, AL_FORMAT_MONO16, sampleRate);
+  return device ? Capture(device, alcCaptureCloseDevice) : nullptr;
+}
 
 struct Recording {
   /// What the device has heard since the last frame.
@@ -18,7 +28,7 @@ struct Recording {
   Asset<Clip> clip;
   bool loop;
   /// Null for the simulated device.
-  std::unique_ptr<ALCdevice, decltype(&alcCaptureCloseDevice)> device{nullptr, alcCaptureCloseDevice};
+  Capture device;
   std::int64_t samplesHeard = 0;
   double seconds = 0;
 };
@@ -70,7 +80,9 @@ std::vector<std::string> devices() {
   std::vector<std::string> names;
   if (options().simulated) return names;
   for (const char* name = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER); name && *name;) {
-    name += names.emplace_back(name).size() + 1;
+    // The sound system lists a default device even on a machine that has none.
+    if (recordings.contains(name) || openCapture(name, Audio::kMixRate)) names.emplace_back(name);
+    name += std::strlen(name) + 1;
   }
   return names;
 }
@@ -84,9 +96,7 @@ Asset<Clip> start(const std::string& device, bool loop, float seconds, int sampl
   const double samples = double(seconds) * sampleRate;
   const bool possible = std::ranges::count(known, name) > 0 && sampleRate > 0 && samples >= 1 && samples < INT32_MAX;
   Recording recording{.loop = loop};
-  if (possible && !simulatedSound) {
-    recording.device.reset(alcCaptureOpenDevice(name.c_str(), sampleRate, AL_FORMAT_MONO16, sampleRate));
-  }
+  if (possible && !simulatedSound) recording.device = openCapture(name, sampleRate);
   if (!possible || (!simulatedSound && !recording.device)) {
     Log::error("cannot record {} s at {} Hz from the microphone \"{}\"", seconds, sampleRate, name);
     return {};

@@ -69,10 +69,10 @@ void open(bool simulated) {
   if (!simulated) openDevice(false);
 }
 
-bool ready() {
+std::shared_ptr<Device> currentDevice() {
   if (opensOnFirstUse) openDevice(true);
   opensOnFirstUse = false;
-  return device != nullptr;
+  return device;
 }
 
 void close() {
@@ -102,22 +102,14 @@ bool render(std::span<float> stereo) {
   return true;
 }
 
-std::shared_ptr<Buffer> Buffer::create(std::span<const float> samples, int channels, int sampleRate, bool reversed) {
-  if (samples.empty()) return nullptr;
-
-  // Always stereo: that goes to the speakers as it is, where mono would be placed in space and lose level.
-  const std::size_t frames = samples.size() / channels;
-  std::vector<std::int16_t> stereo(2 * frames);
-  for (std::size_t i = 0; i < frames; ++i) {
-    const float* frame = &samples[(reversed ? frames - 1 - i : i) * channels];
-    stereo[2 * i] = std::int16_t(std::clamp(frame[0], -1.f, 1.f) * 32767);
-    stereo[2 * i + 1] = std::int16_t(std::clamp(frame[channels > 1], -1.f, 1.f) * 32767);
-  }
+std::shared_ptr<Buffer> Buffer::create(std::shared_ptr<Device> owner, std::span<const StereoFrame> frames,
+                                       int sampleRate) {
+  if (frames.empty()) return nullptr;
   std::shared_ptr<Buffer> buffer(new Buffer);
-  buffer->device_ = device;
-  buffer->seconds_ = float(frames) / sampleRate;
+  buffer->device_ = std::move(owner);
+  buffer->seconds_ = float(frames.size()) / sampleRate;
   alGenBuffers(1, &buffer->id_);
-  alBufferData(buffer->id_, AL_FORMAT_STEREO16, stereo.data(), ALsizei(stereo.size() * sizeof stereo[0]), sampleRate);
+  alBufferData(buffer->id_, AL_FORMAT_STEREO16, frames.data(), ALsizei(frames.size_bytes()), sampleRate);
   return buffer;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -7,12 +9,13 @@
 namespace calm::Mixer {
 
 struct Device;
+using StereoFrame = std::array<std::int16_t, 2>;
 
 /// Opens the sound device or, when `simulated`, a mixer that runs only in render(). Without one, nothing sounds.
 void open(bool simulated);
 void close();
-/// Whether there is anything to play on. The simulated mixer is set up when this is first asked.
-bool ready();
+/// Null when there is nothing to play on. The simulated mixer is set up when this is first asked.
+std::shared_ptr<Device> currentDevice();
 /// Once a frame: frees the channels that have fallen silent.
 void sweep();
 /// Fills interleaved stereo with the next part of the simulated mix. False, with nothing written, for silence.
@@ -21,8 +24,10 @@ bool render(std::span<float> stereo);
 /// Samples in the mixer's memory.
 class Buffer {
  public:
-  /// Null for no samples. The mixer must be ready.
-  static std::shared_ptr<Buffer> create(std::span<const float> samples, int channels, int sampleRate, bool reversed);
+  /// Null for no samples. Safe on any thread. Stereo goes to the speakers as it is, where mono would be placed
+  /// in space and lose level.
+  static std::shared_ptr<Buffer> create(std::shared_ptr<Device> owner, std::span<const StereoFrame> frames,
+                                        int sampleRate);
   Buffer(const Buffer&) = delete;
   ~Buffer();
 
@@ -49,6 +54,7 @@ class Channel {
   Channel(const Channel&) = delete;
   ~Channel();
 
+  bool started() const { return source_ != 0; }
   void set(Settings settings);
   /// Lets it play to its end when destroyed: the device runs a little behind the frames.
   void ringOut() { ringsOut_ = true; }
