@@ -91,5 +91,17 @@ TEST_P(EffectTest, TrailLeavesAGapWhileOffAndFades) {
 
 INSTANTIATE_TEST_SUITE_P(, EffectTest, testing::Bool(), [](auto info) { return info.param ? "Canvas" : "World"; });
 
+TEST(KitEffects, BurstAndThenRemoveThemselves) {
+  Fixture game;
+  const Ref<Object> stage = game.spawn("effects-fixtures/kit");
+  game.frames(16);
+  game.gallery("effects");
+  EXPECT_EQ(stage->getAllBelow<Particles>().size(), 8u);
+  for (Ref<Particles> effect : stage->getAllBelow<Particles>())
+    EXPECT_GT(effect->count(), 5) << effect->object()->path();
+  game.wait(3);
+  EXPECT_FALSE(stage->getBelow<Particles>());
+}
+
 }  // namespace
 }  // namespace calm
