@@ -63,6 +63,8 @@ class Driver {
   std::vector<std::string> keys();
   void launch(const std::string& key);
   void home();
+  /// When the ranking popup is up or on its way, waits for it and taps it shut.
+  void closePopup();
   Json state();
   /// Seeded random touching, which leaves the game only with `all`.
   void monkey(float seconds, bool all = false);

@@ -44,7 +44,7 @@ class Skeleton {
   void advance();
 
  protected:
-  ~Skeleton() = default;
+  virtual ~Skeleton() = default;
   void copyPlayback(const Skeleton& original);
   /// Checks the template's names and starts, unless playback was copied from an original.
   void load();
