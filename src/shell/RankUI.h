@@ -40,6 +40,8 @@ class RankUI : public Component {
   void Btn_Close();
   /// False while the player's row is climbing.
   bool canClose() const;
+  /// From the full bar until the popup closes.
+  bool isCelebrating() const { return celebrating_; }
   void PlayYanHuaSound();
 
   // The leaderboard
@@ -50,6 +52,8 @@ class RankUI : public Component {
   std::vector<int> scores;
   std::vector<std::string> names;
 
+  /// The saved score, unless a test switch forces another.
+  static int storedScore();
   void InitDate();
   void InitScores();
   /// Fills the rows for the current place.
@@ -97,7 +101,6 @@ class RankUI : public Component {
   Action rankUI_tanChuangCloseCB;
   /// A round's end that arrived during a fill.
   std::optional<Report> waitingRoundEnd_;
-  /// From the full bar until the popup closes.
   bool celebrating_ = false;
   /// By row number; entry 0 is not used.
   std::array<Ref<Object>, 16> items;

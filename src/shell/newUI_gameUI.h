@@ -11,6 +11,7 @@ class Image;
 class newUI_gameUI : public Component {
  public:
   Ref<Object> mainUIObj, backMainUIBtn, btn_nextRandomNextGame;
+  Ref<Image> nextGameImage;
   /// The menu icon that the next-game button offers.
   Ref<Object> curTargetGameBtn;
   /// Fires at the end of the teardown, for layers above the shell that keep something per game.

@@ -70,6 +70,8 @@ class Database {
     step(insert);
   }
 
+  void eraseAll() { step(prepare("DELETE FROM saved")); }
+
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -159,6 +161,15 @@ class SavedValues {
     }
   }
 
+  void clear() {
+    values_.clear();
+    try {
+      if (database_) database_->eraseAll();
+    } catch (const DatabaseError& error) {
+      Log::error("Cannot clear {}: {}", file_.string(), error.what());
+    }
+  }
+
  private:
   void open() {
     Database database(file_, Database::Access::ReadWrite);
@@ -217,6 +228,8 @@ std::string Store::getText(const std::string& key, const std::string& fallback) 
 void Store::setInt(const std::string& key, int value) { saved().set(key, value); }
 void Store::setFloat(const std::string& key, float value) { saved().set(key, value); }
 void Store::setText(const std::string& key, const std::string& value) { saved().set(key, value); }
+
+void Store::clear() { saved().clear(); }
 
 Json Store::get(const std::string& key) { return saved().get(key); }
 

@@ -14,6 +14,8 @@ std::string getText(const std::string& key, const std::string& fallback = "");
 void setInt(const std::string& key, int value);
 void setFloat(const std::string& key, float value);
 void setText(const std::string& key, const std::string& value);
+/// Forgets every value.
+void clear();
 
 /// Null when the key holds nothing.
 Json get(const std::string& key);

@@ -1,0 +1,130 @@
+// The driver's commands that know the shell. They act by touches, as a player would.
+#include "driver/Command.h"
+#include "engine/input/Pointer.h"
+#include "engine/io/Http.h"
+#include "engine/tween/Tween.h"
+#include "platform/native/NativeLibrary.h"
+#include "shell/ProjectStart.h"
+#include "shell/RankUI.h"
+#include "shell/newUI_gameUI.h"
+#include "shell/newUI_mainUI.h"
+
+namespace calm {
+namespace {
+
+constexpr float kPatienceSeconds = 30;
+/// Icons are tapped between these distances from the screen's edges, clear of the header and of banners.
+constexpr float kTopClearance = 560, kBottomClearance = 480;
+
+Ref<newUI_mainUI> menu() { return ProjectStart::Instance ? ProjectStart::Instance->mainUI : nullptr; }
+Ref<newUI_gameUI> overlay() { return ProjectStart::Instance ? ProjectStart::Instance->gameUI : nullptr; }
+bool isShown(Ref<Component> screen) { return screen && screen->isActive(); }
+bool isLoading() { return ProjectStart::Instance && ProjectStart::Instance->projectLoadingUI->activeInHierarchy(); }
+
+/// Lets downloads finish on the way, since the simulated clock would outrun them.
+void waitForLoading(Driver& driver) {
+  for (int left = int(kPatienceSeconds / Time::kFrame); !menu() || isLoading() || menu()->shownIcons().empty();
+       --left) {
+    if (Engine::exitCode()) throw std::runtime_error("the game has quit");
+    if (left == 0) throw std::runtime_error("the menu does not come up");
+    Http::waitUntilIdle(5);
+    driver.frames();
+  }
+}
+
+/// Closes the leaderboard, the privacy panel and placeholder ads.
+void closeDialogs(Driver& driver) {
+  if (isShown(RankUI::Instance())) driver.closePopup();
+  for (const char* button : {"/Canvas/PrivacyPanel*/BtnOK", "/Canvas/*Intersit*/BtnClose"}) {
+    if (driver.find(button)) driver.tap(button);
+  }
+}
+
+void scrollTo(Driver& driver, Ref<Object> icon) {
+  const float y = icon->position().y, highest = float(Screen::height()) - kTopClearance;
+  const Ref<Object> handle = driver.find("*/MainUI/ScrollBar/huaDongTiao");
+  if (!handle || (y >= kBottomClearance && y <= highest)) return;
+  const float scrollLength = driver.field("*/MainUI", "newUI_mainUI", "scrollViewContentDistan").asFloat();
+  const float trackLength = handle->find("../TrackTop")->position().y - handle->find("../TrackBottom")->position().y;
+  const Vec2 from = driver.pointOf(handle);
+  const Vec2 to = from - Vec2(0, (Screen::size().y / 2 - y) / scrollLength * trackLength);
+  // The way round is for a move too short to count as a drag.
+  driver.stroke({from, from - Vec2(200, 0), glm::clamp(to, Vec2(0), Screen::size())}, 0.15f);
+}
+
+}  // namespace
+
+std::vector<std::string> Driver::keys() {
+  waitForLoading(*this);
+  std::vector<std::string> shown;
+  for (const Ref<Object>& icon : menu()->shownIcons()) shown.push_back(icon->name);
+  return shown;
+}
+
+void Driver::launch(const std::string& key) {
+  if (!std::ranges::count(keys(), key)) throw std::runtime_error("the menu has no " + key);
+  home();
+  const Ref<Object> icon = *std::ranges::find(menu()->shownIcons(), key, [](Ref<Object> each) { return each->name; });
+  scrollTo(*this, icon);
+  tap(pointOf(icon));
+  if (NativeLibrary::answerVideo(1, "")) frames(2);
+  waitForLoading(*this);
+  if (!newUI_mainUI::game || !isShown(overlay())) throw std::runtime_error(key + " did not start: see the log");
+  // Lets the game's own start run.
+  frames();
+}
+
+void Driver::home() {
+  constexpr int kAttempts = 3;
+  waitForLoading(*this);
+  // The popup can open under the finger, and some games hide Home while they show a panel that has its own.
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    closeDialogs(*this);
+    if (isShown(menu())) return;
+    std::vector<Ref<Object>> buttons = findAll("*Home");
+    std::erase_if(buttons, [this](Ref<Object> button) {
+      const std::vector<PointerHit> hits = Pointer::hitsAt(pointOf(button));
+      return !button->activeInHierarchy() || hits.empty() || !hits.front().object->isBelow(button);
+    });
+    buttons.empty() ? wait(1) : tap(pointOf(buttons.front()));
+  }
+  if (!isShown(menu())) throw std::runtime_error("there is no way home");
+}
+
+void Driver::closePopup() {
+  const Ref<RankUI> rank = RankUI::Instance();
+  // A fill that is running may end in the popup.
+  waitUntil([rank] { return isShown(rank) ? rank->canClose() : rank->canAdd && !rank->isCelebrating(); });
+  if (isShown(rank)) tap(pointOf(rank->object()->findBelow("Btn_Close")));
+}
+
+Json Driver::state() {
+  const Ref<RankUI> rank = RankUI::Instance();
+  return Json::object({
+      {"game", newUI_mainUI::game ? newUI_mainUI::game->name : ""},
+      {"menu", isShown(menu())},
+      {"overlay", isShown(overlay())},
+      {"loading", isLoading()},
+      {"popup", isShown(rank)},
+      {"bar", rank ? rank->jieYaJinDuZhi : 0.f},
+      {"objects", Scene::objectCount()},
+      {"tweens", tweenCount()},
+      {"errors", errorCount()},
+  });
+}
+
+namespace {
+
+const Command keysCommand("keys", [](Driver& driver, const Words&, Json& reply) {
+  reply.set("keys", Codec<std::vector<std::string>>::write(driver.keys()));
+});
+const Command launchCommand("launch KEY",
+                            [](Driver& driver, const Words& words, Json&) { driver.launch(words.text(0)); });
+const Command homeCommand("home", [](Driver& driver, const Words&, Json&) { driver.home(); });
+const Command stateCommand("state", [](Driver& driver, const Words&, Json& reply) {
+  const Json state = driver.state();
+  for (const auto& [name, value] : state.members()) reply.set(name, value);
+});
+
+}  // namespace
+}  // namespace calm

@@ -1,0 +1,1 @@
+std.mapWithKey(function(key, game) game { english:: null }, import 'shell/registry.libsonnet')
