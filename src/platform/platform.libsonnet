@@ -8,6 +8,10 @@
       QxUtils: {
         privacyPanelTemplate: privacyPanelTemplate,
         privacyWidgetTemplate: privacyWidgetTemplate,
+        moreGamesWidgetTemplate: 'platform/moreGamesWidget',
+        nativeBannerAdTemplate: 'platform/nativeBannerAd',
+        nativeIntersitialAdTemplate: 'platform/nativeIntersitialAd',
+        nativeIconAdTemplate: 'platform/nativeIconAd',
       },
     }],
   },
