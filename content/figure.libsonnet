@@ -92,15 +92,22 @@ local cropped = [shell(-6, 0.028, 42), fringe];
 local hairs = {
   none: [],
   short: cropped,
-  tuft: cropped + [ball([0.035, 0.05, 0.1], 5) + at(0, 70, 0.07) + { rotation: [-70, lean, 0] } for lean in [-55, 45]],
+  tuft: cropped + [
+    m.tube([[0, 0.32, 0], [lock[0] * 0.3, lock[1] - 0.04, 0.02], lock], [[0, 0.05], [1, 0.014, 'InQuad']], 1) { sides: 5 }
+    for lock in [[0.13, 0.46, 0.04], [-0.1, 0.42, 0.03]]
+  ],
   bun: cropped + [ball(0.14, 8) + at(180, 62, 0.11)],
   pigtails: cropped + [ball([0.1, 0.17, 0.1]) { position: [0.39, -0.04, -0.1], rotation: [0, 0, 24], mirror: true }],
-  curls: [shell(-6, 0.028, 42)] + [ball(0.135) + at(c[0], c[1], 0) for c in [[0, 52], [62, 38], [-62, 38], [135, 38], [-135, 38]]],
+  curls: [shell(-6, 0.028, 42)] + [ball(0.17) + at(c[0], c[1], -0.04) for c in [[0, 48], [58, 32], [-58, 32], [120, 28], [-120, 28], [180, 30], [90, 68], [-90, 68]]],
 };
 
 local hats(look) = {
   none: [],
-  cap: m.group([shell(17, 0.05, 0), ball([0.25, 0.028, 0.22], 8) { position: [0, 0.135, 0.3] }]) { rotation: [-17, 0, 0], color: look.hatColor },
+  cap: m.group([
+    shell(17, 0.05, 0) { color: look.hatColor },
+    ball([0.26, 0.028, 0.26], 8) { position: [0, 0.14, 0.3], color: look.trim },
+    ball(0.04, 5) { position: [0, 0.385, 0], color: look.trim },
+  ]) { rotation: [-20, 14, 0] },
   beanie: m.group([
     shell(20, 0.055, 0) { scale: [1, 1.1, 1], color: look.hatColor },
     m.torus(0.325, 0.05) { sides: 10, position: [0, 0.15, 0], color: look.trim },
@@ -150,19 +157,19 @@ local peg(radius, endRadius, length, lean=0) =
 local trunk(profile) = m.lathe(profile, 1) { sides: 10, scale: [1, 1, 0.84] };
 
 local limbs(look, fine) = {
-  hips: trunk([[0, -0.13], [0.16, -0.1], [0.205, 0], [0.19, 0.09], [0, 0.14]]) { color: look.trousers },
+  hips: trunk([[0, -0.11], [0.15, -0.075], [0.2, 0.02], [0.19, 0.09], [0, 0.14]]) { color: look.trousers },
   waist: trunk([[0, -0.01], [0.205, -0.02], [0.226, 0.02], [0.205, 0.15], [0, 0.22]]) { color: look.shirt },
   chest: [
-    trunk([[0, -0.07], [0.208, -0.02], [0.207, 0.1], [0.17, 0.21], [0, 0.28]]) { color: look.shirt },
+    trunk([[0, -0.07], [0.208, -0.02], [0.212, 0.1], [0.19, 0.21], [0, 0.28]]) { color: look.shirt },
     m.lathe([[0.2, -0.045], [0.222, -0.03], [0.22, 0.025], [0.2, 0.04]]) { sides: 10, scale: [1, 1, 0.84], color: look.trim },
     if fine then [
       m.torus(0.105, 0.035) { sides: 8, position: [0, 0.255, 0], color: look.trim },
-      m.extrusion(m.star(0.058, 0.03), 0.024, 0.006) { round: 0.008, detail: 0.3, position: [0, 0.115, 0.17], rotation: [-12, 0, 0], color: look.trim },
+      m.extrusion(m.star(0.058, 0.03), 0.024, 0.006) { round: 0.008, detail: 0.3, position: [0, 0.115, 0.176], rotation: [-4, 0, 0], color: look.trim },
     ],
   ],
   head: head(look, fine),
   arm: [
-    peg(0.08, 0.068, 0.13, 11) { color: look.shirt },
+    peg(0.078, 0.072, 0.14, 24) { position: [-0.035, -0.005, 0], color: look.shirt },
     if fine then ball(0.06) { position: [0.04, -0.2, 0], color: look.joints },
   ],
   forearm: peg(0.055, 0.05, 0.14, 5) { color: look.skin },
@@ -171,7 +178,7 @@ local limbs(look, fine) = {
     if fine then ball([0.028, 0.045, 0.03], 5) { position: [-0.022, -0.035, 0.066], rotation: [-45, 0, 0] },
   ]) { color: look.skin },
   thigh: [
-    peg(0.098, 0.09, 0.14) { color: look.trousers },
+    peg(0.108, 0.094, 0.17) { position: [-0.004, 0.035, 0], color: look.trousers },
     if fine then ball(0.071) { position: [0, -0.24, 0], color: look.joints },
   ],
   shin: peg(0.066, 0.06, 0.2) { color: look.skin },
@@ -197,7 +204,7 @@ local plainLook = {
 local oak = { skin: '#e8b97e', joints: '#cf9556', cheeks: '#f59480' };
 local walnut = { skin: '#c48d58', joints: '#a36f3e', cheeks: '#dd7a66' };
 
-local material = { gloss: 0.4, rim: 0.2 };
+local material = { gloss: 0.55, rim: 0.25, rimColor: '#fff0e0' };
 // Crowds do without ears, thumbs and the like.
 local limbsAt(look, detail) = limbs(plainLook + look, detail > 1);
 local limbMesh(parts, b) =
@@ -224,7 +231,7 @@ local rig(perBone) = { name: 'Bip001', children: [boneObject(bones[0], perBone)]
     {},
     { shirt: '#82c4f2', trousers: '#5b5878', shoes: '#ffcb52', hair: 'short', hat: 'cap', hatColor: '#dd5f53' },
     oak { shirt: '#ffcb52', trousers: '#45ad8c', shoes: '#9c6638', hair: 'bun', hairColor: '#55455c' },
-    { shirt: '#b6a1ee', trousers: '#8468cf', shoes: '#ff8f7d', hair: 'pigtails', hairColor: '#e8863c' },
+    { shirt: '#b6a1ee', trousers: '#8468cf', shoes: '#ff8f7d', hair: 'pigtails', hairColor: '#e8863c', hat: 'bow', hatColor: '#7fd8b6' },
     walnut { shirt: '#7fd8b6', trousers: '#fdf1dc', shoes: '#4a94d0', hair: 'curls', hairColor: '#4a3a48' },
     oak { shirt: '#dd5f53', trousers: '#5b5878', shoes: '#45ad8c', hair: 'short', hat: 'beanie', hatColor: '#45ad8c' },
     { shirt: '#8fcb5a', trousers: '#9c6638', shoes: '#e09c22', hair: 'none', hat: 'sprout', hatColor: '#4f9440' },

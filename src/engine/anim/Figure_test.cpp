@@ -14,10 +14,11 @@ float shareChanged(const Bitmap& a, const Bitmap& b) {
 
 TEST(Figure, EveryLookIsLightEnoughForACrowdAndRestsOnItsRig) {
   Fixture game;
-  const auto renderers = game.spawn("anim-fixtures/crowd")->getAllBelow<MeshRenderer>();
+  const Ref<Object> crowd = game.spawn("anim-fixtures/crowd");
+  const auto renderers = crowd->getAllBelow<MeshRenderer>();
   for (Ref<MeshRenderer> renderer : std::span(renderers).subspan(1, 10)) {
     const Mesh& mesh = *renderer->mesh;
-    EXPECT_LT(mesh.parts[0].size() / 3, 1900u);
+    EXPECT_LT(mesh.parts[0].size() / 3, 1700u);
     EXPECT_NEAR(mesh.bounds().min.y, 0, 0.01);
     for (std::size_t bone = 0; bone < mesh.boneNames.size(); ++bone) {
       const Vec3 rest = renderer->object()->toLocal(renderer->bones()[bone]->position());
@@ -26,11 +27,16 @@ TEST(Figure, EveryLookIsLightEnoughForACrowdAndRestsOnItsRig) {
   }
   game.frames(10);
   game.gallery("figure-crowd");
+  crowd->destroyNow();
+  game.spawn("anim-fixtures/looks");
+  game.frames(20);
+  game.gallery("figure-looks");
 }
 
 TEST(Figure, EveryClipShowsAPoseOfItsOwn) {
   Fixture game;
   const Ref<Animator> animator = game.spawn("anim-fixtures/closeUp")->getBelow<Animator>();
+  ASSERT_TRUE(animator->hasState("run") && animator->hasState("bow")) << "the kit's clips and the template's own";
   std::vector<Bitmap> poses;
   for (const ClipSet::Clip& clip : animator->clips->clips) {
     animator->sample(clip.name, 0.3f);
@@ -51,13 +57,6 @@ TEST(Figure, JointedLimbComesOffWhole) {
   EXPECT_THAT(hand->bounds().min, IsNear(handBefore.min + Vec3(0, 1.5f, 0), 1e-3f));
   EXPECT_THAT(forearm->bounds().max, IsNear(forearmBefore.max, 1e-3f));
   game.gallery("figure-jointed");
-}
-
-TEST(Figure, TenLooksStandTogether) {
-  Fixture game;
-  game.spawn("anim-fixtures/looks");
-  game.frames(20);
-  game.gallery("figure-looks");
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ TEST_P(SkeletonTest, RepackedSkinShowsTheSamePicturesFromOneTexture) {
   EXPECT_EQ(seenAt({380, 80}), kRed);
 }
 
+TEST(SkeletonTemplate, UnknownNamesAreMistakes) {
+  Fixture game;
+  for (const char* field : {"startAnimation", "startSkin"}) {
+    const Json fields = Json::object({{"data", Json::parse(kArm)}, {field, "nap"}});
+    EXPECT_THAT(Template::fromJson(Json::object({{"name", "Arm"}, {"UiSkeleton", fields}}))->mistakes(),
+                testing::ElementsAre(testing::HasSubstr("nap")));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, SkeletonTest, testing::Bool(), [](auto info) { return info.param ? "Canvas" : "World"; });
 
 }  // namespace

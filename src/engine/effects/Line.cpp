@@ -1,5 +1,9 @@
 #include "engine/effects/Line.h"
 
+#include <bit>
+
+#include "engine/render/Camera.h"
+
 namespace calm {
 namespace {
 
@@ -9,6 +13,7 @@ constexpr float kSharpCorner = 40;
 /// Spans are cut this fine, so that width and colour can change between two points that lie far apart.
 constexpr int kLeastSpans = 12;
 constexpr int kMostTiles = 2000;
+constexpr float kPixelsPerTexel = 2.5f;
 constexpr std::size_t kMostMarks = 8000, kFullShape = 30000;
 
 Polyline subdivided(const Polyline& points) {
@@ -36,7 +41,26 @@ struct Ribbon::Joint {
   Color color;
 };
 
-std::vector<Ribbon::Joint> Ribbon::joints(const Polyline& points, const View& view, Color tint) const {
+// Canvases are drawn without multisampling. A white band with a clear texel along each side, about as fine as the
+// screen, gives the edges their smoothness instead.
+const Sprite& Ribbon::plainBand(const Camera* camera, Vec3 place) const {
+  float pixels = width * unit();
+  if (camera) {
+    const Vec3 edge = place + camera->object()->up() * pixels;
+    pixels = glm::distance(camera->worldToScreen(place), camera->worldToScreen(edge));
+  }
+  const int texels = int(std::bit_ceil(unsigned(std::fmin(std::fmax(pixels / kPixelsPerTexel, 4), 256))));
+  if (!band_ || band_->texture->height() != texels) {
+    band_ = std::static_pointer_cast<Sprite>(Resources::shared(typeid(Sprite), format("band {}", texels), [&] {
+      Bitmap band(1, texels, Pixel::from(Color()));
+      band.at(0, 0).a = band.at(0, texels - 1).a = 0;
+      return std::make_shared<Sprite>(*Sprite::create(Texture::create(std::move(band))));
+    }));
+  }
+  return *band_;
+}
+
+std::vector<Ribbon::Joint> Ribbon::joints(const Polyline& points, const View& view, float fullWidth, Color tint) const {
   const std::vector<float> distances = distancesAlong(points);
   const float scale = unit(), length = distances.back();
   const float tile = tileLength > 0 && sprite ? std::max(tileLength * scale, length / kMostTiles) : length;
@@ -49,7 +73,7 @@ std::vector<Ribbon::Joint> Ribbon::joints(const Polyline& points, const View& vi
     };
     Vec3 in = sideOf(i > 0 ? i - 1 : 0), out = i + 1 < points.size() ? sideOf(i) : in;
     if (angleBetween(in, out) < kSharpCorner) in = out = (in + out) / (1 + glm::dot(in, out));
-    const float along = distances[i] / length, half = width * scale * widthAlong.at(along) / 2;
+    const float along = distances[i] / length, half = fullWidth * scale * widthAlong.at(along) / 2;
     Color color = tint * colorAlong.at(along);
     color.a *= alphaAlong.at(along);
     result.push_back({points[i], facing, in * half, out * half, distances[i] / tile, color});
@@ -84,12 +108,17 @@ void Ribbon::addFan(Shape& shape, const Joint& joint, Vec3 start, float degrees)
 }
 
 void Ribbon::paintShapes(Painter& painter, const View& view, Color tint) const {
+  const std::vector<Polyline> rows = strokes();
+  const auto first = std::ranges::find_if_not(rows, &Polyline::empty);
+  if (first == rows.end()) return;
+  const Sprite* picture = sprite ? sprite.get() : &plainBand(painter.camera(), first->front());
+  const float fullWidth = sprite ? width : width * picture->region.height / (picture->region.height - 2);
   Shape shape;
-  for (const Polyline& stroke : strokes()) {
+  for (const Polyline& stroke : rows) {
     if (!std::ranges::all_of(stroke, isFinite)) continue;
     const Polyline points = withoutRepeats(stroke, false);
     if (points.size() < 2) continue;
-    const std::vector<Joint> all = joints(withoutRepeats(subdivided(points), false), view, tint);
+    const std::vector<Joint> all = joints(withoutRepeats(subdivided(points), false), view, fullWidth, tint);
     if (roundCaps) addFan(shape, all.back(), all.back().sideIn, -180);
     // From the far end, so that a trail's newest part lies on top.
     for (std::size_t i = all.size() - 1; i > 0; --i) {
@@ -99,11 +128,11 @@ void Ribbon::paintShapes(Painter& painter, const View& view, Color tint) const {
         const float turn = signedAngle(joint.sideIn, joint.sideOut, joint.facing);
         addFan(shape, joint, turn > 0 ? -joint.sideIn : joint.sideIn, turn);
       }
-      if (shape.vertices.size() > kFullShape) draw(painter, sprite.get(), shape);
+      if (shape.vertices.size() > kFullShape) draw(painter, picture, shape);
     }
     if (roundCaps) addFan(shape, all.front(), all.front().sideOut, 180);
   }
-  draw(painter, sprite.get(), shape);
+  draw(painter, picture, shape);
 }
 
 Bounds Ribbon::extent() const {

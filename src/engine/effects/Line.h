@@ -30,9 +30,13 @@ class Ribbon : public Effect {
  private:
   struct Joint;
 
-  std::vector<Joint> joints(const Polyline& points, const View& view, Color tint) const;
+  /// What stands in for an empty `sprite`.
+  const Sprite& plainBand(const Camera* camera, Vec3 place) const;
+  std::vector<Joint> joints(const Polyline& points, const View& view, float fullWidth, Color tint) const;
   void addSpan(Shape& shape, const Joint& from, const Joint& to) const;
   static void addFan(Shape& shape, const Joint& joint, Vec3 start, float degrees);
+
+  mutable Asset<Sprite> band_;
 };
 
 /// Templates write a UiLine or a WorldLine.

@@ -5,6 +5,7 @@ namespace {
 
 /// As many as one shape can index.
 constexpr int kMostParticles = 16000;
+constexpr float kGoldenRatio = 0.618034f;
 
 }  // namespace
 
@@ -42,10 +43,13 @@ void Particles::clear() {
   for (Ref<Particles> each : object()->getAllBelow<Particles>(true)) each->particles_.clear();
 }
 
+// Stepping round by the golden ratio spreads even a handful evenly, where pure chance would leave clumps.
 Vec3 Particles::pickHeading() {
-  if (flat || onCanvas_)
-    return rotationAround(kForward, random_.range(-spread, spread)) * normalized(Vec3(Vec2(direction), 0));
-  const float along = random_.range(std::cos(spread * kToRadians), 1), turn = random_.range(0, 2 * kPi);
+  around_ = repeat(around_ + kGoldenRatio, 1);
+  if (flat || onCanvas_) {
+    return rotationAround(kForward, lerp(-spread, spread, around_)) * normalized(Vec3(Vec2(direction), 0));
+  }
+  const float along = random_.range(std::cos(spread * kToRadians), 1), turn = around_ * 2 * kPi;
   const float aside = std::sqrt(std::max(1 - along * along, 0.f));
   return rotationBetween(kUp, direction) * Vec3(aside * std::cos(turn), along, aside * std::sin(turn));
 }
@@ -55,7 +59,10 @@ void Particles::emit(int count) { emitAt(object()->position(), count); }
 void Particles::emitAt(Vec3 point, int count) {
   if (count <= 0 || !isFinite(point)) return;
   // One draw for each emitter, so that the number of particles has no bearing on a game's own chances.
-  if (!std::exchange(seeded_, true)) random_ = Random(rng().next());
+  if (!std::exchange(seeded_, true)) {
+    random_ = Random(rng().next());
+    around_ = random_.value();
+  }
   used_ = true;
   const float scale = local ? 1 : unit();
   const Quat turn = local ? Quat() : object()->rotation();

@@ -118,7 +118,7 @@ class Particles : public Effect {
   std::vector<Particle> particles_;
   Random random_{0};
   bool seeded_ = false, emitting_ = false, used_ = false;
-  float time_ = 0, owed_ = 0;
+  float time_ = 0, owed_ = 0, around_ = 0;
   std::optional<Vec3> lastPosition_;
 };
 
