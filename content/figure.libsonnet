@@ -87,7 +87,7 @@ local face(look, fine) = {
   ],
 };
 
-local fringe = [ball([0.13, 0.075, 0.05]) + at(lock[0], lock[1], 0, lock[2]) for lock in [[-20, 31, 24], [27, 30, -30]]];
+local fringe = [ball([0.16, 0.11, 0.055]) + at(lock[0], lock[1], -0.012, lock[2]) for lock in [[-22, 34, 32], [29, 33, -38]]];
 local cropped = [shell(-6, 0.028, 42), fringe];
 local hairs = {
   none: [],
