@@ -144,7 +144,9 @@ TEST_F(Analytics, AStalledServerHoldsUpNoFrameAndGetsOneBatch) {
 TEST_F(Analytics, AStalledLoginDoesNotHoldUpTheGame) {
   server.on(kLogin, {.fault = Stall});
   Play game(online());
-  EXPECT_TRUE(game.waitUntil([&] { return !game.keys().empty(); }));
+  game.wait(1);
+  EXPECT_EQ(game.state()["menu"], Json(true));
+  EXPECT_EQ(game.state()["loading"], Json(false));
   EXPECT_EQ(Http::inFlight(), 1);
 }
 

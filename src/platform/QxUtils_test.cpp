@@ -47,6 +47,13 @@ TEST_P(PlatformStartUp, RunsOnTheShippedConfiguration) {
   EXPECT_EQ(QXLocalStorage::getIntItem("stage", -1), GetParam().host == Host::Oppo ? -1 : 4);
 }
 
+TEST_P(PlatformStartUp, TheWholeGameReachesItsMenu) {
+  Play game({.host = GetParam().host});
+  game.wait(3);
+  EXPECT_EQ(game.state()["menu"], Json(true));
+  EXPECT_EQ(QxUtils::commonIsInit, GetParam().initialisedLater);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, PlatformStartUp,
                          Values(Edition{Host::Desktop, false, true}, Edition{Host::Editor, true, true},
                                 Edition{Host::Android, true, true}, Edition{Host::Wechat}, Edition{Host::Oppo},

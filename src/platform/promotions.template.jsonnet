@@ -27,16 +27,18 @@ local tileSize = [176, 196];
 local caption(name, chinese, english) =
   kit.bilingual(name, chinese, english, 27, [0, -58]) { size: [152, 40], Text+: { shrinkToFit: true } };
 
-local banner = kit.panel('', [1040, 146], hue='sky') + stored('nativeBannerAd') + kit.bottom {
+local banner = stored('nativeBannerAd') + kit.bottom {
   local button = buttons('NativeBannerAd'),
   position: [0, 85],
+  size: [1040, 146],
   NativeBannerAd: {},
-  children+: [
+  children: [
+    kit.image('Face', 'platform/bannerFace'),
     button.cover,
-    kit.image('Picture', 'platform/teacup', [-420, 10], [128, 128]),
-    kit.bilingual('Title', '歇一会儿', 'Take a tea break', 42, [-130, 30]) { size: [420, 50] } + alignLeft,
-    kit.bilingual('Note', '示例横幅', 'Sample banner', 28, [-40, -20]) { size: [420, 40] } + alignLeft,
-    adMark([-302, -20]),
+    kit.image('Picture', 'platform/teacup', [-432, 4], [118, 118]),
+    kit.bilingual('Title', '歇一会儿', 'Take a tea break', 42, [-142, 30]) { size: [420, 50] } + alignLeft,
+    kit.bilingual('Note', '示例横幅', 'Sample banner', 28, [-52, -20]) { size: [420, 40] } + alignLeft,
+    adMark([-314, -20]),
     button.follow([280, 96], [262, 6]) { children: [super.children[0], super.children[1] { Text+: { size: 38 } }] },
     button.close([458, 8], 60),
   ],
@@ -46,7 +48,7 @@ local interstitial = stored('nativeIntersitialAd') {
   local button = buttons('NativeIntersititialAd'),
   NativeIntersititialAd: {},
   children: [
-    { name: 'Shade', size: [6000, 6000], Image: { color: palette.ink + '99', hittable: true } },
+    { name: 'Shade', size: [6000, 6000], Image: { color: '#4a3d80a0', hittable: true } },
     kit.panel('Card', [860, 1120], [
       kit.image('Picture', 'platform/meadow', [0, 200], [760, 620]) { children: [button.cover, adMark([-304, 264])] },
       kit.bilingual('Title', '慢慢呼吸', 'Breathe slowly', 72, [0, -196]),
