@@ -1,0 +1,80 @@
+#include "driver/Testing.h"
+#include "engine/input/Input.h"
+
+namespace calm {
+namespace {
+
+constexpr const char* kKey = "enterGame_paoMo";
+constexpr const char* kIntact = "*/Table/*/Bubble/on";
+
+int number(Play& game, const char* field) { return game.field("*paoMo(Clone)", kKey, field).asInt(); }
+
+/// One finger through the bubbles that are still full, or through the first `most` of them.
+void wipe(Play& game, std::size_t most = 1000) {
+  std::vector<Vec2> way;
+  for (Ref<Object> bubble : game.findAll(kIntact)) {
+    if (bubble->activeInHierarchy() && way.size() < most) way.push_back(game.pointOf(bubble));
+  }
+  game.stroke(way, 0.05f * float(way.size()));
+}
+
+TEST(BubbleWrap, PopsUnderAFingerAndNotUnderAHoveringMouse) {
+  Play game;
+  game.launch(kKey);
+  game.wait(1);
+  game.gallery("paoMo-start");
+  game.run("sounds");
+
+  const Vec2 first = game.pointOf(kIntact);
+  InputDevice::mouseMove(first);
+  game.frames(2);
+  EXPECT_EQ(number(game, "curNum"), 0);
+
+  game.tap(first);
+  game.tap(first);
+  EXPECT_EQ(number(game, "curNum"), 1);
+  EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::HasSubstr("paoMo/pop"));
+  game.wait(1);
+  EXPECT_GT(game.state()["bar"].asFloat(), 0);
+
+  // A flick that crosses the rest of the top row in a single frame misses none of it.
+  game.drag(first, {Screen::size().x, first.y}, Time::kFrame);
+  EXPECT_EQ(number(game, "curNum"), 7);
+  wipe(game, 12);
+  game.gallery("paoMo-play");
+}
+
+TEST(BubbleWrap, AllFourteenSheetsArePlayedInTurn) {
+  Play game;
+  game.launch(kKey);
+  std::set<std::string> seen;
+  for (int sheet = 1; sheet <= 14; ++sheet) {
+    game.wait(1);
+    game.closePopup();
+    ASSERT_EQ(number(game, "curPaintNum"), sheet);
+    seen.insert(game.find("*/Table/*")->name);
+    game.gallery(format("paoMo-sheet{:02}", sheet));
+    while (!game.field("*paoMo(Clone)", kKey, "isEnding").asBool() && number(game, "curPaintNum") == sheet) {
+      wipe(game);
+      game.closePopup();
+    }
+    EXPECT_EQ(game.run("store paoMo_curPaint")["value"], Json(sheet % 14 + 1));
+    game.waitUntil([&] { return number(game, "curNum") == 0 || game.state()["popup"].asBool(); });
+    game.closePopup();
+  }
+  EXPECT_EQ(seen.size(), 14u);
+}
+
+class BubbleWrapStoredSheet : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(BubbleWrapStoredSheet, IsResumedWhenItExists) {
+  Play game;
+  game.run(format("store paoMo_curPaint {}", GetParam().first));
+  game.launch(kKey);
+  EXPECT_EQ(number(game, "curPaintNum"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BubbleWrapStoredSheet, testing::Values(std::pair(14, 14), std::pair(15, 1), std::pair(0, 1)));
+
+}  // namespace
+}  // namespace calm
