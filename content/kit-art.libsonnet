@@ -17,6 +17,6 @@ local backdrop(hue) = svg.picture(1080, 1920, '<rect width="1080" height="1920" 
   pill: svg.picture(132, 132, svg.rect(1, 1, 130, 130, 64, 'fill="#fff"'), 'data-border="65 65 65 65"'),
   groundShadow: svg.centred(256, 256, '<circle r="128" fill="url(#spot)"/>'),
 }
-+ { ['panel-' + hue]: tile(256, 64, hue, 14) for hue in palette.hues }
++ { ['panel-' + hue]: tile(160, 64, hue, 14) for hue in palette.hues }
 + { ['button-' + hue]: tile(128, 44, hue, 10) for hue in palette.hues }
 + { ['backdrop-' + hue]: backdrop(hue) for hue in palette.hues }

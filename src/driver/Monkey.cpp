@@ -127,7 +127,9 @@ void Driver::monkey(float seconds, bool all) {
 
 Json Driver::bench(float seconds) {
   using Clock = std::chrono::steady_clock;
-  const auto since = [](Clock::time_point start) { return std::chrono::duration<float, std::milli>(Clock::now() - start).count(); };
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+  };
   std::vector<float> logic, whole;
   int drawCalls = 0;
   // The first picture makes the GL context, which a player's window has long before.
@@ -144,7 +146,10 @@ Json Driver::bench(float seconds) {
     whole.push_back(since(start));
     drawCalls = std::max(drawCalls, Graphics::drawCalls());
   }
-  return Json::object({{"logicMs", summarise(logic)}, {"frameMs", summarise(whole)}, {"drawCalls", drawCalls}, {"rssMiB", residentMiB()}});
+  return Json::object({{"logicMs", summarise(logic)},
+                       {"frameMs", summarise(whole)},
+                       {"drawCalls", drawCalls},
+                       {"rssMiB", residentMiB()}});
 }
 
 }  // namespace calm

@@ -24,7 +24,8 @@ TEST_P(ScreenRatio, GivesTheValueOnTheRoundedLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenRatio,
-                         testing::Values(RatioCase{{1080, 1920}, -3.44f, -2.9f, -3.44f}, RatioCase{{2340, 1080}, 0, 10, 8.761f},
+                         testing::Values(RatioCase{{1080, 1920}, -3.44f, -2.9f, -3.44f},
+                                         RatioCase{{2340, 1080}, 0, 10, 8.761f},
                                          RatioCase{{1080, 2400}, 5.38f, 4.923f, 4.924f},
                                          RatioCase{{1080, 1080}, 5.38f, 4.923f, 6.181f}));
 
@@ -32,7 +33,8 @@ TEST(MyTool, ShakesACameraAndPutsItBack) {
   Fixture game;
   const Ref<Object> eye = game.spawn(R"({"position": [1, 2, 3], "Camera": {}})");
   int done = 0;
-  MyTool::ShakeCamera(eye->get<Camera>(), 2, [&] { ++done; }, nullptr);
+  MyTool::ShakeCamera(
+      eye->get<Camera>(), 2, [&] { ++done; }, nullptr);
   Vec3 widest;
   game.waitUntil([&] { return widest = max(widest, abs(eye->position() - Vec3(1, 2, 3))), done > 0; });
   EXPECT_NEAR(Time::now(), 1.5, 0.03);
@@ -56,7 +58,9 @@ TEST(MyTool, KeepsSkinsAcrossRestartsAndMixesThem) {
     "skins": {"fine": {"hat": "kit/pill", "coat": "kit/pill"}},
     "animations": {"idle": {"length": 1}, "wave": {"length": 1}}}}})");
   const Ref<Skeleton> skeleton = object->get<Skeleton>();
-  const auto worn = [&] { return std::array{skeleton->attachment(0)->sprite->name(), skeleton->attachment(1)->sprite->name()}; };
+  const auto worn = [&] {
+    return std::array{skeleton->attachment(0)->sprite->name(), skeleton->attachment(1)->sprite->name()};
+  };
 
   MyTool::Skeleton_World_ChangePartSkin_SkinFun(object, "fine", {"coat"});
   EXPECT_THAT(worn(), ElementsAre("disc", "pill"));

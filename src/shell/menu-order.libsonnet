@@ -1,4 +1,6 @@
 // The games that the menu shows, best first, one to a line: its stem, and the hue of its card (sky, honey, mint,
 // coral, lilac or leaf). Choose a hue that sets off the icon and differs from the two lines above.
 [
+  ['paoMo', 'sky'],
+  ['jingZi', 'lilac'],
 ]

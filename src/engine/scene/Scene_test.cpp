@@ -239,8 +239,10 @@ TEST(Tasks, AwaitEachOtherAndEndAtAnError) {
 TEST(Space, EulerAnglesApplyZThenXThenYAndReadBackFolded) {
   EXPECT_THAT(fromEuler({90, 90, 0}) * kUp, IsNear(kRight, 1e-5));
   EXPECT_THAT(fromEuler({0, 90, 90}) * kRight, IsNear(kUp, 1e-5));
-  const std::pair<Vec3, Vec3> cases[] = {
-      {{-10, -20, 380}, {350, 340, 20}}, {{100, 0, 0}, {80, 180, 180}}, {{90, 30, 0}, {90, 30, 0}}, {{0, 0, -1e-5f}, {}}};
+  const std::pair<Vec3, Vec3> cases[] = {{{-10, -20, 380}, {350, 340, 20}},
+                                         {{100, 0, 0}, {80, 180, 180}},
+                                         {{90, 30, 0}, {90, 30, 0}},
+                                         {{0, 0, -1e-5f}, {}}};
   for (const auto& [written, read] : cases) EXPECT_THAT(toEuler(fromEuler(written)), IsNear(read, 1e-2));
   EXPECT_EQ(normalized(Vec3()), Vec3());
   EXPECT_THAT(lookRotation({0, 3, 0}) * kForward, IsNear(kUp, 1e-5));

@@ -87,7 +87,8 @@ TEST(Tweens, SequencesLoopAndYoyo) {
       .append(toyTweens.moveLocal(object, Axis::X, 20, 0.25f))
       .loops(3, Loop::Yoyo)
       .timeScale(2);
-  const std::pair<int, Vec3> path[] = {{15, {10, 4, 0}}, {15, {20, 4, 0}}, {15, {10, 4, 0}}, {15, {}}, {30, {20, 4, 0}}};
+  const std::pair<int, Vec3> path[] = {
+      {15, {10, 4, 0}}, {15, {20, 4, 0}}, {15, {10, 4, 0}}, {15, {}}, {30, {20, 4, 0}}};
   for (const auto& [frames, position] : path) {
     game.frames(frames);
     EXPECT_THAT(object->localPosition(), IsNear(position, 1e-3));
@@ -117,8 +118,9 @@ TEST(Tweens, TurnTheShortWayOrInFullAndWalkPathsEvenly) {
   std::vector<int> waypoints;
   toyTweens.rotate(near, Vec3(0, 0, 340), 1);
   toyTweens.rotate(far, Vec3(0, 0, 600), 1, Turn::Full);
-  toyTweens.path(walker, {{1, 0, 0}, {1, 0, 9}}, 1,
-                 {.curved = false, .facing = PathOptions::Facing::Forward, .onWaypoint = [&](int i) { waypoints.push_back(i); }});
+  toyTweens.path(
+      walker, {{1, 0, 0}, {1, 0, 9}}, 1,
+      {.curved = false, .facing = PathOptions::Facing::Forward, .onWaypoint = [&](int i) { waypoints.push_back(i); }});
   game.wait(0.5f);
   EXPECT_NEAR(near->euler().z, 350, 0.01f);
   EXPECT_NEAR(far->euler().z, 300, 0.01f);

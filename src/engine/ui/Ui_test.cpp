@@ -21,7 +21,7 @@ int colorAt(const Bitmap& picture, Vec2 point) {
 TEST(Ui, AListScrollsByDragGlideAndWheelAndTakesTheFingerFromItsButtons) {
   Fixture game;
   const Ref<Object> canvas = canvasWith(game, R"(
-    {"name": "list", "size": [600, 600], "Mask": {}, "ScrollView": {"content": "content"}, "children": [
+    {"name": "list", "size": [600, 600], "Image": {"hittable": true}, "Mask": {}, "ScrollView": {"content": "content"}, "children": [
       {"name": "content", "anchor": [0.5, 1], "pivot": [0.5, 1], "LayoutGroup": {"fitHeight": true, "spacing": [0, 100]}, "children": [
         {"name": "first", "size": [600, 950], "Image": {"hittable": true}, "Button": {}},
         {"name": "hidden", "active": false, "size": [600, 500]},

@@ -3,7 +3,7 @@ local svg = import 'svg.libsonnet';
 
 // A fat plastic piece in the shape of a stroked path: shadow, lip, body and a gleam along its upper left.
 local piece(width, height, path, thickness, gleam, hue) = svg.centred(width, height, |||
-  <linearGradient id="body" gradientUnits="userSpaceOnUse" x1="-60" y1="-150" x2="30" y2="60">
+  <linearGradient id="body" gradientUnits="userSpaceOnUse" x1="0" y1="-130" x2="0" y2="60">
     <stop stop-color="%(light)s"/><stop offset=".7" stop-color="%(mid)s"/>
   </linearGradient>
   <g fill="none" stroke-linecap="round" stroke-width="%(thickness)s">

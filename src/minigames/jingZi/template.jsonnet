@@ -23,7 +23,7 @@ local strike(index, at) = kit.image('res_' + (index + 1), 'jingZi/strike', at[0:
   SpringIn: { from: 0.2, seconds: 0.35 },
 };
 
-local player(name, mark, chinese, english, x) = kit.panel(name, [380, 150], position=[x, 0], children=[
+local player(name, mark, chinese, english, x) = kit.panel(name, [380, 170], position=[x, 0], children=[
   kit.image('Mark', 'jingZi/' + mark, [-104, 4], 130),
   kit.bilingual('Name', chinese, english, 56, [56, 8]),
 ]);
@@ -42,7 +42,8 @@ kit.game('ab2_', 'enterGame_jingZi') {
   children: [
     kit.canvas('GameCanvas', [
       kit.backdrop('lilac'),
-      kit.group('Players', [player('You', 'x', '你', 'You', -280), kit.text('Versus', 'vs', 64, [0, 10], '#ffffff'), player('Box', 'o', '小盒', 'Box', 280)], [0, 520]),
+      kit.hint('Hint', '把三个叉连成一线', 'Get three crosses in a row', 640, [0, -780]),
+      kit.group('Players', [player('You', 'x', '你', 'You', -280), kit.text('Versus', 'vs', 64, [0, 10], kit.palette.lilac.dark), player('Box', 'o', '小盒', 'Box', 280)], [0, 530]),
       kit.image('Board', 'jingZi/board', [0, -130]) {
         children: [std.map(cell, cells), kit.group('Strikes', std.mapWithIndex(strike, strikes))],
       },

@@ -5,11 +5,11 @@ local svg = import 'svg.libsonnet';
 // A full bubble: a dome of tinted film with a window's reflection, and light gathered low on the far side.
 local bubble(hue) = svg.centred(192, 192, |||
   <radialGradient id="skin" cx=".4" cy=".34" r=".72">
-    <stop stop-color="%(light)s"/><stop offset=".55" stop-color="%(mid)s"/><stop offset=".92" stop-color="%(dark)s"/>
+    <stop stop-color="#fff"/><stop offset=".22" stop-color="%(light)s"/><stop offset=".62" stop-color="%(mid)s"/><stop offset="1" stop-color="%(dark)s"/>
   </radialGradient>
   <radialGradient id="edge"><stop offset=".8" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff" stop-opacity=".6"/></radialGradient>
-  <circle cx="6" cy="11" r="86" fill="url(#spot)"/><circle cx="5" cy="9" r="72" fill="%(dark)s" opacity=".35"/>
-  <circle r="73" fill="url(#skin)"/><circle r="73" fill="#fff" opacity=".2"/><circle r="73" fill="url(#edge)"/>
+  <circle cx="6" cy="11" r="86" fill="url(#spot)"/><circle cx="5" cy="9" r="72" fill="%(dark)s" opacity=".6"/>
+  <circle r="73" fill="url(#skin)"/><circle r="73" fill="#fff" opacity=".1"/><circle r="73" fill="url(#edge)"/>
   <ellipse cx="14" cy="30" rx="38" ry="24" transform="rotate(-32 14 30)" fill="%(light)s" opacity=".5" filter="url(#soft)"/>
   <ellipse cx="-26" cy="-33" rx="24" ry="13" transform="rotate(-38 -26 -33)" fill="#fff" opacity=".95"/>
   <circle cx="-49" cy="-5" r="5" fill="#fff" opacity=".8"/>

@@ -74,7 +74,8 @@ TEST_P(BubbleWrapStoredSheet, IsResumedWhenItExists) {
   EXPECT_EQ(number(game, "curPaintNum"), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BubbleWrapStoredSheet, testing::Values(std::pair(14, 14), std::pair(15, 1), std::pair(0, 1)));
+INSTANTIATE_TEST_SUITE_P(, BubbleWrapStoredSheet,
+                         testing::Values(std::pair(14, 14), std::pair(15, 1), std::pair(0, 1)));
 
 }  // namespace
 }  // namespace calm

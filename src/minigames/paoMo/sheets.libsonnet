@@ -64,16 +64,16 @@ local sheet(name, film, backdrop, picture, square=false) =
     b b b b b b
     v v v v v v
   |||, square=true),
-  sheet('star', 'honey', 'lilac', |||
-    ......y
-    .....y y
-    y y y y y y y
-    .y y c c y y
-    ..y c c c y
-    .y y c c y y
-    y y y y y y y
-    .....y y
-    ......y
+  sheet('kitten', 'honey', 'lilac', |||
+    .w           w
+    w r y y y y r w
+    .y y y w y y y
+    y y y y y y y y
+    .y b y y y b y
+    y y y c c y y y
+    .r y c r c y r
+    ..y y c c y y
+    ...y y y y y
   |||),
   sheet('cone', 'cream', 'coral', |||
     .....r
@@ -126,7 +126,7 @@ local sheet(name, film, backdrop, picture, square=false) =
     ....r r r
     ...r r r r
   |||),
-  sheet('mushroom', 'cream', 'leaf', |||
+  sheet('mushroom', 'wood', 'mint', |||
     ....r r r r
     ...r c r r r
     ..r r r r c r
