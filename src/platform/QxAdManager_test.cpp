@@ -1,5 +1,6 @@
 #include "platform/QxGameAnalytics.h"
 #include "platform/Testing.h"
+#include "shell/MyGameManager.h"
 
 namespace calm {
 namespace {
@@ -109,6 +110,19 @@ TEST(Ads, VideosSucceedFailAndComeLateAndAreAnsweredOnce) {
   EXPECT_EQ(replaced, "");
 }
 
+TEST(Ads, WithoutTheDriverAVideoEndsByItselfAsWatched) {
+  Engine engine({.host = Host::Android});
+  Scene::load("platformOnly");
+  engine.advance();
+  QxUtils::LaunchAdCompent();
+  std::string heard;
+  ads().showReardVideoAd(listener(heard));
+  for (const char* expected : {"", "reward;"}) {
+    for (int frame = 0; frame < 60; ++frame) engine.advance();
+    EXPECT_EQ(heard, expected);
+  }
+}
+
 TEST(Ads, AVideoAskedForInsideAnAnswerGetsItsOwn) {
   PlatformRun game(android());
   std::string heard;
@@ -172,9 +186,11 @@ TEST(Ads, WeChatDelaysEverySecondBannerBeforeLiftingItsButton) {
 
 TEST(Ads, PlaceholdersCanBeFollowedAndClosed) {
   PlatformRun game(configured({.host = Host::Editor}, R"({"banner_refresh_time": 5, "is_more_game": true})"));
+  MyGameManager::language = Language::English;
   ads().showBannerAd(1);
   ads().showNativeIconAd({.top = 350, .right = 0});
   QxUtils::showMoreGamesWidget(QxAdParame{.left = 0, .top = 400, .scale = 0.8f});
+  QxUtils::showMsg("激励视频加载失败！");
   game.frames();
   game.gallery("platform-widgets");
   ads().showIntersititialAd(0);

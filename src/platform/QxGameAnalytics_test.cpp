@@ -150,6 +150,13 @@ TEST_F(Analytics, AStalledLoginDoesNotHoldUpTheGame) {
   EXPECT_EQ(Http::inFlight(), 1);
 }
 
+TEST_F(Analytics, ARefusedLoginStillInitialises) {
+  PlatformRun game({.settings = {{"analyticsUrl", TestServer::refusingUrl()}}});
+  game.net();
+  EXPECT_TRUE(QxUtils::commonIsInit);
+  EXPECT_THAT(takeLog(), HasSubstr("登录失败!"));
+}
+
 struct LoginCase {
   TestServer::Reply reply;
   bool accepted = false;

@@ -75,12 +75,15 @@ TEST_F(SavedValues, LastForTheRunWhenTheFolderCannotBeMade) {
 }
 
 TEST_F(SavedValues, AreStillReadFromAFolderClosedToWriting) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   inEarlierRun({.dataFolder = folder}, [](Play&) { Store::setInt("stage", 3); });
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
   Fixture game({.dataFolder = folder});
+  // Permissions do not bind root.
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
   EXPECT_EQ(Store::getInt("stage"), 3);
   EXPECT_THAT(Log::take(), Contains(HasSubstr("Cannot save")));
+  ASSERT_EQ(seteuid(getuid()), 0);
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
 }
 

@@ -55,7 +55,7 @@ std::string localConfig() {
 }
 
 void sendAnswers() {
-  if (videoStart && !options().simulated && Time::real() >= *videoStart + kVideoSeconds) {
+  if (videoStart && !options().simulated && Time::unscaledNow() >= *videoStart + kVideoSeconds) {
     NativeLibrary::answerVideo(1, "watched");
   }
   for (const std::string& answer : std::exchange(answers, {})) {
@@ -78,7 +78,7 @@ Json NativeLibrary::callStatic(const std::string& method, const Json::Array& arg
   if (std::ranges::find(kMethods, wanted) == std::end(kMethods)) throw std::invalid_argument("no method " + wanted);
   record(method, args);
   if (method == "getLocalConfig") return localConfig();
-  if (method == "showVideo") videoStart = Time::real();
+  if (method == "showVideo") videoStart = Time::unscaledNow();
   if (method == "gameExit") Engine::quit();
   return {};
 }
