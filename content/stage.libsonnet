@@ -70,10 +70,10 @@ local degrees(y, x) = (
   // The cheapest to draw.
   matte(color=palette.white):: { color: color, gloss: 0, rim: 0.1 },
   // The grain runs along the mesh's x axis; `grainScale` is about how many streaks cross a unit.
-  wood(color='#ecc088', grainScale=8):: { color: color, gloss: 0.35, rim: 0.1, grain: 0.55, grainScale: grainScale },
+  wood(color='#ecc088', grainScale=8):: { color: color, gloss: 0.35, rim: 0.1, grain: 0.45, grainScale: grainScale },
   metal(color='#d8dcec'):: { color: color, gloss: 0.85, metal: 0.9, rim: 0.1 },
   // Give a pane thickness and rounded edges: that is where its rim shows.
-  glass(color='#bfe6ff50'):: { color: color, transparent: true, twoSided: true, gloss: 0.95, rim: 0.9 },
+  glass(color='#bfe6ff38'):: { color: color, transparent: true, twoSided: true, gloss: 0.95, rim: 0.9 },
   // Shines by itself, whatever the light.
   glowing(color):: { shading: 'Unlit', color: color },
 }

@@ -297,7 +297,7 @@ TEST_P(Gallery, DrawsTheSameStateAlike) {
   game.gallery("render-" + GetParam());
   EXPECT_TRUE(game.picture().pixels == first.pixels);
 }
-INSTANTIATE_TEST_SUITE_P(Drawing, Gallery, testing::Values("sheet", "stage"));
+INSTANTIATE_TEST_SUITE_P(Drawing, Gallery, testing::Values("sheet", "stage", "crowd"));
 
 }  // namespace
 }  // namespace calm

@@ -15,11 +15,11 @@ class Light : public Component {
   /// At 1, with the default ambient light, a surface that faces the key shows about its own colour.
   float intensity = 1;
   /// The ambient light on surfaces that face up and down, times `ambient`.
-  Color sky = Color::rgb(0xd2dcff), ground = Color::rgb(0xd0b8b8);
+  Color sky = Color::rgb(0xd2dcff), ground = Color::rgb(0xdcc4c0);
   float ambient = 1;
 
   /// How much of the key light a shadow takes away; 0 saves drawing them.
-  float shadowStrength = 0.85f;
+  float shadowStrength = 0.75f;
   /// Shadows cover whatever casts one up to this far from the camera; the smaller that area, the finer they are.
   float shadowDistance = 50;
   /// About how wide a shadow's edge is, in world units.

@@ -8,9 +8,9 @@
 namespace calm::gl {
 namespace {
 
-enum Feature : unsigned { kDepth, kUnlit, kMatcap, kTexture, kCutoff, kGrain, kGloss, kShadow, kFog, kFeatureCount };
-constexpr const char* kFeatureNames[] = {"DEPTH", "UNLIT", "MATCAP", "TEXTURE", "CUTOFF",
-                                         "GRAIN", "GLOSS", "SHADOW", "FOG"};
+enum Feature : unsigned { kDepth, kStipple, kUnlit, kMatcap, kTexture, kCutoff, kGrain, kGloss, kShadow, kFog, kChalk, kPerVertex, kFeatureCount };
+constexpr const char* kFeatureNames[] = {"DEPTH", "STIPPLE", "UNLIT", "MATCAP", "TEXTURE", "CUTOFF",
+                                         "GRAIN", "GLOSS", "SHADOW", "FOG", "CHALK", "PER_VERTEX"};
 enum Unit { kPictureUnit, kMatcapUnit, kGrainUnit, kShadowUnit };
 enum Location { kPosition, kNormal, kUv, kColor, kFirstRow, kInstanceColor = kFirstRow + 3, kRestPosition };
 
@@ -23,9 +23,12 @@ const Vec3 kDefaultLightEuler{38, 32, 0};
 /// shading stray more than its shape.
 constexpr float kTolerancePixels = 0.6f, kLargestThinnedPixels = 240;
 // In texels of the shadow map.
-constexpr float kShadowTolerance = 0.8f, kShadowLift = 1.6f;
-constexpr float kShadowSlopeBias = 1.6f;
-constexpr float kLeastAlphaToCast = 0.5f;
+constexpr float kShadowTolerance = 2.2f, kShadowLift = 1.8f;
+constexpr float kShadowSlopeBias = 2;
+
+
+/// The longest edge, in pixels, up to which lighting only the vertices looks the same: for a dull and a polished surface.
+constexpr float kDullEdgePixels = 30, kPolishedEdgePixels = 6, kHighestDullGloss = 0.5f;
 
 struct Instance {
   std::array<Vec4, 3> rows;
@@ -37,8 +40,14 @@ bool isSolid(const Material& material, const MeshRenderer& renderer) {
 }
 
 bool castsShadow(const Material& material, const MeshRenderer& renderer) {
-  const float alpha = renderer.color.a * (material.transparent ? material.color.a : 1);
-  return renderer.castsShadows && alpha >= kLeastAlphaToCast && material.blend == Blend::Normal;
+  const bool isLightItself = material.transparent && material.shading == Material::Shading::Unlit;
+ return renderer.castsShadows && !isLightItself && material.blend == Blend::Normal;
+}
+
+/// The software rasteriser shades sixteen pixels at the least for each triangle, so small ones are far cheaper this way.
+bool isLitPerVertex(const Material& material, float edgePixels) {
+  if (material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided) return false;
+  return edgePixels < (material.gloss > kHighestDullGloss ? kPolishedEdgePixels : kDullEdgePixels);
 }
 
 int partCount(const MeshPass::Item& item) { return int(item.pose.mesh().parts.size()); }
@@ -63,18 +72,17 @@ Bitmap woodGrain() {
 /// Gathers parts into batches, which keep the order in which they were begun.
 class MeshPass::Batches {
  public:
-  void add(const Item& item, const MeshLevel& level, int part, const Material& material) {
-    const Item* alone = item.pose.deforms() ? &item : nullptr;
-    const Key key{&level, part, &material, alone, item.pose.mirrored(), item.renderer->receivesShadows};
+  void add(const Item& item, const MeshLevel& level, int part, const Material& material, bool perVertex = false) { const Item* alone = item.pose.deforms() || item.renderer->color.a < 1 ? &item : nullptr;
+    const Key key{&level, part, &material, alone, item.pose.mirrored(), item.renderer->receivesShadows, perVertex};
     const auto [entry, isNew] = places_.try_emplace(key, list.size());
-    if (isNew) list.push_back({&level, part, &material});
+    if (isNew) list.push_back({&level, part, &material, {}, perVertex});
     list[entry->second].items.push_back(&item);
   }
 
   std::vector<Batch> list;
 
  private:
-  using Key = std::tuple<const MeshLevel*, int, const Material*, const Item*, bool, bool>;
+  using Key = std::tuple<const MeshLevel*, int, const Material*, const Item*, bool, bool, bool>;
   std::map<Key, std::size_t> places_;
 };
 
@@ -124,7 +132,8 @@ void MeshPass::drawShadows() {
     for (int part = 0; part < partCount(item); ++part) {
       const Material& material = item.renderer->materialOf(part);
       if (!castsShadow(material, *item.renderer)) continue;
-      batches.add(item, store_.level(item.renderer->mesh, material.cutoff > 0 ? 0 : tolerance), part, material);
+      const bool needsUvs = material.texture && (material.cutoff > 0 || material.transparent);
+batches.add(item, store_.level(item.renderer->mesh, needsUvs ? 0 : tolerance, MeshStore::Keep::Shape), part, material);
     }
   }
 
@@ -134,18 +143,18 @@ void MeshPass::drawShadows() {
   glPolygonOffset(kShadowSlopeBias, 2);
   blend({});
   for (const Batch& batch : batches.list) {
-    useMaterial(*batch.material, *batch.items.front()->renderer, true);
+    useMaterial(batch, true);
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-const MeshLevel& MeshPass::levelInView(const Item& item) {
-  const Vec3 size = item.bounds.size();
-  const float longest = std::max({size.x, size.y, size.z});
-  const float pixelsPerUnit = view_.pixelsPerUnit(item.depth - longest / 2);
-  const bool isSmall = longest * pixelsPerUnit < kLargestThinnedPixels && !item.renderer->materialOf(0).texture;
-  return store_.level(item.renderer->mesh, isSmall ? kTolerancePixels / (pixelsPerUnit * item.pose.scale()) : 0);
+float MeshPass::pixelsPerUnit(const Item& item) const { return view_.pixelsPerUnit(item.depth - longestSide(item.bounds) / 2); }
+
+const MeshLevel& MeshPass::levelInView(const Item& item) { bool mayThin = longestSide(item.bounds) * pixelsPerUnit(item) < kLargestThinnedPixels;
+for (int part = 0; part < partCount(item); ++part) mayThin &= !item.renderer->materialOf(part).texture;
+const float tolerance = mayThin ? kTolerancePixels / (pixelsPerUnit(item) * item.pose.scale()) : 0;
+return store_.level(item.renderer->mesh, tolerance, MeshStore::Keep::ShapeAndShading);
 }
 
 void MeshPass::drawSolids() {
@@ -161,13 +170,14 @@ void MeshPass::drawSolids() {
     const MeshLevel& level = levelInView(*item);
     for (int part = 0; part < partCount(*item); ++part) {
       const Material& material = item->renderer->materialOf(part);
-      if (isSolid(material, *item->renderer)) batches.add(*item, level, part, material);
+      if (!isSolid(material, *item->renderer)) continue;
+batches.add(*item, level, part, material, isLitPerVertex(material, level.longestEdge * item->pose.scale() * pixelsPerUnit(*item)));
     }
   }
   blend({});
   glDepthMask(true);
   for (const Batch& batch : batches.list) {
-    useMaterial(*batch.material, *batch.items.front()->renderer, false);
+    useMaterial(batch, false);
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   }
 }
@@ -189,7 +199,7 @@ void MeshPass::drawSeeThrough(const Item& item) {
     const Material& material = item.renderer->materialOf(part);
     if (isSolid(material, *item.renderer)) continue;
     const Batch batch{&level, part, &material, {&item}};
-    useMaterial(material, *item.renderer, false);
+    useMaterial(batch, false);
     blend(material.blend);
     // A solid thing that is fading still hides its own far side.
     glDepthMask(!material.transparent);
@@ -205,7 +215,7 @@ Program& MeshPass::useVariant(unsigned features) {
     for (unsigned feature = 0; feature < kFeatureCount; ++feature) {
       if (features >> feature & 1) defines += format("#define {}\n", kFeatureNames[feature]);
     }
-    variant.program = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, defines);
+    variant.program = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, defines + kMeshLighting);
   }
   variant.program->use();
   if (std::exchange(variant.picture, picture_) != picture_) setScene(*variant.program, features >> kDepth & 1);
@@ -246,17 +256,21 @@ void MeshPass::setScene(Program& program, bool depthOnly) const {
   }
 }
 
-void MeshPass::useMaterial(const Material& material, const MeshRenderer& renderer, bool depthOnly) {
+void MeshPass::useMaterial(const Batch& batch, bool depthOnly) {
+const Material& material = *batch.material; const MeshRenderer& renderer = *batch.items.front()->renderer;
   const bool cuts = material.cutoff > 0, unlit = material.shading == Material::Shading::Unlit;
-  const bool textured = material.texture && (cuts || !depthOnly), grained = material.grain > 0 && !depthOnly;
-  unsigned features = depthOnly << kDepth | cuts << kCutoff | textured << kTexture | grained << kGrain;
+  const bool stippled = depthOnly && !isSolid(material, renderer);
+const bool textured = material.texture && (cuts || stippled || !depthOnly), grained = material.grain > 0 && !depthOnly;
+  unsigned features = depthOnly << kDepth | stippled << kStipple | cuts << kCutoff | textured << kTexture | grained << kGrain;
   if (!depthOnly) {
     const bool captured = material.shading == Material::Shading::Matcap && material.matcap;
     const bool glossy = !unlit && !captured && (material.gloss > 0 || material.metal > 0);
     const bool shadowed = !unlit && shadowArea_ && renderer.receivesShadows;
     features |=
         unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
-    if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
+    const bool chalky = !glossy && !captured && material.rim == 0;
+features |= chalky << kChalk | batch.perVertex << kPerVertex;
+if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   }
   if (textured) {
     const bool tiles = material.tiling != Vec2(1) || material.offset != Vec2();
@@ -270,7 +284,7 @@ void MeshPass::useMaterial(const Material& material, const MeshRenderer& rendere
   Program& program = useVariant(features);
   program.set("materialColor", toVector(material.color));
   program.set("tilingAndOffset", Vec4(material.tiling, material.offset));
-  program.set("cutoff", material.cutoff);
+  program.set("cutoff", material.cutoff);program.set("opaque", material.transparent ? 0.f : 1.f); program.set("fade", clamp01(renderer.color.a));
   if (depthOnly) return;
   program.set("gloss", clamp01(material.gloss));
   program.set("metal", clamp01(material.metal));
@@ -279,8 +293,7 @@ void MeshPass::useMaterial(const Material& material, const MeshRenderer& rendere
   program.set("rimColor", rgbOf(material.rimColor));
   program.set("grain", material.grain);
   program.set("grainScale", material.grainScale);
-  program.set("opaque", material.transparent ? 0.f : 1.f);
-  program.set("fade", clamp01(renderer.color.a));
+  
 }
 
 void MeshPass::draw(const Batch& batch, GLenum culledSide) {

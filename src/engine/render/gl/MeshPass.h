@@ -38,6 +38,7 @@ class MeshPass {
     int part;
     const Material* material;
     std::vector<const Item*> items;
+bool perVertex = false;
   };
   struct Variant {
     std::unique_ptr<Program> program;
@@ -48,10 +49,12 @@ class MeshPass {
 
   const Light& light() const { return light_ ? *light_ : defaultLight_; }
   void drawShadows();
-  const MeshLevel& levelInView(const Item& item);
+  /// At its near end.
+float pixelsPerUnit(const Item& item) const;
+const MeshLevel& levelInView(const Item& item);
   Program& useVariant(unsigned features);
   void setScene(Program& program, bool depthOnly) const;
-  void useMaterial(const Material& material, const MeshRenderer& renderer, bool depthOnly);
+  void useMaterial(const Batch& batch, bool depthOnly);
   void draw(const Batch& batch, GLenum culledSide);
 
   Textures& textures_;

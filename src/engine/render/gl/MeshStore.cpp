@@ -24,39 +24,61 @@ Indices soundTriangles(const Indices& part, std::size_t vertexCount) {
   return sound;
 }
 
-/// The positions with every bone pushed another way, so that the vertices which a joint needs in order to bend are
-/// not taken for a plain tube's.
-std::vector<Vec3> bentPositions(const Mesh& mesh, float push) {
-  std::vector<Vec3> positions = mesh.positions;
-  for (std::size_t vertex = 0; vertex < std::min(positions.size(), mesh.skin.size()); ++vertex) {
-    for (int i = 0; i < 4; ++i) {
-      const float angle = mesh.skin[vertex].bones[i] * 2.4f;
-      positions[vertex] += mesh.skin[vertex].weights[i] * push * Vec3(std::cos(angle), 0, std::sin(angle));
+
+
+/// A vertex, rounded so that those which need not be told apart are equal byte for byte.
+struct Point {
+  Vec3 position;
+  glm::ivec3 normal;
+  Pixel color;
+};
+
+std::vector<Point> pointsToThin(const Mesh& mesh, float error, MeshStore::Keep keep) {
+  constexpr float kNormalSteps = 8, kGoldenAngle = 2.4f;
+  const float side = longestSide(mesh.bounds()), grid = side * kUnitError / 16;
+  std::vector<Point> points(mesh.positions.size());
+  for (std::uint32_t vertex = 0; vertex < points.size(); ++vertex) {
+    // Every bone pushes another way, so that the vertices which let a joint bend are not taken for a plain tube's.
+    Vec3 position = mesh.positions[vertex];
+    for (int i = 0; i < 4 && vertex < mesh.skin.size(); ++i) {
+      const float angle = mesh.skin[vertex].bones[i] * kGoldenAngle;
+      position += mesh.skin[vertex].weights[i] * 2 * error * side * Vec3(std::cos(angle), 0, std::sin(angle));
     }
+    points[vertex].position = Vec3(glm::ivec3(glm::round((position - mesh.bounds().min) / grid)));
+    if (keep == MeshStore::Keep::Shape) continue;
+    points[vertex].normal = glm::round(normalOf(mesh, vertex) * kNormalSteps);
+    if (vertex < mesh.colors.size()) points[vertex].color = Pixel::from(mesh.colors[vertex]);
   }
-  return positions;
+  return points;
 }
 
-void thin(Indices& part, const std::vector<Vec3>& positions, float error) {
+void thin(Indices& part, const std::vector<Point>& points, float error) {
   if (part.empty()) return;
-  part.resize(meshopt_simplify(part.data(), part.data(), part.size(), &positions[0].x, positions.size(), sizeof(Vec3),
+  // Seams hold the simplifier back, so equal points are joined first.
+  Indices joined(part.size());
+  meshopt_generateShadowIndexBuffer(joined.data(), part.data(), part.size(), points.data(), points.size(), sizeof(Point),
+                                    sizeof(Point));
+  Indices originals(points.size()), renumbered(points.size());
+  std::vector<Point> used(meshopt_optimizeVertexFetchRemap(renumbered.data(), joined.data(), joined.size(), points.size()));
+  for (std::uint32_t& index : joined) {
+    used[renumbered[index]] = points[index];
+    originals[renumbered[index]] = index;
+    index = renumbered[index];
+  }
+  part.resize(meshopt_simplify(part.data(), joined.data(), joined.size(), &used[0].position.x, used.size(), sizeof(Point),
                                0, error, 0, nullptr));
+  for (std::uint32_t& index : part) index = originals[index];
 }
 
-float longestSide(const Mesh& mesh) {
-  const Vec3 size = mesh.bounds().size();
-  return std::max({size.x, size.y, size.z});
-}
-
-void build(MeshLevel& level, const Mesh& mesh, int coarseness) {
+void build(MeshLevel& level, const Mesh& mesh, int coarseness, MeshStore::Keep keep) {
   const float error = kUnitError * float(1 << coarseness);
-  const auto shape = coarseness ? bentPositions(mesh, 2 * error * longestSide(mesh)) : std::vector<Vec3>();
+  const auto points = coarseness ? pointsToThin(mesh, error, keep) : std::vector<Point>();
 
   constexpr std::uint32_t kUnused = ~0u;
   Indices indices, renumbered(mesh.positions.size(), kUnused);
   for (const Indices& whole : mesh.parts) {
     Indices part = soundTriangles(whole, mesh.positions.size());
-    if (coarseness) thin(part, shape, error);
+    if (coarseness) thin(part, points, error);
     level.parts.push_back({indices.size(), part.size()});
     for (const std::uint32_t index : part) {
       if (renumbered[index] == kUnused) {
@@ -73,25 +95,29 @@ void build(MeshLevel& level, const Mesh& mesh, int coarseness) {
     vertices.push_back({mesh.positions[i], normalOf(mesh, i), i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(),
                         i < mesh.colors.size() ? mesh.colors[i] : Color()});
   }
-  glBindVertexArray(0);
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
+level.longestEdge = std::max(level.longestEdge, glm::distance(vertices[indices[i]].position, vertices[indices[next]].position));
+}
+glBindVertexArray(0);
   fill(GL_ARRAY_BUFFER, level.vertices, vertices, GL_STATIC_DRAW);
   fill(GL_ELEMENT_ARRAY_BUFFER, level.indices, indices, GL_STATIC_DRAW);
 }
 
 }  // namespace
 
-const MeshLevel& MeshStore::level(const Asset<Mesh>& mesh, float tolerance) {
+const MeshLevel& MeshStore::level(const Asset<Mesh>& mesh, float tolerance, Keep keep) {
   Entry& entry = entries_[mesh.get()];
   if (!entry.mesh || entry.version != mesh->version()) entry = {mesh, mesh->version(), bool(entry.mesh)};
   entry.used = true;
 
   int coarseness = 0;
   if (!entry.wasEdited && mesh->blendShapes.empty() && mesh->positions.size() >= kFewestVerticesToThin) {
-    const float unit = kUnitError * longestSide(*mesh);
-    while (coarseness < kCoarsestLevel && unit * float(2 << coarseness) <= tolerance) ++coarseness;
+    const float unit = kUnitError * longestSide(mesh->bounds());
+    while (unit > 0 && coarseness < kCoarsestLevel && unit * float(2 << coarseness) <= tolerance) ++coarseness;
   }
-  auto [level, isNew] = entry.levels.try_emplace(coarseness);
-  if (isNew) build(level->second, *mesh, coarseness);
+  auto [level, isNew] = entry.levels.try_emplace({coarseness, coarseness ? keep : Keep::ShapeAndShading});
+  if (isNew) build(level->second, *mesh, coarseness, keep);
   return level->second;
 }
 

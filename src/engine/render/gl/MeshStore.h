@@ -5,6 +5,8 @@
 
 namespace calm::gl {
 
+inline float longestSide(const Bounds& box) { return std::max({box.size().x, box.size().y, box.size().z}); }
+
 /// A mesh on the GPU at one level of detail.
 struct MeshLevel {
   struct Vertex {
@@ -19,15 +21,19 @@ struct MeshLevel {
   /// For each of its vertices, the number of that vertex in the mesh.
   std::vector<std::uint32_t> sources;
   std::vector<Part> parts;
-  Buffer vertices, indices;
+  float longestEdge = 0;
+Buffer vertices, indices;
 };
 
 /// Keeps the meshes that are being drawn on the GPU. A software rasteriser sets up every triangle on one thread,
 /// however small it is, so a mesh is thinned out where that cannot be seen.
 class MeshStore {
  public:
-  /// A level that strays from the mesh by `tolerance` at most, in the mesh's units.
-  const MeshLevel& level(const Asset<Mesh>& mesh, float tolerance);
+  /// What a thinned mesh has to keep. Its texture coordinates are never among that.
+  enum class Keep { Shape, ShapeAndShading };
+
+  /// A level that strays from the mesh by `tolerance` at most, in the mesh's units; the mesh itself for 0.
+  const MeshLevel& level(const Asset<Mesh>& mesh, float tolerance, Keep keep);
   /// Forgets the meshes that have not been drawn since the last call.
   void trim();
   bool empty() const { return entries_.empty(); }
@@ -37,7 +43,7 @@ class MeshStore {
     Asset<Mesh> mesh;
     std::uint64_t version = 0;
     bool wasEdited = false, used = false;
-    std::map<int, MeshLevel> levels;
+    std::map<std::pair<int, Keep>, MeshLevel> levels;
   };
 
   std::unordered_map<const Mesh*, Entry> entries_;

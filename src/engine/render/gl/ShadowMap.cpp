@@ -6,8 +6,8 @@ namespace calm::gl {
 namespace {
 
 /// How many texels the filter spreads an edge over, and the room that it needs around the casters.
-constexpr float kEdgeTexels = 2.5f;
-constexpr float kMarginTexels = 4;
+constexpr float kEdgeTexels = 3.5f;
+constexpr float kMarginTexels = 5;
 constexpr float kFinestTexel = 1e-4f;
 constexpr float kTexelSizesPerOctave = 4;
 
