@@ -14,7 +14,8 @@ namespace {
 constexpr int kWarmUpFrames = 10, kSprites = 2000;
 int frameCount = 300;
 
-void measure(Driver& game, const std::string& name, Ref<Object> scene, const Action& move = [] {}) {
+void measure(
+    Driver& game, const std::string& name, Ref<Object> scene, const Action& move = [] {}) {
   using Clock = std::chrono::steady_clock;
   auto frame = [&] {
     const Clock::time_point start = Clock::now();
@@ -31,8 +32,9 @@ void measure(Driver& game, const std::string& name, Ref<Object> scene, const Act
   std::ranges::generate(times, frame);
   const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / frameCount;
   std::ranges::sort(times);
-  fmt::print("{:<14} median {:5.2f} ms, p99 {:5.2f} ms, first {:3.0f} ms, CPU of all threads {:5.1f} ms, {} draw calls\n",
-             name, times[frameCount / 2], times[frameCount * 99 / 100], first, cpu, Graphics::drawCalls());
+  fmt::print(
+      "{:<14} median {:5.2f} ms, p99 {:5.2f} ms, first {:3.0f} ms, CPU of all threads {:5.1f} ms, {} draw calls\n",
+      name, times[frameCount / 2], times[frameCount * 99 / 100], first, cpu, Graphics::drawCalls());
   scene->destroyNow();
 }
 

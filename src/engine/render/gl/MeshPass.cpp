@@ -8,9 +8,23 @@
 namespace calm::gl {
 namespace {
 
-enum Feature : unsigned { kDepth, kStipple, kUnlit, kMatcap, kTexture, kCutoff, kGrain, kGloss, kShadow, kFog, kChalk, kPerVertex, kFeatureCount };
-constexpr const char* kFeatureNames[] = {"DEPTH", "STIPPLE", "UNLIT", "MATCAP", "TEXTURE", "CUTOFF",
-                                         "GRAIN", "GLOSS", "SHADOW", "FOG", "CHALK", "PER_VERTEX"};
+enum Feature : unsigned {
+  kDepth,
+  kStipple,
+  kUnlit,
+  kMatcap,
+  kTexture,
+  kCutoff,
+  kGrain,
+  kGloss,
+  kShadow,
+  kFog,
+  kChalk,
+  kPerVertex,
+  kFeatureCount
+};
+constexpr const char* kFeatureNames[] = {"DEPTH", "STIPPLE", "UNLIT",  "MATCAP", "TEXTURE", "CUTOFF",
+                                         "GRAIN", "GLOSS",   "SHADOW", "FOG",    "CHALK",   "PER_VERTEX"};
 enum Unit { kPictureUnit, kMatcapUnit, kGrainUnit, kShadowUnit };
 enum Location { kPosition, kNormal, kUv, kColor, kFirstRow, kInstanceColor = kFirstRow + 3, kRestPosition };
 
@@ -26,8 +40,8 @@ constexpr float kTolerancePixels = 0.6f, kLargestThinnedPixels = 240;
 constexpr float kShadowTolerance = 2.2f, kShadowLift = 1.8f;
 constexpr float kShadowSlopeBias = 2;
 
-
-/// The longest edge, in pixels, up to which lighting only the vertices looks the same: for a dull and a polished surface.
+/// The longest edge, in pixels, up to which lighting only the vertices looks the same: for a dull and a polished
+/// surface.
 constexpr float kDullEdgePixels = 30, kPolishedEdgePixels = 6, kHighestDullGloss = 0.5f;
 
 struct Instance {
@@ -41,12 +55,14 @@ bool isSolid(const Material& material, const MeshRenderer& renderer) {
 
 bool castsShadow(const Material& material, const MeshRenderer& renderer) {
   const bool isLightItself = material.transparent && material.shading == Material::Shading::Unlit;
- return renderer.castsShadows && !isLightItself && material.blend == Blend::Normal;
+  return renderer.castsShadows && !isLightItself && material.blend == Blend::Normal;
 }
 
-/// The software rasteriser shades sixteen pixels at the least for each triangle, so small ones are far cheaper this way.
+/// The software rasteriser shades sixteen pixels at the least for each triangle, so small ones are far cheaper this
+/// way.
 bool isLitPerVertex(const Material& material, float edgePixels) {
-  if (material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided) return false;
+  if (material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided)
+    return false;
   return edgePixels < (material.gloss > kHighestDullGloss ? kPolishedEdgePixels : kDullEdgePixels);
 }
 
@@ -72,7 +88,8 @@ Bitmap woodGrain() {
 /// Gathers parts into batches, which keep the order in which they were begun.
 class MeshPass::Batches {
  public:
-  void add(const Item& item, const MeshLevel& level, int part, const Material& material, bool perVertex = false) { const Item* alone = item.pose.deforms() || item.renderer->color.a < 1 ? &item : nullptr;
+  void add(const Item& item, const MeshLevel& level, int part, const Material& material, bool perVertex = false) {
+    const Item* alone = item.pose.deforms() || item.renderer->color.a < 1 ? &item : nullptr;
     const Key key{&level, part, &material, alone, item.pose.mirrored(), item.renderer->receivesShadows, perVertex};
     const auto [entry, isNew] = places_.try_emplace(key, list.size());
     if (isNew) list.push_back({&level, part, &material, {}, perVertex});
@@ -133,7 +150,8 @@ void MeshPass::drawShadows() {
       const Material& material = item.renderer->materialOf(part);
       if (!castsShadow(material, *item.renderer)) continue;
       const bool needsUvs = material.texture && (material.cutoff > 0 || material.transparent);
-batches.add(item, store_.level(item.renderer->mesh, needsUvs ? 0 : tolerance, MeshStore::Keep::Shape), part, material);
+      batches.add(item, store_.level(item.renderer->mesh, needsUvs ? 0 : tolerance, MeshStore::Keep::Shape), part,
+                  material);
     }
   }
 
@@ -149,12 +167,15 @@ batches.add(item, store_.level(item.renderer->mesh, needsUvs ? 0 : tolerance, Me
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-float MeshPass::pixelsPerUnit(const Item& item) const { return view_.pixelsPerUnit(item.depth - longestSide(item.bounds) / 2); }
+float MeshPass::pixelsPerUnit(const Item& item) const {
+  return view_.pixelsPerUnit(item.depth - longestSide(item.bounds) / 2);
+}
 
-const MeshLevel& MeshPass::levelInView(const Item& item) { bool mayThin = longestSide(item.bounds) * pixelsPerUnit(item) < kLargestThinnedPixels;
-for (int part = 0; part < partCount(item); ++part) mayThin &= !item.renderer->materialOf(part).texture;
-const float tolerance = mayThin ? kTolerancePixels / (pixelsPerUnit(item) * item.pose.scale()) : 0;
-return store_.level(item.renderer->mesh, tolerance, MeshStore::Keep::ShapeAndShading);
+const MeshLevel& MeshPass::levelInView(const Item& item) {
+  bool mayThin = longestSide(item.bounds) * pixelsPerUnit(item) < kLargestThinnedPixels;
+  for (int part = 0; part < partCount(item); ++part) mayThin &= !item.renderer->materialOf(part).texture;
+  const float tolerance = mayThin ? kTolerancePixels / (pixelsPerUnit(item) * item.pose.scale()) : 0;
+  return store_.level(item.renderer->mesh, tolerance, MeshStore::Keep::ShapeAndShading);
 }
 
 void MeshPass::drawSolids() {
@@ -171,7 +192,8 @@ void MeshPass::drawSolids() {
     for (int part = 0; part < partCount(*item); ++part) {
       const Material& material = item->renderer->materialOf(part);
       if (!isSolid(material, *item->renderer)) continue;
-batches.add(*item, level, part, material, isLitPerVertex(material, level.longestEdge * item->pose.scale() * pixelsPerUnit(*item)));
+      batches.add(*item, level, part, material,
+                  isLitPerVertex(material, level.longestEdge * item->pose.scale() * pixelsPerUnit(*item)));
     }
   }
   blend({});
@@ -257,11 +279,14 @@ void MeshPass::setScene(Program& program, bool depthOnly) const {
 }
 
 void MeshPass::useMaterial(const Batch& batch, bool depthOnly) {
-const Material& material = *batch.material; const MeshRenderer& renderer = *batch.items.front()->renderer;
+  const Material& material = *batch.material;
+  const MeshRenderer& renderer = *batch.items.front()->renderer;
   const bool cuts = material.cutoff > 0, unlit = material.shading == Material::Shading::Unlit;
   const bool stippled = depthOnly && !isSolid(material, renderer);
-const bool textured = material.texture && (cuts || stippled || !depthOnly), grained = material.grain > 0 && !depthOnly;
-  unsigned features = depthOnly << kDepth | stippled << kStipple | cuts << kCutoff | textured << kTexture | grained << kGrain;
+  const bool textured = material.texture && (cuts || stippled || !depthOnly),
+             grained = material.grain > 0 && !depthOnly;
+  unsigned features =
+      depthOnly << kDepth | stippled << kStipple | cuts << kCutoff | textured << kTexture | grained << kGrain;
   if (!depthOnly) {
     const bool captured = material.shading == Material::Shading::Matcap && material.matcap;
     const bool glossy = !unlit && !captured && (material.gloss > 0 || material.metal > 0);
@@ -269,8 +294,8 @@ const bool textured = material.texture && (cuts || stippled || !depthOnly), grai
     features |=
         unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
     const bool chalky = !glossy && !captured && material.rim == 0;
-features |= chalky << kChalk | batch.perVertex << kPerVertex;
-if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
+    features |= chalky << kChalk | batch.perVertex << kPerVertex;
+    if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   }
   if (textured) {
     const bool tiles = material.tiling != Vec2(1) || material.offset != Vec2();
@@ -284,7 +309,9 @@ if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   Program& program = useVariant(features);
   program.set("materialColor", toVector(material.color));
   program.set("tilingAndOffset", Vec4(material.tiling, material.offset));
-  program.set("cutoff", material.cutoff);program.set("opaque", material.transparent ? 0.f : 1.f); program.set("fade", clamp01(renderer.color.a));
+  program.set("cutoff", material.cutoff);
+  program.set("opaque", material.transparent ? 0.f : 1.f);
+  program.set("fade", clamp01(renderer.color.a));
   if (depthOnly) return;
   program.set("gloss", clamp01(material.gloss));
   program.set("metal", clamp01(material.metal));
@@ -293,7 +320,6 @@ if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   program.set("rimColor", rgbOf(material.rimColor));
   program.set("grain", material.grain);
   program.set("grainScale", material.grainScale);
-  
 }
 
 void MeshPass::draw(const Batch& batch, GLenum culledSide) {

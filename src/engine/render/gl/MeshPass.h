@@ -38,7 +38,7 @@ class MeshPass {
     int part;
     const Material* material;
     std::vector<const Item*> items;
-bool perVertex = false;
+    bool perVertex = false;
   };
   struct Variant {
     std::unique_ptr<Program> program;
@@ -50,8 +50,8 @@ bool perVertex = false;
   const Light& light() const { return light_ ? *light_ : defaultLight_; }
   void drawShadows();
   /// At its near end.
-float pixelsPerUnit(const Item& item) const;
-const MeshLevel& levelInView(const Item& item);
+  float pixelsPerUnit(const Item& item) const;
+  const MeshLevel& levelInView(const Item& item);
   Program& useVariant(unsigned features);
   void setScene(Program& program, bool depthOnly) const;
   void useMaterial(const Batch& batch, bool depthOnly);

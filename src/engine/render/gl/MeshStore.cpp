@@ -24,8 +24,6 @@ Indices soundTriangles(const Indices& part, std::size_t vertexCount) {
   return sound;
 }
 
-
-
 /// A vertex, rounded so that those which need not be told apart are equal byte for byte.
 struct Point {
   Vec3 position;
@@ -56,17 +54,18 @@ void thin(Indices& part, const std::vector<Point>& points, float error) {
   if (part.empty()) return;
   // Seams hold the simplifier back, so equal points are joined first.
   Indices joined(part.size());
-  meshopt_generateShadowIndexBuffer(joined.data(), part.data(), part.size(), points.data(), points.size(), sizeof(Point),
-                                    sizeof(Point));
+  meshopt_generateShadowIndexBuffer(joined.data(), part.data(), part.size(), points.data(), points.size(),
+                                    sizeof(Point), sizeof(Point));
   Indices originals(points.size()), renumbered(points.size());
-  std::vector<Point> used(meshopt_optimizeVertexFetchRemap(renumbered.data(), joined.data(), joined.size(), points.size()));
+  std::vector<Point> used(
+      meshopt_optimizeVertexFetchRemap(renumbered.data(), joined.data(), joined.size(), points.size()));
   for (std::uint32_t& index : joined) {
     used[renumbered[index]] = points[index];
     originals[renumbered[index]] = index;
     index = renumbered[index];
   }
-  part.resize(meshopt_simplify(part.data(), joined.data(), joined.size(), &used[0].position.x, used.size(), sizeof(Point),
-                               0, error, 0, nullptr));
+  part.resize(meshopt_simplify(part.data(), joined.data(), joined.size(), &used[0].position.x, used.size(),
+                               sizeof(Point), 0, error, 0, nullptr));
   for (std::uint32_t& index : part) index = originals[index];
 }
 
@@ -96,10 +95,11 @@ void build(MeshLevel& level, const Mesh& mesh, int coarseness, MeshStore::Keep k
                         i < mesh.colors.size() ? mesh.colors[i] : Color()});
   }
   for (std::size_t i = 0; i < indices.size(); ++i) {
-const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
-level.longestEdge = std::max(level.longestEdge, glm::distance(vertices[indices[i]].position, vertices[indices[next]].position));
-}
-glBindVertexArray(0);
+    const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
+    level.longestEdge =
+        std::max(level.longestEdge, glm::distance(vertices[indices[i]].position, vertices[indices[next]].position));
+  }
+  glBindVertexArray(0);
   fill(GL_ARRAY_BUFFER, level.vertices, vertices, GL_STATIC_DRAW);
   fill(GL_ELEMENT_ARRAY_BUFFER, level.indices, indices, GL_STATIC_DRAW);
 }

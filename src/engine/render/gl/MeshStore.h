@@ -22,7 +22,7 @@ struct MeshLevel {
   std::vector<std::uint32_t> sources;
   std::vector<Part> parts;
   float longestEdge = 0;
-Buffer vertices, indices;
+  Buffer vertices, indices;
 };
 
 /// Keeps the meshes that are being drawn on the GPU. A software rasteriser sets up every triangle on one thread,
