@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
-#include "Parallel.h"
 #include "engine/host/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
@@ -32,17 +32,8 @@ Json buildTemplate(const std::string& file) {
   return Json::object({{"needs", listOf(needs)}, {"mistakes", listOf(mistakes)}});
 }
 
-/// The engine is single-threaded, so each template gets a process of its own. It also starts with nothing loaded,
-/// which lets it see all that it needs, and a component that crashes is reported like any other mistake.
-void checkInChild(CheckedTemplate& checked, const fs::path& answerFile) {
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(kLongestCheckSeconds);
-    _exit(writeFile(answerFile, buildTemplate(checked.file).dump()) ? 0 : 1);
-  }
-  int status = 0;
-  const bool finished = child > 0 && waitpid(child, &status, 0) == child && status == 0;
-  const std::optional<Json> answer = Json::tryParse(finished ? readFile(answerFile).value_or("") : "");
+void readAnswer(CheckedTemplate& checked, int status, const fs::path& answerFile) {
+  const std::optional<Json> answer = Json::tryParse(status == 0 ? readFile(answerFile).value_or("") : "");
   if (!answer) {
     checked.mistakes = {
         format("building it failed: {}", WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "no answer")};
@@ -51,6 +42,31 @@ void checkInChild(CheckedTemplate& checked, const fs::path& answerFile) {
   checked.needs.clear();
   for (const Json& file : (*answer)["needs"].items()) checked.needs.insert(file.asText());
   for (const Json& mistake : (*answer)["mistakes"].items()) checked.mistakes.push_back(mistake.asText());
+}
+
+/// The engine is single-threaded, so each template gets a process of its own. It also starts with nothing loaded,
+/// which lets it see all that it needs, and a component that crashes is reported like any other mistake.
+/// All are forked from one thread: a lock that another thread held at that moment would never open in the child.
+void checkInChildren(const std::vector<CheckedTemplate*>& templates, const fs::path& scratch) {
+  std::map<pid_t, CheckedTemplate*> running;
+  auto answerFile = [&](pid_t child) { return scratch / std::to_string(child); };
+  auto awaitOne = [&] {
+    int status = 0;
+    const pid_t child = wait(&status);
+    if (child < 0) throw std::runtime_error("lost the processes that check the templates");
+    if (const auto ended = running.extract(child)) readAnswer(*ended.mapped(), status, answerFile(child));
+  };
+  for (CheckedTemplate* checked : templates) {
+    while (running.size() >= std::max(std::thread::hardware_concurrency(), 1u)) awaitOne();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process to check " + checked->source);
+    if (child == 0) {
+      alarm(kLongestCheckSeconds);
+      _exit(writeFile(answerFile(getpid()), buildTemplate(checked->file).dump()) ? 0 : 1);
+    }
+    running[child] = checked;
+  }
+  while (!running.empty()) awaitOne();
 }
 
 /// The templates that passed in earlier bakes, and what they depended on.
@@ -123,7 +139,7 @@ std::vector<CheckedTemplate> checkTemplates(const Bake& bake, const Ledger& reso
   {
     const Engine engine(
         {.dataFolder = scratch, .resourceFolder = bake.build / kResources, .seed = 1, .simulated = true});
-    inParallel(due.size(), [&](std::size_t i) { checkInChild(*due[i], scratch / std::to_string(i)); });
+    checkInChildren(due, scratch);
   }
   fs::remove_all(scratch);
   passes.save(templates);
