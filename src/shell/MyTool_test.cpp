@@ -91,6 +91,16 @@ TEST(Languages, ComponentsShowThePlayersOwn) {
   EXPECT_EQ(game.find("*/unlisted")->get<Text>()->text, "as it was");
 }
 
+TEST(Languages, AnImportedPictureFontIsDrawn) {
+  Fixture game;
+  game.spawn(R"({"Canvas": {},
+    "CustomFontImportor": {"font": {"texture": "language-fixtures/letters"}, "textAsset": "language-fixtures/letters"},
+    "children": [{"PictureText": {"font": {"texture": "language-fixtures/letters"}, "text": "A?好"}}]})");
+  const Bitmap picture = game.picture();
+  EXPECT_EQ(picture.at((540 + 18) / 2, (960 - 35) / 2), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(picture.at((540 + 76) / 2, (960 - 132) / 2), (Pixel{0, 0, 255, 255}));
+}
+
 TEST(Languages, StringTablesGiveTheRowOfTheLocale) {
   Fixture game({.language = "sv_SE"});
   EXPECT_FALSE(Locale::LoadStringTable("no such table"));

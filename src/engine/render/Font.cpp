@@ -12,22 +12,6 @@ constexpr float kSmallestScale = 0.05f;
 constexpr float kFitTolerance = 0.01f;
 constexpr char32_t kReplacement = 0xfffd;
 
-/// Takes one character off the front; a malformed one reads as the replacement character.
-char32_t takeCharacter(std::string_view& text) {
-  const auto lead = std::uint8_t(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xc0 || lead >= 0xf8) return kReplacement;
-  int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
-  char32_t character = lead & (0x3f >> following);
-  for (; following > 0; --following) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
-    character = character << 6 | (text.front() & 0x3f);
-    text.remove_prefix(1);
-  }
-  return character;
-}
-
 bool mayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kClosing = U" ,.!?:;)%，。、！？：；）》」』】”’…～", kOpening = U"(（《「『【“‘";
   constexpr char32_t kFirstIdeograph = 0x2e80;
@@ -117,6 +101,21 @@ float shrinkToFit(Paragraphs& text, const TextStyle& style, Vec2 box) {
 }
 
 }  // namespace
+
+char32_t takeCharacter(std::string_view& text) {
+  const auto lead = std::uint8_t(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xc0 || lead >= 0xf8) return kReplacement;
+  int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+  char32_t character = lead & (0x3f >> following);
+  for (; following > 0; --following) {
+    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
+    character = character << 6 | (text.front() & 0x3f);
+    text.remove_prefix(1);
+  }
+  return character;
+}
 
 Font::Font() : state_(std::make_unique<State>()) {}
 Font::~Font() = default;

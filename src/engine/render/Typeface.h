@@ -56,6 +56,9 @@ struct Font::State {
   std::unordered_map<char32_t, Glyph> known;
 };
 
+/// Removes the first character from UTF-8 text.
+char32_t takeCharacter(std::string_view& text);
+
 /// A text set in its box.
 struct TextLayout {
   struct Placed {
