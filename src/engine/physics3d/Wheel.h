@@ -5,7 +5,7 @@
 namespace calm {
 
 /// A sprung wheel under the nearest body above it. It hangs from its object's position along the body's -y and rolls
-/// along the body's +z, so its own object is free to spin. It finds the ground with a ray and has no collider.
+/// along the body's +z, so its own object is free to spin. It has no collider: a ray finds the scenery.
 class Wheel : public Component {
  public:
   float radius = 0.5f;
@@ -26,11 +26,12 @@ class Wheel : public Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+  void onPhysicsStep() override;
 
  private:
   friend struct Suspension;
 
-  float rpm_ = 0, drop_ = 0;
+  float rpm_ = 0, drop_ = 0, lastBrakeTorque_ = 0;
   bool grounded_ = false;
 };
 
