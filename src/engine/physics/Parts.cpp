@@ -104,7 +104,9 @@ void ColliderBase::onParentChanged() { space().treeChanged(); }
 Bounds ColliderBase::bounds() const {
   if (shape_) space().refresh();
   const Vec3 position = object()->position();
-  return shape_ && shape_->geometry ? shape_->bounds : Bounds{position, position};
+  Bounds box = shape_ && shape_->geometry ? shape_->bounds : Bounds{position, position};
+  if (box.min.z == box.max.z) box.min.z = box.max.z = position.z;
+  return box;
 }
 
 Ref<BodyBase> ColliderBase::owner() const {

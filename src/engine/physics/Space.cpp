@@ -28,7 +28,13 @@ BodySettings madeSafe(BodySettings settings) {
   return settings;
 }
 
-/// Whether a ray comes within `length` of entering the box.
+/// Drag and gravity may change in every step without the solver's body being made anew.
+bool builtAlike(const BodySettings& a, const BodySettings& b) {
+  auto build = [](const BodySettings& s) { return std::tie(s.type, s.mass, s.massCenter, s.freezePosition, s.freezeRotation, s.canSleep); };
+  return build(a) == build(b);
+}
+
+/// Whether a ray enters the box within `length`, which is cut to end just behind the box.
 bool reaches(const Ray& ray, float& length, const Bounds& box, int axes) {
   float enter = 0;
   for (int axis = 0; axis < axes; ++axis) {
@@ -226,8 +232,9 @@ void Space::refresh(BodyState& state) {
     if (safe != given) Log::warning("{}: a mass, drag or gravity scale out of range was refused", object.path());
     if (!state.stale && safe.type != state.settings.type && safe.type != BodyType::Dynamic && !flat_) state.body->stop();
     state.given = given;
+    state.needsWeighing |= !builtAlike(safe, state.settings);
     state.settings = safe;
-    state.needsWeighing = true;
+    state.body->wakeUp();
   }
   if (!state.stale && object.worldVersion() == state.version) return;
   state.stale = false;
@@ -236,7 +243,8 @@ void Space::refresh(BodyState& state) {
   const bool sane = isSane(object);
   if (!sane && !state.refused) Log::warning("{}: the body is left out, its pose is out of range", object.path());
   state.refused = !sane;
-  state.placed = sane && !flattened(object);
+  const bool placed = sane && !flattened(object);
+  state.needsWeighing |= std::exchange(state.placed, placed) != placed;
   const Pose pose = state.placed ? poseOf(object) : state.pose;
   if (pose == state.pose) return;
   state.pose = pose;

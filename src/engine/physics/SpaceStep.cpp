@@ -103,6 +103,7 @@ void Space::prepareBody(BodyState& state) {
   const bool teleported = std::exchange(state.teleported, false), stirred = std::exchange(body.stirred_, false);
   if (!solid.dynamic) return drive(solid, state.pose, state.jumps);
 
+  solid.settings = state.settings;
   if (teleported) {
     wakeAll_ |= solid.asleep;
     solid.pose = state.pose;
@@ -112,7 +113,6 @@ void Space::prepareBody(BodyState& state) {
   if (rebuilt) {
     std::vector<Shape*> shapes;
     std::ranges::copy_if(state.shapes, std::back_inserter(shapes), &Shape::collides);
-    solid.settings = state.settings;
     solid.center = state.center;
     solid.inertia = state.inertia;
     measure(solid, shapes);
@@ -152,7 +152,8 @@ void Space::drive(Solid& solid, const Pose& target, bool jumps) {
   const float longest = (kLongestSweepMeters + kLongestArmMeters * glm::length(turn)) * unitsPerMeter_;
   // What an ancestor moves along with the bodies must not run into them.
   auto carriedAlike = [&](const Pose& carry) {
-    return glm::distance(carry * solid.pose.position, target.position) < 1e-3f * unitsPerMeter_;
+    const Pose miss = target.inverse() * (carry * solid.pose);
+    return glm::length(miss.position) < 1e-3f * unitsPerMeter_ && glm::length(turnOf(miss.rotation)) < 1e-3f;
   };
   jumps = jumps || glm::length(shift) > longest || glm::length(turn) > kWidestSweepRadians ||
           std::ranges::any_of(carries_, carriedAlike);

@@ -15,11 +15,13 @@ class Space3D : public Space {
   std::unique_ptr<Solver> makeSolver() override { return makeBulletSolver(); }
 
   void tellContact(Stage stage, const Meeting& meeting) override {
-    tell(meeting, std::array{&ContactHandler::onContactBegin, &ContactHandler::onContactStay, &ContactHandler::onContactEnd}[int(stage)]);
+    using Handler = ContactHandler;
+    tell(meeting, std::array{&Handler::onContactBegin, &Handler::onContactStay, &Handler::onContactEnd}[int(stage)]);
   }
 
   void tellOverlap(Stage stage, const Meeting& meeting) override {
-    tell(meeting, std::array{&TriggerHandler::onTriggerEnter, &TriggerHandler::onTriggerStay, &TriggerHandler::onTriggerExit}[int(stage)]);
+    using Handler = TriggerHandler;
+    tell(meeting, std::array{&Handler::onTriggerEnter, &Handler::onTriggerStay, &Handler::onTriggerExit}[int(stage)]);
   }
 };
 
