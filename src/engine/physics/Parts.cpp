@@ -27,6 +27,7 @@ CALM_COMPONENT(BodyBase) {
   FIELDS(type, mass, drag, angularDrag, useGravity, gravityScale, freezePosition, freezeRotation, continuous, canSleep,
          massCenter, velocity_, angularVelocity_);
   HANDLERS(setKinematic, stop, wakeUp);
+  type.wakeOrder = -3;
 }
 
 void BodyBase::onEnable() { space().add(*this); }
@@ -95,7 +96,7 @@ void BodyBase::twist(Vec3 torque, ForceMode mode) {
   }
 }
 
-CALM_COMPONENT(ColliderBase) { FIELDS(isTrigger, friction, bounciness, collidesWith); }
+CALM_COMPONENT(ColliderBase) { FIELDS(isTrigger, friction, bounciness, collidesWith); type.wakeOrder = -2; }
 
 void ColliderBase::onEnable() { space().add(*this); }
 void ColliderBase::onDisable() { space().remove(*this); }
@@ -117,7 +118,7 @@ Ref<BodyBase> ColliderBase::owner() const {
   return {};
 }
 
-CALM_COMPONENT(JointBase) { FIELDS(anchor, connectedAnchor, autoAnchor, collideConnected, breakForce, broke); }
+CALM_COMPONENT(JointBase) { FIELDS(anchor, connectedAnchor, autoAnchor, collideConnected, breakForce, broke); type.wakeOrder = -1; }
 
 void JointBase::onEnable() {
   // A joint to the scenery waits for the first step, by when the game has put its object in place.

@@ -10,6 +10,8 @@ namespace {
 constexpr btScalar kMending = 0.4, kTopMendingSpeed = 30, kTopMendingSpin = 8;
 /// Radians before a limit at which it starts to be watched.
 constexpr btScalar kLimitLookahead = 0.3;
+/// Degrees; at a right angle a swing could not be told from a twist.
+constexpr float kWidestLean = 75;
 
 btScalar positive(float value) { return value > 0 ? std::min(value, 1e12f) : 0; }
 
@@ -73,8 +75,8 @@ class SpringLink : public ListedLink {
   const SpringJoint& joint_;
 };
 
-/// Every joint that holds two anchors together. Bullet's own kinds lose their way near gimbal lock and mend any error
-/// at any speed, so this one writes its rows itself: three for the anchors, then what the kind does about turning.
+/// Every joint that holds two anchors together. Bullet's own kinds mend any error at any speed, which flings limbs
+/// about, so this one writes its rows itself: three for the anchors, then what the kind does about turning.
 class PinLink : public ListedLink, public btTypedConstraint {
  public:
   PinLink(const JointBase& joint, Solid3D& near, Solid3D& far, btDynamicsWorld& world, std::vector<Link3D*>& links)
@@ -82,7 +84,7 @@ class PinLink : public ListedLink, public btTypedConstraint {
         btTypedConstraint(D6_CONSTRAINT_TYPE, near.rigid, far.rigid),
         world_(world),
         hinge_(dynamic_cast<const HingeJoint*>(&joint)),
-        cone_(dynamic_cast<const SwingTwistJoint*>(&joint)) {
+        swingTwist_(dynamic_cast<const SwingTwistJoint*>(&joint)) {
     setJointFeedback(&feedback_);
     world.addConstraint(this);
   }
@@ -119,8 +121,8 @@ class PinLink : public ListedLink, public btTypedConstraint {
     const btQuaternion turned = near.rigid.getOrientation() * atRest.inverse();
     if (hinge_) {
       planHinge(atRest, turned);
-    } else if (cone_) {
-      planCone(atRest, turned);
+    } else if (swingTwist_) {
+      planSwingTwist(atRest, turned);
     } else {
       for (int i = 0; i < 3; ++i) hold(worldAxis(i), turnOf(turned)[i]);
     }
@@ -168,23 +170,20 @@ class PinLink : public ListedLink, public btTypedConstraint {
     for (const btVector3& side : {across(axis), axis.cross(across(axis))}) hold(side, tilt.dot(side));
   }
 
-  void planCone(const btQuaternion& atRest, const btQuaternion& turned) {
-    const btVector3 limb = quatRotate(atRest, unitOr(toBullet(cone_->axis), {1, 0, 0}));
-    const btVector3 side = unitOr(limb.cross(quatRotate(atRest, toBullet(cone_->swingAxis))), across(limb));
+  void planSwingTwist(const btQuaternion& atRest, const btQuaternion& turned) {
+    const btVector3 limb = quatRotate(atRest, unitOr(toBullet(swingTwist_->axis), {1, 0, 0}));
+    const btVector3 side = unitOr(limb.cross(quatRotate(atRest, toBullet(swingTwist_->swingAxis))), across(limb));
     const btVector3 main = side.cross(limb), now = quatRotate(turned, limb);
-    for (const btVector3& axis : {limb, main, side}) resist(*cone_, axis, turnOf(turned).dot(axis));
-    limit(unitOr(limb + now, limb), twistOf(turned, limb), cone_->twistLimits);
+    for (const btVector3& axis : {limb, main, side}) resist(*swingTwist_, axis, turnOf(turned).dot(axis));
 
-    // The cone is an oval around the middle of the swing's range.
-    const Vec2 range = cone_->swingLimits * kToRadians;
-    const btVector3 middle = limb.rotate(main, (range.x + range.y) / 2), aside = middle.cross(main);
-    const btVector3 swing = turnOf(shortestArcQuat(middle, now));
-    const btScalar mainReach = std::max((range.y - range.x) / 2, 0.02f);
-    const btScalar sideReach = std::max(cone_->sideLimit * kToRadians, 0.02f);
-    const btScalar x = swing.dot(main) / mainReach, y = swing.dot(aside) / sideReach, share = std::hypot(x, y);
-    if (!(share > 0.3)) return;
-    const btVector3 outward = (main * (x / mainReach) + aside * (y / sideReach)).normalized();
-    keepBelow(unitOr(outward - now * now.dot(outward), outward), swing.dot(outward) * (1 - 1 / share));
+    // The turn is taken apart into a swing, a lean to the side and a twist. Each is held about the one axis that
+    // changes neither of the others.
+    const btScalar swing = std::atan2(-now.dot(side), now.dot(limb));
+    const btVector3 leanAxis = side.rotate(main, swing), twisted = quatRotate(turned, side);
+    const float lean = std::min(swingTwist_->sideLimit, kWidestLean);
+    limit(main.cross(leanAxis), std::atan2(leanAxis.cross(twisted).dot(now), leanAxis.dot(twisted)), swingTwist_->twistLimits);
+    limit(leanAxis, btAsin(now.dot(main)), {-lean, lean});
+    limit(unitOr(leanAxis.cross(now), main), swing, swingTwist_->swingLimits);
   }
 
   static btVector3 worldAxis(int index) { return btMatrix3x3::getIdentity()[index]; }
@@ -233,7 +232,7 @@ class PinLink : public ListedLink, public btTypedConstraint {
 
   btDynamicsWorld& world_;
   const HingeJoint* hinge_;
-  const SwingTwistJoint* cone_;
+  const SwingTwistJoint* swingTwist_;
   btJointFeedback feedback_;
   btScalar seconds_ = Time::kPhysicsStep;
   std::vector<Row> turns_;

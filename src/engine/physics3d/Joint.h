@@ -45,7 +45,7 @@ class HingeJoint : public TurningJoint {
   float motorSpeed = 0, motorTorque = 0;
 };
 
-/// A shoulder or a hip: `axis` runs along the limb, which twists about it and swings inside an oval cone.
+/// A shoulder or a hip: `axis` runs along the limb, which swings, leans to the side and twists within limits.
 class SwingTwistJoint : public TurningJoint {
  public:
   Vec2 twistLimits{-30, 30};
@@ -53,7 +53,7 @@ class SwingTwistJoint : public TurningJoint {
   Vec3 swingAxis{0, 0, 1};
   /// [least, greatest] about `swingAxis`.
   Vec2 swingLimits{-45, 45};
-  /// Either way about the third axis.
+  /// Either way about the third axis; 75 at most.
   float sideLimit = 45;
 };
 
