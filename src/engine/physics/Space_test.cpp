@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/input/Pointer.h"
 #include "engine/physics/Recorder.h"
 #include "engine/tween/Tween.h"
 

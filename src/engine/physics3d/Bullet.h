@@ -51,11 +51,12 @@ class Link3D : public Link {
   Link3D(Solid3D& near, Solid3D& far) : near(near), far(far) {}
   virtual void beforeSubstep(btScalar /*seconds*/) {}
   virtual void afterSubstep(btScalar /*seconds*/) {}
-  float force() const override { return impulse.length() / Time::kPhysicsStep; }
+  float force() const override { return loadedSeconds > 0 ? impulse.length() / loadedSeconds : 0; }
 
   Solid3D &near, &far;
-  /// Summed over the step.
+  /// Summed over the part of the step in which a side was awake.
   btVector3 impulse{0, 0, 0};
+  btScalar loadedSeconds = 0;
 };
 
 /// The new link is in `links`, and in the world, as long as it lives.

@@ -94,7 +94,7 @@ class BulletSolid : public Solid3D {
     rigid.setAngularVelocity(rigid.getAngularVelocity() /
                              std::max(1 + settings.angularDrag * seconds, turning / kTopSpin));
     const float weight = settings.useGravity ? settings.mass * settings.gravityScale : 0;
-    rigid.applyCentralForce(toBullet(force + gravity * weight));
+    rigid.applyCentralForce(toBullet(force + gravity * weight) / (1 + settings.drag * seconds));
     rigid.applyTorque(toBullet(torque));
   }
 
@@ -208,6 +208,7 @@ class BulletSolver : public Solver {
       if (link->near.asleep) link->near.wake();
       if (link->far.asleep) link->far.wake();
       link->impulse.setZero();
+      link->loadedSeconds = 0;
     }
     for (BulletSolid* solid : solids) solid->beginStep();
     const int count = substepsFor(solids);

@@ -16,6 +16,8 @@ namespace {
 /// Half the extent below which there is nothing to collide with, and that a flat shape is given.
 constexpr float kLeastExtent = 1e-3f, kGreatestExtent = 1e6f;
 constexpr btScalar kMeshMargin = 0.005;
+/// A shape that knows its faces lands flat on one; a rounder one is not worth working them out for.
+constexpr int kMostFacetedCorners = 64;
 
 void requireExtent(Vec3 extent) {
   if (!(glm::length(extent) < kGreatestExtent)) throw DataError("its size or centre is out of range");
@@ -79,7 +81,9 @@ class Box : public Geometry3D {
  public:
   Box(const Pose& pose, Vec3 half) : half_(half) {
     local = pose;
-    shape = std::make_unique<btBoxShape>(toBullet(half));
+    auto box = std::make_unique<btBoxShape>(toBullet(half));
+    box->initializePolyhedralFeatures();
+    shape = std::move(box);
     weighAsBox(*this, pose.position, half, 1);
   }
 
@@ -207,6 +211,7 @@ std::shared_ptr<Geometry> makeHull(const std::vector<Vec3>& points, const Bounds
   for (int i = 0; i < corners.vertices.size(); ++i) hull->addPoint(corners.vertices[i], false);
   hull->setMargin(kMeshMargin);
   hull->recalcLocalAabb();
+  if (corners.vertices.size() <= kMostFacetedCorners) hull->initializePolyhedralFeatures();
   auto geometry = std::make_shared<Geometry3D>();
   geometry->shape = std::move(hull);
   weighAsBox(*geometry, box.center(), box.size() / 2.f + float(kMeshMargin), 0.75f);

@@ -60,7 +60,9 @@ class SpringLink : public ListedLink {
     const btVector3 here = nearPoint(), there = farPoint();
     const btScalar length = here.distance(there), shortest = positive(joint_.minDistance);
     const btScalar stretch = length - std::clamp(length, shortest, std::max(shortest, positive(joint_.maxDistance)));
-    if (!awake() || stretch == 0 || length < 1e-9) return;
+    if (!awake()) return;
+    loadedSeconds += seconds;
+    if (stretch == 0 || length < 1e-9) return;
     const btVector3 along = (here - there) / length;
     const btScalar speed = along.dot(velocityAt(near.rigid, here) - velocityAt(far.rigid, there));
     const btScalar mobility = mobilityAt(near.rigid, here, along) + mobilityAt(far.rigid, there, along);
@@ -103,6 +105,8 @@ class PinLink : public ListedLink, public btTypedConstraint {
   }
 
   void afterSubstep(btScalar seconds) override {
+    if (!awake()) return;
+    loadedSeconds += seconds;
     // Bullet leaves out the frozen axes of each side.
     const btVector3 onNear = feedback_.m_appliedForceBodyA, onFar = -feedback_.m_appliedForceBodyB;
     impulse += (onNear.length2() > onFar.length2() ? onNear : onFar) * seconds;

@@ -57,7 +57,8 @@ TEST(Physics3D, MeshGivesUvsCarriesBodiesAndFallsAsItsHull) {
   Ref<Object> crate = game.spawn(R"({"position": [0, 3, 5], "Body": {}, "BoxCollider": {}})");
   game.spawn(R"({"position": [0, -5.5, 0], "BoxCollider": {"size": [50, 1, 50]}})");
   game.wait(2);
-  EXPECT_THAT(crate->position(), IsNear(Vec3(0, 0.5f, 5), 0.1f));
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
+  EXPECT_TRUE(crate->get<Body>()->isSleeping());
   crate->destroy();
   sheet->add<Body>();
   game.wait(3);
