@@ -21,7 +21,9 @@ void Codec<Axes>::read(Axes& axes, const Json& json, const Linker&) {
   axes = {has('x'), has('y'), has('z')};
 }
 
-Json Codec<Axes>::write(const Axes& axes) { return format("{}{}{}", axes.x ? "x" : "", axes.y ? "y" : "", axes.z ? "z" : ""); }
+Json Codec<Axes>::write(const Axes& axes) {
+  return format("{}{}{}", axes.x ? "x" : "", axes.y ? "y" : "", axes.z ? "z" : "");
+}
 
 CALM_COMPONENT(BodyBase) {
   FIELDS(type, mass, drag, angularDrag, useGravity, gravityScale, freezePosition, freezeRotation, continuous, canSleep,
@@ -78,7 +80,8 @@ void BodyBase::pushAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
   push(force, mode);
   const bool lasts = mode == ForceMode::Force || mode == ForceMode::Acceleration;
   if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) force *= mass;
-  twist(glm::cross(worldPoint - object()->toWorld(centerOfMass()), force), lasts ? ForceMode::Force : ForceMode::Impulse);
+  twist(glm::cross(worldPoint - object()->toWorld(centerOfMass()), force),
+        lasts ? ForceMode::Force : ForceMode::Impulse);
 }
 
 void BodyBase::twist(Vec3 torque, ForceMode mode) {
@@ -96,7 +99,10 @@ void BodyBase::twist(Vec3 torque, ForceMode mode) {
   }
 }
 
-CALM_COMPONENT(ColliderBase) { FIELDS(isTrigger, friction, bounciness, collidesWith); type.wakeOrder = -2; }
+CALM_COMPONENT(ColliderBase) {
+  FIELDS(isTrigger, friction, bounciness, collidesWith);
+  type.wakeOrder = -2;
+}
 
 void ColliderBase::onEnable() { space().add(*this); }
 void ColliderBase::onDisable() { space().remove(*this); }
@@ -118,7 +124,10 @@ Ref<BodyBase> ColliderBase::owner() const {
   return {};
 }
 
-CALM_COMPONENT(JointBase) { FIELDS(anchor, connectedAnchor, autoAnchor, collideConnected, breakForce, broke); type.wakeOrder = -1; }
+CALM_COMPONENT(JointBase) {
+  FIELDS(anchor, connectedAnchor, autoAnchor, collideConnected, breakForce, broke);
+  type.wakeOrder = -1;
+}
 
 void JointBase::onEnable() {
   // A joint to the scenery waits for the first step, by when the game has put its object in place.
@@ -137,7 +146,9 @@ void JointBase::onCopied(const Component& original) {
 
 Ref<Object> JointBase::farObject() const { return other() ? other()->object() : scenery_; }
 
-Vec3 JointBase::worldConnectedAnchor() const { return farObject() ? farObject()->toWorld(connectedAnchor) : connectedAnchor; }
+Vec3 JointBase::worldConnectedAnchor() const {
+  return farObject() ? farObject()->toWorld(connectedAnchor) : connectedAnchor;
+}
 
 void JointBase::tie() {
   tiedTo_ = other().life();

@@ -55,7 +55,8 @@ Action runners(Ref<Object> scene) {
     runner->add<Body>()->freezeRotation = Axes::all();
   }
   return [=] {
-    for (Ref<Body> body : scene->getAllBelow<Body>()) body->object()->translateWorld({rng().range(-0.03f, 0.03f), 0, 0.1f});
+    for (Ref<Body> body : scene->getAllBelow<Body>())
+      body->object()->translateWorld({rng().range(-0.03f, 0.03f), 0, 0.1f});
   };
 }
 

@@ -21,7 +21,9 @@ class Recorder : public Component,
   Vec3 normal, relativeVelocity, impulse;
   std::function<void(Ref<Object> other)> onMeeting;
 
-  void onContactBegin(const Contact& c) override { begin(c.object, c.colliderObject, c.normal, c.relativeVelocity, c.impulse); }
+  void onContactBegin(const Contact& c) override {
+    begin(c.object, c.colliderObject, c.normal, c.relativeVelocity, c.impulse);
+  }
   void onContactBegin(const Contact2D& c) override {
     begin(c.object, c.colliderObject, {c.normal, 0}, {c.relativeVelocity, 0}, {c.impulse, 0});
   }

@@ -30,7 +30,9 @@ BodySettings madeSafe(BodySettings settings) {
 
 /// Drag and gravity may change in every step without the solver's body being made anew.
 bool builtAlike(const BodySettings& a, const BodySettings& b) {
-  auto build = [](const BodySettings& s) { return std::tie(s.type, s.mass, s.massCenter, s.freezePosition, s.freezeRotation, s.canSleep); };
+  auto build = [](const BodySettings& s) {
+    return std::tie(s.type, s.mass, s.massCenter, s.freezePosition, s.freezeRotation, s.canSleep);
+  };
   return build(a) == build(b);
 }
 
@@ -73,7 +75,8 @@ void Space::add(BodyBase& body) {
 void Space::add(ColliderBase& collider) {
   const std::size_t index = shapes_.size();
   collider.shape_ =
-      shapes_.emplace_back(std::make_unique<Shape>(Shape{.collider = &collider, .id = ++lastId_, .index = index})).get();
+      shapes_.emplace_back(std::make_unique<Shape>(Shape{.collider = &collider, .id = ++lastId_, .index = index}))
+          .get();
   treeChanged_ = true;
 }
 
@@ -230,7 +233,8 @@ void Space::refresh(BodyState& state) {
   if (state.stale || (given != state.given && madeSafe(given) != state.settings)) {
     const BodySettings safe = madeSafe(given);
     if (safe != given) Log::warning("{}: a mass, drag or gravity scale out of range was refused", object.path());
-    if (!state.stale && safe.type != state.settings.type && safe.type != BodyType::Dynamic && !flat_) state.body->stop();
+    if (!state.stale && safe.type != state.settings.type && safe.type != BodyType::Dynamic && !flat_)
+      state.body->stop();
     state.given = given;
     state.needsWeighing |= !builtAlike(safe, state.settings);
     state.settings = safe;
@@ -275,7 +279,8 @@ void Space::refresh(Shape& shape) {
   try {
     place(shape, redefined);
   } catch (const DataError& error) {
-    if (!std::exchange(shape.refused, true)) Log::warning("{}: the collider is left out: {}", object.path(), error.what());
+    if (!std::exchange(shape.refused, true))
+      Log::warning("{}: the collider is left out: {}", object.path(), error.what());
     if (shape.geometry) reshaped(shape);
     shape.geometry.reset();
   }
@@ -326,12 +331,14 @@ void Space::weigh(BodyState& state) const {
     const glm::mat3 turn = glm::mat3_cast(offset.rotation);
     volume += geometry.volume;
     moment += geometry.volume * (offset * geometry.centroid);
-    spread += geometry.volume * (turn * geometry.spread * glm::transpose(turn) + spreadOfPoint(offset * geometry.centroid));
+    spread +=
+        geometry.volume * (turn * geometry.spread * glm::transpose(turn) + spreadOfPoint(offset * geometry.centroid));
   }
   const Vec3 centroid = volume > 0 ? moment / volume : Vec3(0);
   const float bare = 0.4f * unitsPerMeter_ * unitsPerMeter_;
   spread = volume > 0 ? spread / volume - spreadOfPoint(centroid) : glm::mat3(bare);
-  state.center = state.settings.massCenter ? toBody * state.body->object()->toWorld(*state.settings.massCenter) : centroid;
+  state.center =
+      state.settings.massCenter ? toBody * state.body->object()->toWorld(*state.settings.massCenter) : centroid;
   spread += spreadOfPoint(state.center - centroid);
   state.inertia = state.settings.mass * glm::max(Vec3(spread[0][0], spread[1][1], spread[2][2]), bare * 1e-5f);
 }

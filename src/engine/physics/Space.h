@@ -111,7 +111,8 @@ class Space {
 
   template <class Handler, class ColliderT>
   static void tell(const Meeting& meeting, void (Handler::*method)(Ref<ColliderT>)) {
-    forHandlers<Handler>(meeting, "trigger", [&](Handler& handler) { (handler.*method)(meeting.second.as<ColliderT>()); });
+    forHandlers<Handler>(meeting, "trigger",
+                         [&](Handler& handler) { (handler.*method)(meeting.second.as<ColliderT>()); });
   }
 
  private:

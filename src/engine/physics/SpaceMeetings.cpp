@@ -66,8 +66,8 @@ void Space::findOverlaps() {
     for (const Shape* other : changed->surface.isTrigger ? all : triggers) {
       const bool testedFromThere = other->needsOverlapTest && other->id <= changed->id;
       if (testedFromThere || !changed->bounds.overlaps(other->bounds)) continue;
-      const bool oneThing = (changed->body && changed->body == other->body) ||
-                            changed->collider->object() == other->collider->object();
+      const bool oneThing =
+          (changed->body && changed->body == other->body) || changed->collider->object() == other->collider->object();
       if (oneThing || !layersMeet(*changed, *other)) continue;
       if (!changed->geometry->overlaps(changed->pose, *other->geometry, other->pose)) continue;
       const auto [a, b] = changed->id < other->id ? std::pair(changed, other) : std::pair(other, changed);

@@ -148,7 +148,8 @@ void Space::drive(Solid& solid, const Pose& target, bool jumps) {
   if (!wasMoving && target == solid.pose) return;
   const Vec3 offset = target.position - solid.pose.position;
   const Vec3 shift = flat_ ? flatten(offset) : offset;
-  const Vec3 turn = target.rotation == solid.pose.rotation ? Vec3(0) : turnOf(target.rotation * glm::conjugate(solid.pose.rotation));
+  const Vec3 turn =
+      target.rotation == solid.pose.rotation ? Vec3(0) : turnOf(target.rotation * glm::conjugate(solid.pose.rotation));
   const float longest = (kLongestSweepMeters + kLongestArmMeters * glm::length(turn)) * unitsPerMeter_;
   // What an ancestor moves along with the bodies must not run into them.
   auto carriedAlike = [&](const Pose& carry) {
@@ -185,7 +186,8 @@ void Space::prepareJoint(JointState& state) {
   const JointFrame frame{near->pose.inverse() * joint.worldAnchor(), farPose.inverse() * joint.worldConnectedAnchor(),
                          joint.restRotation_};
   if (!isFinite(frame.anchor + frame.farAnchor + turnOf(frame.rest) + farPose.position)) {
-    if (!std::exchange(state.refused, true)) Log::warning("{}: the joint is left out, its anchor is not finite", joint.object()->path());
+    if (!std::exchange(state.refused, true))
+      Log::warning("{}: the joint is left out, its anchor is not finite", joint.object()->path());
     return dropLink(state);
   }
   const bool separates = far && !joint.collideConnected;
@@ -238,7 +240,8 @@ void Space::writeBack(BodyState& state) {
 
 void Space::moveObject(BodyState& state, const Pose& pose) {
   Object& object = *state.body->object();
-  object.setRotation(flat_ ? pose.rotation * glm::conjugate(poseOf(object).rotation) * object.rotation() : pose.rotation);
+  object.setRotation(flat_ ? pose.rotation * glm::conjugate(poseOf(object).rotation) * object.rotation()
+                           : pose.rotation);
   object.setPosition(pose.position);
   state.pose = poseOf(object);
   state.localPosition = object.localPosition();

@@ -37,7 +37,9 @@ class BothWorlds : public testing::TestWithParam<int> {
   }
 
   Ref<Object> floor() { return box("Floor", {0, -0.5f}, {100, 1}); }
-  Ref<BodyBase> addBody(Ref<Object> object) { return flat() ? Ref<BodyBase>(object->add<Body2D>()) : object->add<Body>(); }
+  Ref<BodyBase> addBody(Ref<Object> object) {
+    return flat() ? Ref<BodyBase>(object->add<Body2D>()) : object->add<Body>();
+  }
 
   Ref<JointBase> hinge(Ref<Object> object, Ref<BodyBase> to, Vec3 anchor) {
     if (flat()) {
@@ -53,7 +55,9 @@ class BothWorlds : public testing::TestWithParam<int> {
     });
   }
 
-  Vec2 velocity(Ref<BodyBase> body) { return flat() ? body.as<Body2D>()->velocity() : Vec2(body.as<Body>()->velocity()); }
+  Vec2 velocity(Ref<BodyBase> body) {
+    return flat() ? body.as<Body2D>()->velocity() : Vec2(body.as<Body>()->velocity());
+  }
   void push(Ref<BodyBase> body, Vec2 force, ForceMode mode = ForceMode::VelocityChange) {
     flat() ? body.as<Body2D>()->addForce(force, mode) : body.as<Body>()->addForce({force, 0}, mode);
   }
@@ -62,7 +66,8 @@ class BothWorlds : public testing::TestWithParam<int> {
   Fixture game;
 };
 
-INSTANTIATE_TEST_SUITE_P(Physics, BothWorlds, testing::Values(2, 3), [](auto info) { return format("In{}D", info.param); });
+INSTANTIATE_TEST_SUITE_P(Physics, BothWorlds, testing::Values(2, 3),
+                         [](auto info) { return format("In{}D", info.param); });
 
 TEST_P(BothWorlds, DroppedMassReportsItsChangeOfMomentumToBothSides) {
   Ref<Recorder> ground = floor()->add<Recorder>();
@@ -156,7 +161,9 @@ TEST_P(BothWorlds, SleepersWakeWhenTheirSupportGoes) {
   const std::vector<std::function<void(Ref<Object>)>> removals{
       [](Ref<Object> shelf) { shelf->setActive(false); },
       [](Ref<Object> shelf) { shelf->get<ColliderBase>()->isTrigger = true; },
-      [](Ref<Object> shelf) { shelf->setPosition({500, 0, 0}); },
+      [](Ref<Object> shelf) {
+        shelf->setPosition({500, 0, 0});
+      },
       [](Ref<Object> shelf) { shelf->setLocalScale(0); },
       [](Ref<Object> shelf) { shelf->get<ColliderBase>()->collidesWith = ~LayerMask::only(0); },
       [&](Ref<Object>) { flat() ? Physics2D::setLayersCollide(0, 0, false) : Physics::setLayersCollide(0, 0, false); },
@@ -197,7 +204,8 @@ TEST_P(BothWorlds, JointBreaksAboveItsForceAndNotBelow) {
 }
 
 TEST_P(BothWorlds, NestedJointedBodiesFollowTheirParentThroughHidingAndCloning) {
-  Ref<Object> rig = make("Rig", {0, 0}), upper = ball("Upper", {0, -1}, 0.3f, rig), lower = ball("Lower", {0, -2}, 0.3f, upper);
+  Ref<Object> rig = make("Rig", {0, 0}), upper = ball("Upper", {0, -1}, 0.3f, rig),
+              lower = ball("Lower", {0, -2}, 0.3f, upper);
   Ref<BodyBase> upperBody = addBody(upper), lowerBody = addBody(lower);
   hinge(upper, {}, kUp);
   hinge(lower, upperBody, kUp);

@@ -10,7 +10,9 @@ namespace calm::physics {
 Space& space2D();
 std::unique_ptr<Solver> makeBox2DSolver();
 
-inline b2Vec2 toMeters(Vec2 units) { return {units.x / space2D().unitsPerMeter(), units.y / space2D().unitsPerMeter()}; }
+inline b2Vec2 toMeters(Vec2 units) {
+  return {units.x / space2D().unitsPerMeter(), units.y / space2D().unitsPerMeter()};
+}
 inline Vec3 toUnits(b2Vec2 meters) { return Vec3(meters.x, meters.y, 0) * space2D().unitsPerMeter(); }
 inline float angleOf(Quat turnAboutZ) { return turnOf(turnAboutZ).z; }
 inline b2Transform toMeters(const Pose& pose) { return {toMeters(Vec2(pose.position)), b2Rot(angleOf(pose.rotation))}; }

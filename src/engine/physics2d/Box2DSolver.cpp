@@ -201,7 +201,8 @@ class Link2D : public Link {
     auto& rod = static_cast<b2DistanceJoint&>(*joint_);
     const float length = std::max(positive(spring_->distance) / space2D().unitsPerMeter(), b2_linearSlop);
     float stiffness, damping;
-    b2LinearStiffness(stiffness, damping, std::min(positive(spring_->frequency), 1e3f), positive(spring_->dampingRatio), far_.body, near_.body);
+    b2LinearStiffness(stiffness, damping, std::min(positive(spring_->frequency), 1e3f), positive(spring_->dampingRatio),
+                      far_.body, near_.body);
     if (isNew || length != rod.GetLength() || stiffness != rod.GetStiffness()) {
       rod.SetLength(length);
       // Equal bounds make it rigid.

@@ -14,7 +14,8 @@ float leastLength() { return kLeastMeters * space2D().unitsPerMeter(); }
 
 Vec2 stretched(const glm::mat3& stretch, Vec2 point) {
   const Vec2 result(stretch * Vec3(point, 0));
-  if (!(glm::length(result) < kGreatestMeters * space2D().unitsPerMeter())) throw DataError("its shape is out of range");
+  if (!(glm::length(result) < kGreatestMeters * space2D().unitsPerMeter()))
+    throw DataError("its shape is out of range");
   return result;
 }
 
@@ -134,7 +135,9 @@ std::shared_ptr<Geometry> BoxCollider2D::build(const glm::mat3& stretch) const {
   std::vector<Piece> pieces = box({half.x, core.y});
   std::ranges::move(box({core.x, half.y}), std::back_inserter(pieces));
   for (Vec2 corner : stretched(stretch, cornersOf(core), middle)) {
-    auto covers = [&](const Piece& piece) { return piece.radius > 0 && glm::distance(piece.points[0], corner) < leastLength(); };
+    auto covers = [&](const Piece& piece) {
+      return piece.radius > 0 && glm::distance(piece.points[0], corner) < leastLength();
+    };
     if (std::ranges::none_of(pieces, covers)) pieces.push_back({{corner}, radius});
   }
   return geometryOf(std::move(pieces));
@@ -149,7 +152,8 @@ std::size_t CircleCollider2D::fingerprint() const { return fingerprintOf(offset,
 
 std::shared_ptr<Geometry> CircleCollider2D::build(const glm::mat3& stretch) const {
   if (!(radius > 0)) throw DataError("its radius is not positive");
-  const float scaled = std::max(glm::length(stretched(stretch, {radius, 0})), glm::length(stretched(stretch, {0, radius})));
+  const float scaled =
+      std::max(glm::length(stretched(stretch, {radius, 0})), glm::length(stretched(stretch, {0, radius})));
   return scaled < leastLength() ? nullptr : geometryOf({{{stretched(stretch, offset)}, scaled}});
 }
 

@@ -69,7 +69,9 @@ RayHit2D describe(const physics::Shape& shape, Vec3 point, Vec3 normal, float di
   return {collider->object(), collider, collider->body(), Vec2(point), Vec2(normal), distance};
 }
 
-bool surrounds(const physics::Shape& shape, Vec3 point) { return space2D().cast(shape, {point, Vec3(0)}, 0).has_value(); }
+bool surrounds(const physics::Shape& shape, Vec3 point) {
+  return space2D().cast(shape, {point, Vec3(0)}, 0).has_value();
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ physics::Space& Body2D::space() const { return space2D(); }
 CALM_COMPONENT(PhysicsScale2D) { FIELDS(unitsPerMeter); }
 
 void PhysicsScale2D::onEnable() {
-  if (!(unitsPerMeter >= 1e-3f && unitsPerMeter <= 1e5f)) return Log::warning("{}: a physics scale out of range was refused", object()->path());
+  if (!(unitsPerMeter >= 1e-3f && unitsPerMeter <= 1e5f))
+    return Log::warning("{}: a physics scale out of range was refused", object()->path());
   scales.push_back(this);
   applyScale();
 }
@@ -134,7 +137,8 @@ std::optional<RayHit2D> raycast(Vec2 origin, Vec2 direction, float maxDistance, 
   float nearestZ = 0;
   for (const auto& shape : space2D().shapes()) {
     const auto hit = layers.has(shape->surface.layer) ? space2D().cast(*shape, ray, maxDistance) : std::nullopt;
-    if (!hit || (nearest && std::pair(nearest->distance, nearestZ) <= std::pair(hit->distance, shape->pose.position.z))) continue;
+    if (!hit || (nearest && std::pair(nearest->distance, nearestZ) <= std::pair(hit->distance, shape->pose.position.z)))
+      continue;
     nearest = describe(*shape, ray.at(hit->distance), hit->normal, hit->distance);
     nearestZ = shape->pose.position.z;
   }
@@ -145,8 +149,10 @@ std::vector<RayHit2D> pickAll(const Ray& ray, LayerMask layers) {
   std::vector<RayHit2D> hits;
   space2D().refresh();
   for (const auto& shape : space2D().shapes()) {
-    const std::optional<Vec3> point = layers.has(shape->surface.layer) ? ray.hitPlane(shape->pose.position, kForward) : std::nullopt;
-    if (point && isFinite(*point) && surrounds(*shape, *point)) hits.push_back(describe(*shape, *point, {}, glm::distance(ray.origin, *point)));
+    const std::optional<Vec3> point =
+        layers.has(shape->surface.layer) ? ray.hitPlane(shape->pose.position, kForward) : std::nullopt;
+    if (point && isFinite(*point) && surrounds(*shape, *point))
+      hits.push_back(describe(*shape, *point, {}, glm::distance(ray.origin, *point)));
   }
   std::ranges::stable_sort(hits, {}, &RayHit2D::distance);
   return hits;
@@ -165,7 +171,8 @@ Ref<Collider2D> overlapPoint(Vec2 point, LayerMask layers) {
 std::vector<Ref<Collider2D>> overlapCircle(Vec2 center, float radius, LayerMask layers) {
   std::vector<Ref<Collider2D>> found;
   if (!isFinite({center, radius}) || radius < 0) return found;
-  for (Ref<ColliderBase> collider : space2D().overlapping(physics::Geometry2D({{{Vec2(0)}, radius}}), {{center, 0}}, layers)) {
+  for (Ref<ColliderBase> collider :
+       space2D().overlapping(physics::Geometry2D({{{Vec2(0)}, radius}}), {{center, 0}}, layers)) {
     found.push_back(collider.as<Collider2D>());
   }
   return found;

@@ -35,8 +35,11 @@ TEST(Physics2D, ConcaveOutlineKeepsItsHollowAndBadOnesAreRefused) {
     EXPECT_TRUE(bowl->contains(way * 2.7f) && !bowl->contains(way * 2.3f) && !bowl->contains(way * 3.1f)) << degrees;
   }
 
-  const std::vector<std::vector<Vec2>> outlines{
-      {}, {{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {0, 0}, {0, 0}}, {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, {{0, 0}, {1, 0}, {NAN, 1}}};
+  const std::vector<std::vector<Vec2>> outlines{{},
+                                                {{0, 0}, {1, 1}, {2, 2}},
+                                                {{0, 0}, {0, 0}, {0, 0}},
+                                                {{0, 0}, {1, 1}, {1, 0}, {0, 1}},
+                                                {{0, 0}, {1, 0}, {NAN, 1}}};
   for (const auto& outline : outlines) {
     Ref<Object> shard = game.spawn(R"({"name": "Shard", "Body2D": {}})");
     shard->add<PolygonCollider2D>()->points = outline;
@@ -48,7 +51,8 @@ TEST(Physics2D, ConcaveOutlineKeepsItsHollowAndBadOnesAreRefused) {
 
 TEST(Physics2D, BlockDraggedOnASpringPushesItsNeighbourAndStaysInTheBox) {
   Fixture game;
-  game.spawn(R"({"name": "Box", "EdgeCollider2D": {"points": [[-3, -3], [3, -3], [3, 3], [-3, 3], [-3, -3]]}, "children": [
+  game.spawn(
+      R"({"name": "Box", "EdgeCollider2D": {"points": [[-3, -3], [3, -3], [3, 3], [-3, 3], [-3, -3]]}, "children": [
     {"name": "Finger", "Body2D": {"type": "Kinematic"},
      "SpringJoint2D": {"autoDistance": false, "distance": 0.2, "frequency": 1.8, "dampingRatio": 1}},
     {"name": "Held", "position": [-2, 0], "Body2D": {"useGravity": false, "drag": 5, "freezeRotation": "z"},
@@ -62,7 +66,8 @@ TEST(Physics2D, BlockDraggedOnASpringPushesItsNeighbourAndStaysInTheBox) {
   finger->get<SpringJoint2D>()->connect(hit->body);
   game.wait(0.5f);
   EXPECT_THAT(held->position(), IsNear(Vec3(-2, 0, 0), 0.25f));
-  for (int frame = 0; frame < 120; ++frame, game.frames()) finger->setPosition(moveTowards(finger->position(), {8, 0, 0}, 0.3f));
+  for (int frame = 0; frame < 120; ++frame, game.frames())
+    finger->setPosition(moveTowards(finger->position(), {8, 0, 0}, 0.3f));
   EXPECT_THAT(next->position(), IsNear(Vec3(2.5f, 0, 0), 0.06f));
   EXPECT_THAT(held->position(), IsNear(Vec3(1.5f, 0, 0), 0.08f));
   EXPECT_LT(next->get<Body2D>()->speed(), 0.05f);
@@ -70,7 +75,8 @@ TEST(Physics2D, BlockDraggedOnASpringPushesItsNeighbourAndStaysInTheBox) {
 
 TEST(Physics2D, MotorTurnsAFlipperBetweenItsLimits) {
   Fixture game;
-  Ref<Object> flipper = game.spawn(R"({"rotation": 170, "Body2D": {}, "BoxCollider2D": {"size": [2, 0.3], "offset": [1, 0]},
+  Ref<Object> flipper =
+      game.spawn(R"({"rotation": 170, "Body2D": {}, "BoxCollider2D": {"size": [2, 0.3], "offset": [1, 0]},
     "HingeJoint2D": {"limits": [-20, 40], "motorTorque": 500}})");
   for (auto [speed, angle] : {std::pair(900, 210), {-400, 150}, {900, 210}}) {
     flipper->get<HingeJoint2D>()->motorSpeed = speed;
@@ -84,7 +90,8 @@ TEST(Physics2D, ForceAreaLiftsWhatIsInsideAndKinematicBodiesTravel) {
   Fixture game;
   game.spawn(R"({"BoxCollider2D": {"size": [4, 40], "isTrigger": true}, "ForceArea2D": {"force": 12}})");
   Ref<Object> inside = game.spawn(R"({"Body2D": {}, "CircleCollider2D": {}})");
-  Ref<Object> lift = game.spawn(R"({"position": [9, 0, 3], "Body2D": {"type": "Kinematic", "velocity": [0, 2]}, "BoxCollider2D": {}})");
+  Ref<Object> lift = game.spawn(
+      R"({"position": [9, 0, 3], "Body2D": {"type": "Kinematic", "velocity": [0, 2]}, "BoxCollider2D": {}})");
   Ref<Object> rider = game.spawn(R"({"position": [9, 1], "Body2D": {}, "BoxCollider2D": {}})");
   game.wait(2);
   EXPECT_NEAR(inside->position().y, 4, 0.4f);

@@ -54,7 +54,9 @@ class BulletSolid : public Solid3D {
     teleport();
     const int scenery = btBroadphaseProxy::StaticFilter, all = btBroadphaseProxy::AllFilter;
     world_.addRigidBody(&rigid, dynamic ? int(btBroadphaseProxy::DefaultFilter) : scenery,
-                        shapes.empty() ? 0 : dynamic ? all : all ^ scenery);
+                        shapes.empty() ? 0
+                        : dynamic      ? all
+                                       : all ^ scenery);
     if (dynamic) rigid.forceActivationState(settings.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   }
 
@@ -77,13 +79,15 @@ class BulletSolid : public Solid3D {
     rigid.setLinearVelocity(toBullet(velocity));
     rigid.setAngularVelocity(toBullet(spin));
     if (dynamic) return;
-    rigid.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | (moves() ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
+    rigid.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                            (moves() ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
     rigid.forceActivationState(moves() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   }
 
   void beginSubstep(btScalar elapsed, btScalar seconds, Vec3 gravity) {
     if (!dynamic) {
-      if (moves()) moveTo({pose.position + velocity * float(elapsed), rotationOf(spin * float(elapsed)) * pose.rotation});
+      if (moves())
+        moveTo({pose.position + velocity * float(elapsed), rotationOf(spin * float(elapsed)) * pose.rotation});
       return;
     }
     from = rigid.getWorldTransform().getOrigin();
@@ -143,7 +147,9 @@ class BulletSolid : public Solid3D {
   std::unique_ptr<btCompoundShape> compound_;
 };
 
-const BulletSolid& solidOf(const btCollisionObject* object) { return *static_cast<BulletSolid*>(object->getUserPointer()); }
+const BulletSolid& solidOf(const btCollisionObject* object) {
+  return *static_cast<BulletSolid*>(object->getUserPointer());
+}
 
 bool childrenMayCollide(const btCollisionShape* a, const btCollisionShape* b) {
   const auto *first = static_cast<Shape*>(a->getUserPointer()), *second = static_cast<Shape*>(b->getUserPointer());
@@ -258,9 +264,12 @@ class BulletSolver : public Solver {
       const Solid* other = shape->attached ? shape->body->solid.get() : shape->solid.get();
       if (!shape->collides() || other == &solid || (other->dynamic && !solid.settings.continuous)) continue;
       // Shapes keep their poses from the start of the step, so only those that hardly move can be trusted.
-      if (glm::length(other->velocity) * kStep > clearance || glm::length(other->spin) * other->reach * kStep > clearance) continue;
+      if (glm::length(other->velocity) * kStep > clearance ||
+          glm::length(other->spin) * other->reach * kStep > clearance)
+        continue;
       const std::optional<Hit> hit = space3D().cast(*shape, path, length + clearance);
-      if (hit && space3D().mayCollide(*solid.shapes[0], *shape)) free = std::min(free, std::max(hit->distance - clearance, 0.f));
+      if (hit && space3D().mayCollide(*solid.shapes[0], *shape))
+        free = std::min(free, std::max(hit->distance - clearance, 0.f));
     }
     at.setOrigin(solid.from + travel * (free / length));
   }

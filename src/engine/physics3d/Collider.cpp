@@ -23,9 +23,13 @@ void requireExtent(Vec3 extent) {
   if (!(glm::length(extent) < kGreatestExtent)) throw DataError("its size or centre is out of range");
 }
 
-bool isLineOrPoint(Vec3 extent) { return (extent.x > kLeastExtent) + (extent.y > kLeastExtent) + (extent.z > kLeastExtent) < 2; }
+bool isLineOrPoint(Vec3 extent) {
+  return (extent.x > kLeastExtent) + (extent.y > kLeastExtent) + (extent.z > kLeastExtent) < 2;
+}
 
-Vec3 scaleOf(const glm::mat3& stretch) { return {glm::length(stretch[0]), glm::length(stretch[1]), glm::length(stretch[2])}; }
+Vec3 scaleOf(const glm::mat3& stretch) {
+  return {glm::length(stretch[0]), glm::length(stretch[1]), glm::length(stretch[2])};
+}
 
 /// The turn that is left in `stretch` by a mirrored or unevenly scaled ancestor.
 Quat turnIn(const glm::mat3& stretch) {
@@ -45,10 +49,12 @@ void weighAsBox(Geometry3D& geometry, Vec3 center, Vec3 half, float fill) {
   geometry.thickness = std::min({half.x, half.y, half.z});
 }
 
-bool convexesOverlap(const btCollisionShape& a, const btTransform& atA, const btCollisionShape& b, const btTransform& atB) {
+bool convexesOverlap(const btCollisionShape& a, const btTransform& atA, const btCollisionShape& b,
+                     const btTransform& atB) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver depth;
-  btGjkPairDetector detector(static_cast<const btConvexShape*>(&a), static_cast<const btConvexShape*>(&b), &simplex, &depth);
+  btGjkPairDetector detector(static_cast<const btConvexShape*>(&a), static_cast<const btConvexShape*>(&b), &simplex,
+                             &depth);
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = atA;
   input.m_transformB = atB;
@@ -191,7 +197,8 @@ class Triangles : public Geometry3D {
     Vec2 sum;
     float total = 0;
     for (int i = 0; i < 3; ++i) {
-      const float weight = glm::length(glm::cross(points_[corners[(i + 1) % 3]] - point, points_[corners[(i + 2) % 3]] - point));
+      const float weight =
+          glm::length(glm::cross(points_[corners[(i + 1) % 3]] - point, points_[corners[(i + 2) % 3]] - point));
       sum += uvs_[corners[i]] * weight;
       total += weight;
     }
@@ -257,7 +264,9 @@ std::optional<Hit> Geometry3D::cast(const Ray& ray, float length) const {
   return Hit{length * float(result.m_closestHitFraction), fromBullet(result.m_hitNormalWorld)};
 }
 
-std::shared_ptr<Geometry> makeSphere(Vec3 center, float radius) { return std::make_shared<Round>(Pose{center}, radius, 0); }
+std::shared_ptr<Geometry> makeSphere(Vec3 center, float radius) {
+  return std::make_shared<Round>(Pose{center}, radius, 0);
+}
 
 }  // namespace physics
 
@@ -327,7 +336,9 @@ bool MeshCollider::usesHull() const {
   return convex || isTrigger || (shape && shape->attached);
 }
 
-std::size_t MeshCollider::fingerprint() const { return fingerprintOf(center, mesh.get(), mesh ? mesh->version() : 0, usesHull()); }
+std::size_t MeshCollider::fingerprint() const {
+  return fingerprintOf(center, mesh.get(), mesh ? mesh->version() : 0, usesHull());
+}
 
 std::shared_ptr<Geometry> MeshCollider::build(const glm::mat3& stretch) const {
   if (!mesh) return nullptr;

@@ -185,7 +185,8 @@ class PinLink : public ListedLink, public btTypedConstraint {
     const btScalar swing = std::atan2(-now.dot(side), now.dot(limb));
     const btVector3 leanAxis = side.rotate(main, swing), twisted = quatRotate(turned, side);
     const float lean = std::min(swingTwist_->sideLimit, kWidestLean);
-    limit(main.cross(leanAxis), std::atan2(leanAxis.cross(twisted).dot(now), leanAxis.dot(twisted)), swingTwist_->twistLimits);
+    limit(main.cross(leanAxis), std::atan2(leanAxis.cross(twisted).dot(now), leanAxis.dot(twisted)),
+          swingTwist_->twistLimits);
     limit(leanAxis, btAsin(now.dot(main)), {-lean, lean});
     limit(unitOr(leanAxis.cross(now), main), swing, swingTwist_->swingLimits);
   }
@@ -204,11 +205,13 @@ class PinLink : public ListedLink, public btTypedConstraint {
 
   /// `excess` is how far the body has turned past a limit about the axis; short of it, it may just reach it.
   void keepBelow(const btVector3& axis, btScalar excess) {
-    if (excess > -kLimitLookahead) add({axis, excess > 0 ? mendingSpin(excess / 2) : -excess / seconds_, -SIMD_INFINITY, 0});
+    if (excess > -kLimitLookahead)
+      add({axis, excess > 0 ? mendingSpin(excess / 2) : -excess / seconds_, -SIMD_INFINITY, 0});
   }
 
   void limit(const btVector3& axis, btScalar angle, Vec2 degrees) {
-    const btScalar middle = (degrees.x + degrees.y) / 2 * kToRadians, reach = std::abs(degrees.y - degrees.x) / 2 * kToRadians;
+    const btScalar middle = (degrees.x + degrees.y) / 2 * kToRadians,
+                   reach = std::abs(degrees.y - degrees.x) / 2 * kToRadians;
     const btScalar fromMiddle = btNormalizeAngle(angle - middle);
     keepBelow(axis, fromMiddle - reach);
     keepBelow(-axis, -fromMiddle - reach);
@@ -219,7 +222,8 @@ class PinLink : public ListedLink, public btTypedConstraint {
     const btScalar spring = positive(joint.spring), resistance = positive(joint.damper) + spring * seconds_;
     const btScalar spin = axis.dot(near.rigid.getAngularVelocity() - far.rigid.getAngularVelocity());
     const btScalar torque = -spring * angle - resistance * spin, friction = positive(joint.friction);
-    if (resistance > 0) add({axis, -spring * angle / resistance, std::min(torque, 0.0) * seconds_, std::max(torque, 0.0) * seconds_});
+    if (resistance > 0)
+      add({axis, -spring * angle / resistance, std::min(torque, 0.0) * seconds_, std::max(torque, 0.0) * seconds_});
     if (friction > 0) add({axis, 0, -friction * seconds_, friction * seconds_});
   }
 
@@ -246,7 +250,8 @@ class PinLink : public ListedLink, public btTypedConstraint {
 
 std::unique_ptr<Link> makeLink3D(const JointBase& joint, Solid3D& near, Solid3D& far, btDynamicsWorld& world,
                                  std::vector<Link3D*>& links) {
-  if (auto* spring = dynamic_cast<const SpringJoint*>(&joint)) return std::make_unique<SpringLink>(*spring, near, far, links);
+  if (auto* spring = dynamic_cast<const SpringJoint*>(&joint))
+    return std::make_unique<SpringLink>(*spring, near, far, links);
   return std::make_unique<PinLink>(joint, near, far, world, links);
 }
 

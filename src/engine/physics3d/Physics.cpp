@@ -79,7 +79,8 @@ std::vector<RayHit> raycastAll(const Ray& given, float maxDistance, LayerMask la
     const std::optional<physics::Hit> hit = space3D().cast(*shape, ray, maxDistance);
     if (!hit) continue;
     const Ref<Collider> collider = static_cast<Collider*>(shape->collider);
-    hits.push_back({collider->object(), collider, collider->body(), ray.at(hit->distance), hit->normal, hit->distance, hit->uv});
+    hits.push_back(
+        {collider->object(), collider, collider->body(), ray.at(hit->distance), hit->normal, hit->distance, hit->uv});
   }
   std::ranges::stable_sort(hits, {}, &RayHit::distance);
   return hits;

@@ -102,7 +102,8 @@ TEST(Physics3D, StackStandsStill) {
   Fixture game;
   game.spawn(R"({"position": [0, -1, 0], "BoxCollider": {"size": [50, 1, 50]}})");
   Ref<Object> top;
-  for (int i = 0; i < 8; ++i) (top = game.spawn(R"({"Body": {}, "BoxCollider": {}})"))->setPosition({0.03f * (i % 2), i, 0});
+  for (int i = 0; i < 8; ++i)
+    (top = game.spawn(R"({"Body": {}, "BoxCollider": {}})"))->setPosition({0.03f * (i % 2), i, 0});
   EXPECT_TRUE(game.waitUntil([&] { return top->get<Body>()->isSleeping(); }, 3));
   EXPECT_THAT(top->position(), IsNear(Vec3(0.03f, 7, 0), 0.05f));
 }
@@ -110,7 +111,8 @@ TEST(Physics3D, StackStandsStill) {
 TEST(Physics3D, JointsKeepTheirLimitsAndMotorsTurn) {
   Fixture game;
   auto arm = [&, z = 0.f](const std::string& joint) mutable {
-    Ref<Object> object = game.spawn(R"({"Body": {"angularDrag": 3}, "BoxCollider": {"size": [2, 0.3, 0.3], "center": [1, 0, 0]}, )" + joint + "}");
+    Ref<Object> object = game.spawn(
+        R"({"Body": {"angularDrag": 3}, "BoxCollider": {"size": [2, 0.3, 0.3], "center": [1, 0, 0]}, )" + joint + "}");
     object->setPosition({0, 0, z += 5});
     return object;
   };

@@ -14,7 +14,8 @@ class Ragdoll : public testing::Test {
   }
 
   /// Plays on, noting how far any joint comes apart.
-  void play(float seconds, const Action& eachFrame = [] {}) {
+  void play(
+      float seconds, const Action& eachFrame = [] {}) {
     for (int frame = 0; frame < seconds * 60; ++frame) {
       eachFrame();
       game.frames();
@@ -25,7 +26,8 @@ class Ragdoll : public testing::Test {
   }
 
   bool comesToRest(float seconds) {
-    return game.waitUntil([&] { return std::ranges::all_of(bones, [](Ref<Body> bone) { return bone->isSleeping(); }); }, seconds);
+    return game.waitUntil([&] { return std::ranges::all_of(bones, [](Ref<Body> bone) { return bone->isSleeping(); }); },
+                          seconds);
   }
 
   Fixture game;
@@ -48,7 +50,10 @@ TEST_P(ThrownRagdoll, KeepsItsLimbsLandsAndComesToRest) {
   play(3);
   EXPECT_NEAR(held->position().y, 18, 2);
   float turn = 0;
-  play(2, [&] { turn += 0.1f; hand->setPosition(Vec3(10 * std::sin(turn), 10 + 10 * std::cos(turn), 0)); });
+  play(2, [&] {
+    turn += 0.1f;
+    hand->setPosition(Vec3(10 * std::sin(turn), 10 + 10 * std::cos(turn), 0));
+  });
   hand->get<SpringJoint>()->connect(nullptr);
   play(4);
   EXPECT_LT(widestGap, 0.15f);

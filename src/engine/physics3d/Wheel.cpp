@@ -23,7 +23,8 @@ struct Suspension {
   void roll() {
     const btMatrix3x3& turn = car.getWorldTransform().getBasis();
     const btVector3 up = turn.getColumn(1);
-    const btVector3 mount = car.getWorldTransform() * physics::toBullet(state.pose.inverse() * wheel.object()->position() - state.center);
+    const btVector3 mount =
+        car.getWorldTransform() * physics::toBullet(state.pose.inverse() * wheel.object()->position() - state.center);
     const Ray down{physics::fromBullet(mount), physics::fromBullet(-up)};
     const std::optional<physics::Hit> ground = findGround(down);
     wheel.grounded_ = ground.has_value();
@@ -42,8 +43,10 @@ struct Suspension {
     const physics::Space& space = physics::space3D();
     std::optional<physics::Hit> nearest;
     for (const auto& shape : space.shapes()) {
-      if (!shape->collides() || shape->attached || !space.layersCollide(wheel.object()->layer, shape->surface.layer)) continue;
-      if (auto hit = space.cast(*shape, down, nearest ? nearest->distance : wheel.radius + wheel.suspensionDistance)) nearest = hit;
+      if (!shape->collides() || shape->attached || !space.layersCollide(wheel.object()->layer, shape->surface.layer))
+        continue;
+      if (auto hit = space.cast(*shape, down, nearest ? nearest->distance : wheel.radius + wheel.suspensionDistance))
+        nearest = hit;
     }
     return nearest;
   }
@@ -59,9 +62,12 @@ struct Suspension {
 
   void grip(const btVector3& point, const btVector3& ahead, const btVector3& side, btScalar most) {
     const btVector3 velocity = physics::velocityAt(car, point);
-    auto stopping = [&](const btVector3& along) { return -along.dot(velocity) / physics::mobilityAt(car, point, along); };
+    auto stopping = [&](const btVector3& along) {
+      return -along.dot(velocity) / physics::mobilityAt(car, point, along);
+    };
     const btScalar perTorque = seconds / wheel.radius, brake = std::abs(wheel.brakeTorque) * perTorque;
-    btVector3 impulse = side * stopping(side) + ahead * (wheel.motorTorque * perTorque + std::clamp(stopping(ahead), -brake, brake));
+    btVector3 impulse =
+        side * stopping(side) + ahead * (wheel.motorTorque * perTorque + std::clamp(stopping(ahead), -brake, brake));
     if (impulse.length() > most) impulse *= most / impulse.length();
     if (std::isfinite(impulse.length())) physics::pushAt(car, point, impulse);
     wheel.rpm_ = ahead.dot(velocity) / (2 * kPi * wheel.radius) * 60;
@@ -77,7 +83,9 @@ void physics::rollWheels(btScalar seconds) {
   }
 }
 
-CALM_COMPONENT(Wheel) { FIELDS(radius, suspensionDistance, spring, damper, grip, motorTorque, brakeTorque, steerAngle); }
+CALM_COMPONENT(Wheel) {
+  FIELDS(radius, suspensionDistance, spring, damper, grip, motorTorque, brakeTorque, steerAngle);
+}
 
 void Wheel::onEnable() { wheels.push_back(this); }
 void Wheel::onDisable() { std::erase(wheels, this); }
