@@ -64,6 +64,7 @@ std::vector<std::string> Driver::keys() {
 void Driver::launch(const std::string& key) {
   if (!std::ranges::count(keys(), key)) throw std::runtime_error("the menu has no " + key);
   home();
+  closeDialogs(*this);
   const Ref<Object> icon = *std::ranges::find(menu()->shownIcons(), key, [](Ref<Object> each) { return each->name; });
   scrollTo(*this, icon);
   tap(pointOf(icon));
@@ -87,8 +88,9 @@ void Driver::home() {
       return !button->activeInHierarchy() || hits.empty() || !hits.front().object->isBelow(button);
     });
     buttons.empty() ? wait(1) : tap(pointOf(buttons.front()));
+    if (isShown(menu())) return;
   }
-  if (!isShown(menu())) throw std::runtime_error("there is no way home");
+  throw std::runtime_error("there is no way home");
 }
 
 void Driver::closePopup() {

@@ -7,7 +7,7 @@ namespace calm {
 /// Springs to its full size each time it is shown, and fades its UiGroup in where it has one.
 class SpringIn : public Component {
  public:
-  float from = 0.7f, seconds = 0.4f;
+  float from = 0.7f, seconds = 0.4f, fadeDelay = 0;
 
  protected:
   void onWake() override { restScale_ = object()->localScale(); }
@@ -17,8 +17,8 @@ class SpringIn : public Component {
       tweens.scale(object(), restScale_, seconds).ease(Ease::OutBack).unscaled().in(allTweens_);
     }
     if (const Ref<UiGroup> group = get<UiGroup>()) {
-      group->alpha = 0.2f;
-      tweens.fade(group, 1, seconds / 2).unscaled().in(allTweens_);
+      group->alpha = 0;
+      tweens.fade(group, 1, seconds / 2).delay(fadeDelay).unscaled().in(allTweens_);
     }
   }
   void onDisable() override { allTweens_.killAll(); }
@@ -27,7 +27,7 @@ class SpringIn : public Component {
   Vec3 restScale_{1};
   TweenList allTweens_{this};
 };
-CALM_COMPONENT(SpringIn) { FIELDS(from, seconds); }
+CALM_COMPONENT(SpringIn) { FIELDS(from, seconds, fadeDelay); }
 
 /// Sways gently up and down about its parent's middle.
 class Hover : public Component {

@@ -120,11 +120,12 @@ local firework(at, start, color) = [
   ]),
   boxRig: rig(2.4, [
     part('kit/groundShadow', {}, { position: [10, 6], scale: [2.3, 0.42] }),
-    part('beam', { scale: wave([0.04, 0]) }, { position: [0, 640] }),
+    part('boxBack', { scale: wave([0.015, -0.02], 2) }, offset=[0, 322]),
+    part('beam', { scale: wave([0.04, 0]) }, { position: [0, 600] }),
     [
       flying('sparkle', [-140 + 40 * i, 290], [(i - 3.5) * 62, 200 + 260 * scatter(i, 1)], 1.1 * scatter(i, 2), 1.3, 0.9 + 0.6 * scatter(i, 3), [p.white, p.honey.light][i % 2], spin=120)
       for i in std.range(0, 7)
     ],
-    part('boxBody', { scale: wave([0.015, -0.02], 2) }, offset=[0, 156]),
+    part('boxBody', { scale: wave([0.015, -0.02], 2) }, offset=[0, 146]),
   ]),
 }

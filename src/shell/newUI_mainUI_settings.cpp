@@ -38,6 +38,8 @@ void newUI_mainUI::Btn_Set() {
   const float openness = setImgs->localScale().y;
   if (openness != 0 && openness != 1) return;
   const bool opens = openness == 0;
+  // The platform puts its privacy button just where the drawer opens.
+  setImgs->parent()->moveToFront();
   tweens.scale(setImgs, Axis::Y, opens ? 1 : 0, kDrawerSeconds)
       .ease(opens ? Ease::InQuad : Ease::OutQuad)
       .in(allTweens)

@@ -29,7 +29,7 @@ kit.fill {
     parts.veil,
     kit.panel('MainPanel', [880, 820], [
       title(300),
-      paragraph('开始之前，请阅读隐私协议，了解我们保存哪些信息，以及如何使用它们。', 'Before you play, please read what we keep about you and what we use it for.', 110),
+      paragraph('开始之前，请阅读隐私协议，了解我们如何保存和使用你的信息。', 'Before you play, please read what we keep about you and what we use it for.', 110),
       kit.textButton('linkDesc', click, '阅读《隐私协议》', 'Read the full text', [730, 124], 'sky', [0, -100]),
       choices(-270),
     ]),

@@ -50,7 +50,7 @@ local comingSoon = kit.group('jingQingQiDai', [
 local footer = kit.group('Footer', [
   parts.skeleton('Sleeper', 'sleeper', [0, 20]),
   kit.bilingual('Motto', '深呼吸，慢慢来', 'Breathe in, slow down', 42, [0, -130], palette.wood.dark),
-], [0, 310]) + kit.bottom;
+], [0, 280]) + kit.bottom;
 
 local grid = kit.touchArea('ScrollView') + kit.fill {
   ScrollView: { content: 'Content', scrolled: [{ call: 'newUI_mainUI.OnScrollView' }] },
@@ -137,13 +137,13 @@ local setting(picture, mark, button, call, y) = [
   },
 ];
 
-local settings = [
+local settings = kit.group('Settings', [
   kit.button('setImgs', null, [124, 340], [
     setting('speaker', 'soundClose', 'btnSound', 'Btn_Sound', -138),
     setting('buzz', 'virtureClose', 'btnZhenDong', 'Btn_Vibrazione', -256),
   ], 'cream', [-106, parts.topRow]) { anchor: [1, 1], pivot: [0.5, 1], Button:: null },
   parts.cornerButton('BtnSet', 'newUI_mainUI.Btn_Set', 1, [kit.image('setImg', 'shell/gear', [0, 5])]),
-];
+]) + kit.fill;
 
 local tip = kit.group('tipAniObj', [
   parts.skeleton('Hand', 'hand'),

@@ -27,5 +27,5 @@ local kit = import 'kit.libsonnet';
   within(width, height):: { size: [width, height], Text+: { shrinkToFit: true } },
 
   // Darkens the screen behind a dialog and takes its touches.
-  veil: { name: 'Veil', Image: { color: '#3d3a50a8', hittable: true }, UiGroup: {}, SpringIn: { from: 1 } } + kit.fill,
+  veil: { name: 'Veil', Image: { color: '#463c78bc', hittable: true }, UiGroup: {}, SpringIn: { from: 1 } } + kit.fill,
 }

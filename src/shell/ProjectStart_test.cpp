@@ -1,0 +1,172 @@
+#include <set>
+
+#include "driver/TestServer.h"
+#include "shell/ShellTesting.h"
+#include "shell/Singleton.h"
+
+namespace calm {
+
+struct OnlyOne : SingletonComponent<OnlyOne> {
+  void Init() override { ++initialised; }
+  static inline int initialised = 0;
+};
+CALM_COMPONENT(OnlyOne) {}
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct EveryHost : testing::TestWithParam<Host> {};
+
+TEST_P(EveryHost, BootsPlaysAndBootsAgain) {
+  Play game({.host = GetParam(), .language = "ja"});
+  for (int boot = 0; boot < 2; ++boot) {
+    game.launch("enterGame_paoMo");
+    game.home();
+    EXPECT_EQ(bool(game.find("*/title_dorvaPilenStrucka_CN")), GetParam() == Host::Editor);
+    game.launch("enterGame_jingZi");
+    game.key("J");
+    game.frames(2);
+    EXPECT_EQ(game.state()["game"].asText(), "");
+  }
+}
+INSTANTIATE_TEST_SUITE_P(, EveryHost,
+                         testing::Values(Host::Desktop, Host::Editor, Host::Android, Host::Wechat, Host::Oppo,
+                                         Host::Kwai));
+
+struct Saves : testing::Test {
+  void SetUp() override {
+    inEarlierRun(options, [](Play& game) {
+      game.launch("enterGame_jingZi");
+      RankUI::Instance()->AddJieYaJinDuTiao(100);
+      game.wait(2);
+      game.home();
+      game.tap("*/BtnSet");
+      game.wait(0.4f);
+      game.tap("*/btnSound");
+      game.tap("*/btnZhenDong");
+    });
+  }
+
+  TemporaryFolder folder;
+  Options options{.language = "zh_TW", .dataFolder = folder.path};
+};
+
+TEST_F(Saves, ScorePlaceAndSettingsOutlastTheRun) {
+  Play game(options);
+  game.keys();
+  EXPECT_EQ(game.field("*/jieYaZhiText", "Text", "text").asText(), "100");
+  EXPECT_EQ(RankUI::Instance()->jieYaPaiMing, 5004);
+  EXPECT_THAT(MyGameManager::instance->hasPlayGames, testing::ElementsAre("enterGame_jingZi"));
+  EXPECT_EQ(game.field("*/enterGame_jingZi/name", "Text", "text").asText(), "井字棋");
+  EXPECT_EQ(Audio::volume(), 0);
+
+  game.tap("*/BtnSet");
+  game.wait(0.4f);
+  EXPECT_TRUE(game.find("*/soundClose") && game.find("*/virtureClose"));
+  game.tap("*/btnSound");
+  game.wait(1);
+  EXPECT_GT(Audio::takePeak(), 0.01f);
+  EXPECT_THAT(Audio::playing(), Contains("shell/music"));
+}
+
+TEST_F(Saves, ABuildSwitchClearsThem) {
+  options.settings = {{"isClearGameData", "true"}};
+  Play game(options);
+  game.keys();
+  EXPECT_EQ(RankUI::Instance()->jieYaZhi, 0);
+  EXPECT_TRUE(MyGameManager::IsOpenSound());
+}
+
+struct PackageMode : testing::Test {
+  /// The built-in resources, less the games' templates and bubble wrap's pictures and sounds.
+  Options options(const std::string& contentUrl) {
+    for (const auto& entry : std::filesystem::directory_iterator(executableFolder() + "/resources")) {
+      const std::string name = entry.path().filename();
+      if (name == "Games" || name == "paoMo" || name == "game_scene_root") continue;
+      std::filesystem::create_symlink(entry, resources.path + "/" + name);
+    }
+    server.serveFolder(executableFolder() + "/packages");
+    return {.resourceFolder = resources.path, .settings = {{"loadAssestMode", "1"}, {"contentUrl", contentUrl}}};
+  }
+
+  const std::string base = "/test/win64/lumaTarenVeshko/v109/win64.lumaTarenVeshko.v109.res/packages/";
+  TemporaryFolder resources;
+  TestServer server;
+};
+
+TEST_F(PackageMode, PlaysBubbleWrapFromTheServer) {
+  Play game(options(server.url()));
+  for (int visit = 0; visit < 2; ++visit) {
+    game.launch("enterGame_paoMo");
+    game.wait(1);
+    for (float y = 600; y < 1300; y += 70) game.tap(Vec2(y / 2, y));
+    EXPECT_GT(game.state()["bar"].asFloat(), 0);
+  }
+  std::vector<std::string> paths;
+  for (const TestServer::Request& request : server.takeRequests()) paths.push_back(request.path);
+  EXPECT_THAT(paths, testing::ElementsAre(base + "win64", base + "game_scene_root", base + "games_bundle_1"));
+
+  server.on(base + "games_bundle_2", {.body = "not a package"});
+  EXPECT_ANY_THROW(game.launch("enterGame_jingZi"));
+  EXPECT_THAT(Log::take(), Contains("ab: games_bundle_2 == null"));
+  EXPECT_TRUE(game.state()["menu"].asBool());
+  EXPECT_FALSE(game.state()["loading"].asBool());
+}
+
+TEST_F(PackageMode, ExitsWithAnErrorWhenTheServerIsAway) {
+  Play game(options(TestServer::refusingUrl()));
+  EXPECT_ANY_THROW(game.keys());
+  EXPECT_EQ(Engine::exitCode(), 1);
+}
+
+TEST(Privacy, OppoAsksShowsTheTextAndTakesAnAnswer) {
+  TestServer server;
+  server.serveFolder(executableFolder() + "/packages");
+  Play game({.host = Host::Oppo, .settings = {{"fileUrl", server.url()}}});
+  game.keys();
+  for (int opening = 0; opening < 2; ++opening) {
+    game.tap("*/linkDesc");
+    game.net();
+    game.frames();
+    EXPECT_EQ(game.findAll("*/Content/ChildNode").size(), 7u);
+    EXPECT_TRUE(game.find("*/Content/BtnView") && !game.find("*/LoadingText"));
+    game.tap("*/BtnCloseContent");
+  }
+  EXPECT_EQ(server.takeRequests().size(), 7u);
+  game.tap("*/BtnCancel");
+  game.tap("*/CheckPanel/BtnOK");
+  EXPECT_FALSE(game.find("*/PrivacyPanel*"));
+}
+
+TEST(Registry, KnowsTemplatesAndThePuppetCampaign) {
+  Fixture scene;
+  EXPECT_EQ(MyGameManager::GetTemplateName("enterGame_yaYi"), "newAb1_enterGame_yaYi");
+  EXPECT_EQ(MyGameManager::GetTemplateName("enterGame_paoPaoLong"), "enterGame_paoPaoLong");
+  EXPECT_EQ(MyGameManager::GetRealGameName("enterGame_nothing"), "");
+  EXPECT_FALSE(MyGameManager::isSquidGame("enterGame_baHe") || MyGameManager::isSquidGame("baHe"));
+
+  ProjectStart::InitLevelNums();
+  const auto& order = MyGameManager::muOuRenNums;
+  for (auto first = order.begin(); first + 21 <= order.end(); ++first)
+    ASSERT_EQ(std::set(first, first + 21).size(), 21u);
+  for (const auto& [level, stage] : {std::pair{20, 1}, {21, 2}, {41, 3}}) {
+    Store::setInt("Puppet_CurrentLevel", level);
+    EXPECT_EQ(MyGameManager::GetTemplateName("enterGame_puppet"), format("puppet_enterGame_puppet_{}", stage));
+  }
+}
+
+TEST(Singletons, AreMadeOnDemandAndDuplicatesGo) {
+  Fixture scene;
+  const Ref<OnlyOne> made = Singleton<OnlyOne>::Instance();
+  EXPECT_EQ(made->object()->name, "(singleton) OnlyOne");
+  const Ref<OnlyOne> duplicate = Object::create("Second")->add<OnlyOne>();
+  scene.frames();
+  EXPECT_FALSE(duplicate);
+  EXPECT_TRUE(made->IsValid());
+  EXPECT_EQ(OnlyOne::initialised, 1);
+}
+
+}  // namespace
+}  // namespace calm
