@@ -22,10 +22,10 @@ struct EveryHost : testing::TestWithParam<Host> {};
 TEST_P(EveryHost, BootsPlaysAndBootsAgain) {
   Play game({.host = GetParam(), .language = "ja"});
   for (int boot = 0; boot < 2; ++boot) {
-    game.launch("enterGame_paoMo");
+    game.launch(game.keys().at(0));
     game.home();
     EXPECT_EQ(bool(game.find("*/title_dorvaPilenStrucka_CN")), GetParam() == Host::Editor);
-    game.launch("enterGame_jingZi");
+    game.launch(game.keys().at(1));
     game.key("J");
     game.frames(2);
     EXPECT_EQ(game.state()["game"].asText(), "");

@@ -39,7 +39,11 @@ void destroyGameNow() {
 }
 
 /// What a toy may have changed for the whole world.
-void restoreWorld() { Input::setMultiTouch(true); }
+void restoreWorld() {
+  Physics::resetSettings();
+  Physics2D::resetSettings();
+  Input::setMultiTouch(true);
+}
 
 }  // namespace
 

@@ -60,6 +60,8 @@ TEST(Launch, GoesThroughTheLoadingScreenAndHomeLeavesNothingBehind) {
     EXPECT_EQ(game.running(), "ab2_enterGame_jingZi(Clone)");
     EXPECT_FALSE(game.is("menu") || game.is("loading"));
 
+    Physics::setGravity({3, 0, 0});
+    Physics2D::setGravity({3, 0});
     Input::setMultiTouch(false);
     MyAudios::Instance()->PlaySound(MyAudios::Instance()->daoJiShiClip, true);
     game.rank().AddJieYaJinDuTiao(60);
@@ -67,6 +69,8 @@ TEST(Launch, GoesThroughTheLoadingScreenAndHomeLeavesNothingBehind) {
     game.wait(1);
     EXPECT_EQ(game.state().dump(), before.dump());
     EXPECT_THAT(Audio::playing(), ElementsAre("shell/music"));
+    EXPECT_EQ(Physics::gravity(), Physics::kDefaultGravity);
+    EXPECT_EQ(Physics2D::gravity(), Physics2D::kDefaultGravity);
     EXPECT_TRUE(Input::multiTouch());
   }
   game.launch("enterGame_paoMo");
@@ -250,7 +254,7 @@ TEST(Menu, OnAndroidAdsComeWithTheRoadAndLeaveTheDrawerInReach) {
 }
 
 TEST(Menu, TheTipShowsOnComingBackUntilTheFirstTouch) {
-  ShellPlay game({"paoMo"}, {.host = Host::Android});
+  ShellPlay game({"paoMo!"}, {.host = Host::Android});
   game.keys();
   EXPECT_FALSE(game.find("*/tipAniObj"));
   for (const bool shown : {true, false}) {
