@@ -72,6 +72,9 @@ int run(const Request& request) {
 }  // namespace
 }  // namespace calm
 
+/// The font library keeps its tables to the end, which would fail a build with the address sanitizer.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
   calm::Request request;
   CLI::App app("Bakes Calmbox's content into resources and packages; docs/content.md describes it.");
