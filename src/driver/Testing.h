@@ -31,8 +31,9 @@ class Fixture : public Play {
   /// Instantiates a baked template by its path, or one written here as JSON.
   Ref<Object> spawn(const std::string& pathOrJson) {
     const bool isJson = pathOrJson.find('{') != std::string::npos;
-    Asset<Template> stored = isJson ? Template::fromJson(Json::parse(pathOrJson)) : Resources::require<Template>(pathOrJson);
-    EXPECT_THAT(stored->mistakes(), testing::IsEmpty());
+    Asset<Template> stored =
+        isJson ? Template::fromJson(Json::parse(pathOrJson)) : Resources::require<Template>(pathOrJson);
+    for (const std::string& mistake : stored->mistakes()) throw DataError(mistake);
     return instantiate(stored);
   }
 };
@@ -49,7 +50,9 @@ inline void inEarlierRun(const Options& options, const std::function<void(Play&)
   EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(0), "");
 }
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, std::decay_t<decltype(arg)>(expected)) <= tolerance; }
+MATCHER_P2(IsNear, expected, tolerance, "") {
+  return glm::distance(arg, std::decay_t<decltype(arg)>(expected)) <= tolerance;
+}
 
 }  // namespace calm
 

@@ -1,0 +1,60 @@
+#include "driver/Testing.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/tween/Tween.h"
+
+namespace calm {
+namespace {
+
+/// Long enough for the Home button's click and the menu's own entrance to end.
+constexpr float kSettleSeconds = 1.5f;
+
+/// All that a game could leave behind.
+Json traces() {
+  const auto parts = [](PhysicsCounts counts) { return Json::array({counts.bodies, counts.colliders, counts.joints}); };
+  return Json::object({{"objects", Scene::objectCount()},
+                       {"tweens", tweenCount()},
+                       {"physics", parts(Physics::counts())},
+                       {"physics2d", parts(Physics2D::counts())},
+                       {"sounds", Codec<std::vector<std::string>>::write(Audio::playing())},
+                       {"gravity", Codec<Vec4>::write({Vec2(Physics::gravity()), Physics2D::gravity()})},
+                       {"timeScale", Time::scale()},
+                       {"multiTouch", Input::multiTouch()},
+                       {"errors", errorCount()}});
+}
+
+class EveryGame : public testing::TestWithParam<Options> {};
+
+TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
+  Play game(GetParam());
+  Log::setPrintedLevel(Log::Level::Warning);
+  const std::vector<std::string> keys = game.keys();
+  ASSERT_FALSE(keys.empty());
+  game.wait(kSettleSeconds);
+  std::string clean = traces().dump();
+
+  Random dice(*GetParam().seed);
+  for (const std::string& key : keys) {
+    // Home comes in the first moments, in mid-play, and after a round may have ended.
+    for (const float longest : {0.5f, 8.f, 40.f}) {
+      const float seconds = dice.range(longest / 4, longest);
+      game.launch(key);
+      game.monkey(seconds);
+      game.home();
+      game.wait(kSettleSeconds);
+      const std::string found = traces().dump();
+      EXPECT_EQ(found, std::exchange(clean, found)) << key << ", left after " << seconds << " s";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGame,
+                         testing::Values(Options{.language = "en", .seed = 1},
+                                         Options{.language = "zh", .screen = {1080, 2400}, .seed = 2}),
+                         [](const auto& run) { return run.param.language; });
+
+}  // namespace
+}  // namespace calm
