@@ -251,6 +251,28 @@ TEST_F(Drawing, ShadowsFallAwayFromTheLightEvenFromOutsideThePicture) {
   EXPECT_THAT(at(0, 0), IsNear(lit, 0.02f));
 }
 
+TEST_F(Drawing, AMatcapShadesByFacingAndHazeFadesIntoTheSky) {
+  Bitmap ball(2, 2, Pixel::from(kRed));
+  ball.at(1, 1) = Pixel::from(kGreen);
+  Material& captured = mesh(R"({"shape": "sphere", "radius": 2})", {}, R"({"shading": "Matcap", "rim": 0})")->ownMaterial();
+  captured.setTexture("_MatCap", Texture::create(ball));
+  mesh(kBox, {0, 6, 21});
+  mesh(kBox, {3, 6, 40});
+  const Ref<Sky> sky = camera->object()->add<Sky>();
+  sky->top = kBlue;
+  sky->horizon = sky->bottom = kBlack;
+  sky->fogStart = 20;
+  sky->fogEnd = 40;
+  draw();
+  EXPECT_THAT(at(1.2f, 1.2f), Is(kGreen));
+  EXPECT_THAT(at(-1.2f, 1.2f), Is(kRed));
+  EXPECT_THAT(at(1.2f, -1.2f), Is(kRed));
+  const Color behind{0, 0, 6 / 9.6f};
+  EXPECT_THAT(at(-3, 6), Is(behind));
+  EXPECT_THAT(at(0, 6), Is(lerp(kWhite, behind, 0.5f)));
+  EXPECT_THAT(at(3, 6), Is(behind));
+}
+
 TEST_F(Drawing, PostEffectsTakeParametersKeywordsAndTheirLastResult) {
   square(kRed, {-3, 0, 0});
   const Ref<PostEffect> effect = camera->object()->add<PostEffect>();

@@ -28,6 +28,7 @@ void main() {
 #endif
 })";
 
+constexpr float kLargeShare = 0.25f;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 // Upright text up to this size is set pixel for pixel. Other text is scaled down from a few sizes, so that
@@ -72,7 +73,7 @@ void BatchPainter::flush() {
   const bool paints = run_.purpose == Purpose::Paint, removes = run_.purpose == Purpose::RemoveMask;
   (run_.purpose == Purpose::AddMask ? maskProgram_ : paintProgram_).use();
   run_.binding.bind(0);
-  blend(run_.multiplies ? Blend::Multiply : Blend::Normal);
+  blend(run_.blend);
   glDisable(GL_CULL_FACE);
   enable(GL_DEPTH_TEST, testsDepth_ && paints);
   glDepthMask(false);
@@ -130,8 +131,17 @@ bool BatchPainter::accept(std::span<const Vertex> vertices) {
   return !shown.empty() && std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color != Vec4(); });
 }
 
+/// A large opaque picture, such as a backdrop, is worth a call of its own without blending.
+std::optional<Blend> BatchPainter::blendFor(Binding binding, std::span<const Vertex> vertices) const {
+  if (blend_ == Blend::Multiply) return blend_;
+  const bool hides = binding.opaque && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+  if (!hides) return Blend::Normal;
+  const Vec2 share = Vec2(coveredBy(vertices).size()) / Vec2(view_.pixels);
+  return share.x * share.y < kLargeShare ? std::optional(Blend::Normal) : std::nullopt;
+}
+
 void BatchPainter::append(Binding binding, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {
-  const Run run{binding, blend_ == Blend::Multiply, clips_.back(), purpose_};
+  const Run run{binding, blendFor(binding, vertices), clips_.back(), purpose_};
   if (run != run_) flush();
   run_ = run;
   const auto first = std::uint32_t(vertices_.size());
@@ -184,8 +194,8 @@ void BatchPainter::text(std::string_view text, const TextStyle& style, Rect box,
   const TextLayout layout(text, style, box);
   const float size = style.size * layout.scale;
   if (style.outlineWidth > 0) {
-    // Squared, because a fading text would otherwise show its outline through itself.
-    const Color outline = style.outlineColor.withAlpha(style.outlineColor.a * color.a * color.a);
+    
+    const Color outline = style.outlineColor.withAlpha(style.outlineColor.a * color.a);
     paintGlyphs(layout, size, style.outlineWidth * layout.scale, outline);
   }
   paintGlyphs(layout, size, 0, color);

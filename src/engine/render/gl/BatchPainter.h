@@ -47,7 +47,7 @@ class BatchPainter final : public Painter {
   /// What the triangles of one call share.
   struct Run {
     Binding binding;
-    bool multiplies = false;
+    std::optional<Blend> blend;
     Clip clip;
     Purpose purpose = Purpose::Paint;
     bool operator==(const Run&) const = default;
@@ -57,7 +57,8 @@ class BatchPainter final : public Painter {
   Vec2 toPixels(Vec4 clip) const { return (Vec2(clip) / clip.w + 1.f) * 0.5f * Vec2(view_.pixels); }
   Vec4 blended(Color color) const;
   bool isUpright() const;
-  PixelBox coveredBy(std::span<const Vertex> vertices) const;
+  std::optional<Blend> blendFor(Binding binding, std::span<const Vertex> vertices) const;
+PixelBox coveredBy(std::span<const Vertex> vertices) const;
   bool accept(std::span<const Vertex> vertices);
   void append(Binding binding, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
   void appendQuad(Binding binding, const std::array<Vec4, 4>& corners, Vec2 uvLow, Vec2 uvHigh, Vec4 color);

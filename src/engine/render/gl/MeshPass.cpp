@@ -35,14 +35,19 @@ const Vec3 kDefaultLightEuler{38, 32, 0};
 
 /// How far a thinned mesh may stray in the picture, and up to what size one is thinned at all: its colours and its
 /// shading stray more than its shape.
-constexpr float kTolerancePixels = 0.6f, kLargestThinnedPixels = 240;
-// In texels of the shadow map.
-constexpr float kShadowTolerance = 2.2f, kShadowLift = 1.8f;
+constexpr float kTolerancePixels = 0.9f, kLargestThinnedPixels = 240;
+// In texels of the shadow map. The shadows of a crowd are drawn from coarser meshes than those of a few things.
+constexpr float kFineShadowTolerance = 0.6f, kCoarseShadowTolerance = 2, kShadowLift = 1.8f;
+constexpr float kFewCasterVertices = 20000, kManyCasterVertices = 45000;
 constexpr float kShadowSlopeBias = 2;
 
 /// The longest edge, in pixels, up to which lighting only the vertices looks the same: for a dull and a polished
 /// surface.
-constexpr float kDullEdgePixels = 30, kPolishedEdgePixels = 6, kHighestDullGloss = 0.5f;
+constexpr float kDullEdgePixels = 36, kPolishedEdgePixels = 6;
+constexpr float kDullGloss = 0.55f, kPolishedGloss = 0.9f;
+/// A mesh up to this many triangles costs little to draw several times over.
+constexpr std::size_t kMostFloorTriangles = 400;
+constexpr float kSmallestFloorPixels = 400;
 
 struct Instance {
   std::array<Vec4, 3> rows;
@@ -63,7 +68,7 @@ bool castsShadow(const Material& material, const MeshRenderer& renderer) {
 bool isLitPerVertex(const Material& material, float edgePixels) {
   if (material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided)
     return false;
-  return edgePixels < (material.gloss > kHighestDullGloss ? kPolishedEdgePixels : kDullEdgePixels);
+  return edgePixels < lerp(kDullEdgePixels, kPolishedEdgePixels, inverseLerp(kDullGloss, kPolishedGloss, material.gloss));
 }
 
 int partCount(const MeshPass::Item& item) { return int(item.pose.mesh().parts.size()); }
@@ -135,17 +140,21 @@ void MeshPass::prepare(const View& view, std::span<const MeshRenderer* const> re
 
 void MeshPass::drawShadows() {
   std::vector<Bounds> casters;
+float vertices = 0;
   for (const Item& item : items_) {
-    if (item.renderer->castsShadows) casters.push_back(item.bounds);
+    if (!item.renderer->castsShadows) continue;
+casters.push_back(item.bounds);
+if (item.inView) vertices += float(item.pose.mesh().positions.size());
   }
   shadowArea_ = ShadowMap::Area::around(casters, view_, light(), lightRotation_);
   if (!shadowArea_) return;
 
   Batches batches;
-  const Frustum covered(shadowArea_->worldToClip);
+  const float texelsAstray = lerp(kFineShadowTolerance, kCoarseShadowTolerance, inverseLerp(kFewCasterVertices, kManyCasterVertices, vertices));
+const Frustum covered(shadowArea_->worldToClip);
   for (const Item& item : items_) {
     if (!item.renderer->castsShadows || !covered.touches(item.bounds)) continue;
-    const float tolerance = kShadowTolerance * shadowArea_->texelSize / item.pose.scale();
+    const float tolerance = texelsAstray * shadowArea_->texelSize / item.pose.scale();
     for (int part = 0; part < partCount(item); ++part) {
       const Material& material = item.renderer->materialOf(part);
       if (!castsShadow(material, *item.renderer)) continue;
@@ -161,7 +170,7 @@ void MeshPass::drawShadows() {
   glPolygonOffset(kShadowSlopeBias, 2);
   blend({});
   for (const Batch& batch : batches.list) {
-    useMaterial(batch, true);
+    useMaterial(batch, Lighting::DepthOnly);
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -199,9 +208,30 @@ void MeshPass::drawSolids() {
   blend({});
   glDepthMask(true);
   for (const Batch& batch : batches.list) {
-    useMaterial(batch, false);
+    drawSolid(batch); } }
+
+void MeshPass::drawSolid(const Batch& batch) {
+  auto drawAs = [&](Lighting lighting) {
+    useMaterial(batch, lighting);
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
+  };
+  const Item& item = *batch.items.front();
+  const bool isFloor = batch.items.size() == 1 && batch.level->parts[batch.part].count / 3 <= kMostFloorTriangles &&
+                       longestSide(item.bounds) * pixelsPerUnit(item) >= kSmallestFloorPixels;
+  if (!isFloor || !shadowArea_ || item.renderer->castsShadows) return drawAs(Lighting::Shadowed);
+
+  // A floor or a wall fills much of the picture, so it looks for shadows only where any can fall.
+  const auto [low, high] = shadowArea_->pixelsReached(item.bounds, view_);
+  const Int2 end = view_.pixels;
+  const PixelBox boxes[] = {{low, high}, {{0, 0}, {end.x, low.y}}, {{0, high.y}, end},
+                            {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {end.x, high.y}}};
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelBox& box : boxes) {
+    if (box.empty()) continue;
+    glScissor(box.low.x, box.low.y, box.size().x, box.size().y);
+    drawAs(&box == boxes ? Lighting::Shadowed : Lighting::Unshadowed);
   }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 std::vector<const MeshPass::Item*> MeshPass::seeThroughItems() const {
@@ -221,7 +251,7 @@ void MeshPass::drawSeeThrough(const Item& item) {
     const Material& material = item.renderer->materialOf(part);
     if (isSolid(material, *item.renderer)) continue;
     const Batch batch{&level, part, &material, {&item}};
-    useMaterial(batch, false);
+    useMaterial(batch, Lighting::Shadowed);
     blend(material.blend);
     // A solid thing that is fading still hides its own far side.
     glDepthMask(!material.transparent);
@@ -278,7 +308,8 @@ void MeshPass::setScene(Program& program, bool depthOnly) const {
   }
 }
 
-void MeshPass::useMaterial(const Batch& batch, bool depthOnly) {
+void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
+const bool depthOnly = lighting == Lighting::DepthOnly;
   const Material& material = *batch.material;
   const MeshRenderer& renderer = *batch.items.front()->renderer;
   const bool cuts = material.cutoff > 0, unlit = material.shading == Material::Shading::Unlit;
@@ -290,7 +321,7 @@ void MeshPass::useMaterial(const Batch& batch, bool depthOnly) {
   if (!depthOnly) {
     const bool captured = material.shading == Material::Shading::Matcap && material.matcap;
     const bool glossy = !unlit && !captured && (material.gloss > 0 || material.metal > 0);
-    const bool shadowed = !unlit && shadowArea_ && renderer.receivesShadows;
+    const bool shadowed = lighting == Lighting::Shadowed && !unlit && shadowArea_ && renderer.receivesShadows;
     features |=
         unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
     const bool chalky = !glossy && !captured && material.rim == 0;

@@ -46,6 +46,7 @@ class MeshPass {
     std::uint64_t picture = 0;
   };
   class Batches;
+enum class Lighting { DepthOnly, Shadowed, Unshadowed };
 
   const Light& light() const { return light_ ? *light_ : defaultLight_; }
   void drawShadows();
@@ -54,7 +55,8 @@ class MeshPass {
   const MeshLevel& levelInView(const Item& item);
   Program& useVariant(unsigned features);
   void setScene(Program& program, bool depthOnly) const;
-  void useMaterial(const Batch& batch, bool depthOnly);
+  void useMaterial(const Batch& batch, Lighting lighting);
+void drawSolid(const Batch& batch);
   void draw(const Batch& batch, GLenum culledSide);
 
   Textures& textures_;

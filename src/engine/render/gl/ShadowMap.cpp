@@ -8,6 +8,7 @@ namespace {
 /// How many texels the filter spreads an edge over, and the room that it needs around the casters.
 constexpr float kEdgeTexels = 3.5f;
 constexpr float kMarginTexels = 5;
+constexpr float kGrazing = 0.05f;
 constexpr float kFinestTexel = 1e-4f;
 constexpr float kTexelSizesPerOctave = 4;
 
@@ -49,6 +50,28 @@ std::optional<ShadowMap::Area> ShadowMap::Area::around(std::span<const Bounds> c
   const Mat4 projection =
       glm::orthoLH_NO(low.x * texel, high.x * texel, low.y * texel, high.y * texel, low.z * texel, high.z * texel);
   return Area{projection * worldToLight, Int2(high - low), texel};
+}
+
+PixelBox ShadowMap::Area::pixelsReached(const Bounds& receiver, const View& view) const {
+  const PixelBox whole{{}, view.pixels};
+  const Vec3 size = receiver.size();
+  const int thinAxis = size.y <= std::min(size.x, size.z) ? 1 : size.x < size.z ? 0 : 2;
+  const Mat4 toWorld = glm::inverse(worldToClip);
+  const Vec3 ray = normalized(Vec3(toWorld[2]));
+  if (std::abs(ray[thinAxis]) < kGrazing) return whole;
+
+  // The rays through the map's corners, where they enter and leave the receiver's thickness.
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 start = transformPoint(toWorld, {corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, 0});
+    const float level = (corner & 4 ? receiver.max : receiver.min)[thinAxis];
+    const Vec4 clip = view.worldToClip * Vec4(start + ray * (level - start[thinAxis]) / ray[thinAxis], 1);
+    if (!(clip.w > 0)) return whole;
+    const Vec2 pixel = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * Vec2(view.pixels);
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  return {glm::floor(low), glm::ceil(high)};
 }
 
 ShadowMap::ShadowMap() : depth_(makeTexture(GL_DEPTH_COMPONENT16, Int2(kSide))) {

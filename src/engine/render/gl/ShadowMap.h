@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Light.h"
+#include "engine/render/TextureState.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/Gl.h"
 
@@ -15,7 +16,10 @@ class ShadowMap {
     static std::optional<Area> around(std::span<const Bounds> casters, const View& view, const Light& light,
                                       Quat lightRotation);
 
-    Mat4 worldToClip;
+    /// The part of the picture outside which no shadow falls on a flat thing with these bounds.
+PixelBox pixelsReached(const Bounds& receiver, const View& view) const;
+
+Mat4 worldToClip;
     /// The corner of the map that is used.
     Int2 texels;
     /// In world units.

@@ -22,7 +22,7 @@ struct Upload : TextureCopy {
   TextureName name;
   int levels;
   bool halved;
-};
+bool opaque = false; };
 
 void premultiply(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.pixels) {
@@ -61,7 +61,8 @@ std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, boo
   premultiply(bitmap);
   if (halved) bitmap = halve(bitmap);
   auto upload = std::make_unique<Upload>(Int2(bitmap.width, bitmap.height), levels, halved);
-  send(bitmap, 0);
+  upload->opaque = !state.wasEdited && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+send(bitmap, 0);
   for (int level = 1; level < levels; ++level) send(bitmap = halve(bitmap), level);
   return upload;
 }
@@ -118,7 +119,7 @@ Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   } else if (!changed.empty()) {
     uploadPart(*upload, *state.bitmap, changed);
   }
-  return {upload->name, levels > 1 ? sampler(filter, repeats) : oneLevel};
+  return {upload->name, levels > 1 ? sampler(filter, repeats) : oneLevel, upload->opaque && !state.wasEdited};
 }
 
 }  // namespace calm::gl
