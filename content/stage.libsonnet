@@ -13,7 +13,7 @@
 // Add any member of engine/render/Material.h: stage.plastic(c) { emission: '#402000' }. For many things that differ
 // only in colour, share one material and set MeshRenderer.color: they are then drawn together.
 //
-// Without a GPU a frame affords about 60,000 triangles in view, and those that cast shadows count twice; meshes that
+// Without a GPU a frame affords about 50,000 triangles in view, and those that cast shadows count twice; meshes that
 // are small in the picture are thinned out by themselves. Join scenery into one mesh with m.group, and let floors and
 // walls cast no shadow, which also keeps the other shadows fine.
 local m = import 'mesh.libsonnet';

@@ -80,8 +80,8 @@ Window::Window(const Options& options, const std::string& title) : screen_(optio
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Through EGL a missing driver is an error that SDL reports; through GLX, Xlib ends the process.
-SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-if (!chooseVideoDriver()) throw std::runtime_error("there is no display to open a window on");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (!chooseVideoDriver()) throw std::runtime_error("there is no display to open a window on");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

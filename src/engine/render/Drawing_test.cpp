@@ -254,8 +254,10 @@ TEST_F(Drawing, ShadowsFallAwayFromTheLightEvenFromOutsideThePicture) {
 TEST_F(Drawing, AMatcapShadesByFacingAndHazeFadesIntoTheSky) {
   Bitmap ball(2, 2, Pixel::from(kRed));
   ball.at(1, 1) = Pixel::from(kGreen);
-  Material& captured = mesh(R"({"shape": "sphere", "radius": 2})", {}, R"({"shading": "Matcap", "rim": 0})")->ownMaterial();
-  captured.setTexture("_MatCap", Texture::create(ball));
+  const Ref<MeshRenderer> captured =
+      mesh(R"({"shape": "sphere", "radius": 2})", {}, R"({"shading": "Matcap", "rim": 0})");
+  captured->receivesShadows = false;
+  captured->material->setTexture("_MatCap", Texture::create(ball));
   mesh(kBox, {0, 6, 21});
   mesh(kBox, {3, 6, 40});
   const Ref<Sky> sky = camera->object()->add<Sky>();

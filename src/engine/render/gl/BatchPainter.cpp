@@ -134,7 +134,8 @@ bool BatchPainter::accept(std::span<const Vertex> vertices) {
 /// A large opaque picture, such as a backdrop, is worth a call of its own without blending.
 std::optional<Blend> BatchPainter::blendFor(Binding binding, std::span<const Vertex> vertices) const {
   if (blend_ == Blend::Multiply) return blend_;
-  const bool hides = binding.opaque && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
+  const bool hides =
+      binding.opaque && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 1; });
   if (!hides) return Blend::Normal;
   const Vec2 share = Vec2(coveredBy(vertices).size()) / Vec2(view_.pixels);
   return share.x * share.y < kLargeShare ? std::optional(Blend::Normal) : std::nullopt;
@@ -194,7 +195,6 @@ void BatchPainter::text(std::string_view text, const TextStyle& style, Rect box,
   const TextLayout layout(text, style, box);
   const float size = style.size * layout.scale;
   if (style.outlineWidth > 0) {
-    
     const Color outline = style.outlineColor.withAlpha(style.outlineColor.a * color.a);
     paintGlyphs(layout, size, style.outlineWidth * layout.scale, outline);
   }

@@ -58,7 +58,7 @@ class BatchPainter final : public Painter {
   Vec4 blended(Color color) const;
   bool isUpright() const;
   std::optional<Blend> blendFor(Binding binding, std::span<const Vertex> vertices) const;
-PixelBox coveredBy(std::span<const Vertex> vertices) const;
+  PixelBox coveredBy(std::span<const Vertex> vertices) const;
   bool accept(std::span<const Vertex> vertices);
   void append(Binding binding, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
   void appendQuad(Binding binding, const std::array<Vec4, 4>& corners, Vec2 uvLow, Vec2 uvHigh, Vec4 color);

@@ -35,7 +35,7 @@ const Vec3 kDefaultLightEuler{38, 32, 0};
 
 /// How far a thinned mesh may stray in the picture, and up to what size one is thinned at all: its colours and its
 /// shading stray more than its shape.
-constexpr float kTolerancePixels = 0.9f, kLargestThinnedPixels = 240;
+constexpr float kTolerancePixels = 0.6f, kLargestThinnedPixels = 240;
 // In texels of the shadow map. The shadows of a crowd are drawn from coarser meshes than those of a few things.
 constexpr float kFineShadowTolerance = 0.6f, kCoarseShadowTolerance = 2, kShadowLift = 1.8f;
 constexpr float kFewCasterVertices = 20000, kManyCasterVertices = 45000;
@@ -68,7 +68,8 @@ bool castsShadow(const Material& material, const MeshRenderer& renderer) {
 bool isLitPerVertex(const Material& material, float edgePixels) {
   if (material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided)
     return false;
-  return edgePixels < lerp(kDullEdgePixels, kPolishedEdgePixels, inverseLerp(kDullGloss, kPolishedGloss, material.gloss));
+  return edgePixels <
+         lerp(kDullEdgePixels, kPolishedEdgePixels, inverseLerp(kDullGloss, kPolishedGloss, material.gloss));
 }
 
 int partCount(const MeshPass::Item& item) { return int(item.pose.mesh().parts.size()); }
@@ -140,18 +141,19 @@ void MeshPass::prepare(const View& view, std::span<const MeshRenderer* const> re
 
 void MeshPass::drawShadows() {
   std::vector<Bounds> casters;
-float vertices = 0;
+  float vertices = 0;
   for (const Item& item : items_) {
     if (!item.renderer->castsShadows) continue;
-casters.push_back(item.bounds);
-if (item.inView) vertices += float(item.pose.mesh().positions.size());
+    casters.push_back(item.bounds);
+    if (item.inView) vertices += float(item.pose.mesh().positions.size());
   }
   shadowArea_ = ShadowMap::Area::around(casters, view_, light(), lightRotation_);
   if (!shadowArea_) return;
 
   Batches batches;
-  const float texelsAstray = lerp(kFineShadowTolerance, kCoarseShadowTolerance, inverseLerp(kFewCasterVertices, kManyCasterVertices, vertices));
-const Frustum covered(shadowArea_->worldToClip);
+  const float texelsAstray = lerp(kFineShadowTolerance, kCoarseShadowTolerance,
+                                  inverseLerp(kFewCasterVertices, kManyCasterVertices, vertices));
+  const Frustum covered(shadowArea_->worldToClip);
   for (const Item& item : items_) {
     if (!item.renderer->castsShadows || !covered.touches(item.bounds)) continue;
     const float tolerance = texelsAstray * shadowArea_->texelSize / item.pose.scale();
@@ -208,7 +210,9 @@ void MeshPass::drawSolids() {
   blend({});
   glDepthMask(true);
   for (const Batch& batch : batches.list) {
-    drawSolid(batch); } }
+    drawSolid(batch);
+  }
+}
 
 void MeshPass::drawSolid(const Batch& batch) {
   auto drawAs = [&](Lighting lighting) {
@@ -223,8 +227,11 @@ void MeshPass::drawSolid(const Batch& batch) {
   // A floor or a wall fills much of the picture, so it looks for shadows only where any can fall.
   const auto [low, high] = shadowArea_->pixelsReached(item.bounds, view_);
   const Int2 end = view_.pixels;
-  const PixelBox boxes[] = {{low, high}, {{0, 0}, {end.x, low.y}}, {{0, high.y}, end},
-                            {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {end.x, high.y}}};
+  const PixelBox boxes[] = {{low, high},
+                            {{0, 0}, {end.x, low.y}},
+                            {{0, high.y}, end},
+                            {{0, low.y}, {low.x, high.y}},
+                            {{high.x, low.y}, {end.x, high.y}}};
   glEnable(GL_SCISSOR_TEST);
   for (const PixelBox& box : boxes) {
     if (box.empty()) continue;
@@ -309,7 +316,7 @@ void MeshPass::setScene(Program& program, bool depthOnly) const {
 }
 
 void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
-const bool depthOnly = lighting == Lighting::DepthOnly;
+  const bool depthOnly = lighting == Lighting::DepthOnly;
   const Material& material = *batch.material;
   const MeshRenderer& renderer = *batch.items.front()->renderer;
   const bool cuts = material.cutoff > 0, unlit = material.shading == Material::Shading::Unlit;

@@ -46,7 +46,7 @@ class MeshPass {
     std::uint64_t picture = 0;
   };
   class Batches;
-enum class Lighting { DepthOnly, Shadowed, Unshadowed };
+  enum class Lighting { DepthOnly, Shadowed, Unshadowed };
 
   const Light& light() const { return light_ ? *light_ : defaultLight_; }
   void drawShadows();
@@ -56,7 +56,7 @@ enum class Lighting { DepthOnly, Shadowed, Unshadowed };
   Program& useVariant(unsigned features);
   void setScene(Program& program, bool depthOnly) const;
   void useMaterial(const Batch& batch, Lighting lighting);
-void drawSolid(const Batch& batch);
+  void drawSolid(const Batch& batch);
   void draw(const Batch& batch, GLenum culledSide);
 
   Textures& textures_;

@@ -17,9 +17,9 @@ class ShadowMap {
                                       Quat lightRotation);
 
     /// The part of the picture outside which no shadow falls on a flat thing with these bounds.
-PixelBox pixelsReached(const Bounds& receiver, const View& view) const;
+    PixelBox pixelsReached(const Bounds& receiver, const View& view) const;
 
-Mat4 worldToClip;
+    Mat4 worldToClip;
     /// The corner of the map that is used.
     Int2 texels;
     /// In world units.

@@ -22,7 +22,8 @@ struct Upload : TextureCopy {
   TextureName name;
   int levels;
   bool halved;
-bool opaque = false; };
+  bool opaque = false;
+};
 
 void premultiply(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.pixels) {
@@ -62,7 +63,7 @@ std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, boo
   if (halved) bitmap = halve(bitmap);
   auto upload = std::make_unique<Upload>(Int2(bitmap.width, bitmap.height), levels, halved);
   upload->opaque = !state.wasEdited && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-send(bitmap, 0);
+  send(bitmap, 0);
   for (int level = 1; level < levels; ++level) send(bitmap = halve(bitmap), level);
   return upload;
 }

@@ -7,8 +7,8 @@ namespace calm::gl {
 /// A texture and the way it is sampled.
 struct Binding {
   GLuint texture = 0, sampler = 0;
-/// Known to have no clear texel.
-bool opaque = false;
+  /// Known to have no clear texel.
+  bool opaque = false;
 
   void bind(int unit) const { bindTexture(unit, texture, sampler); }
   bool operator==(const Binding&) const = default;
