@@ -63,11 +63,14 @@ bool castsShadow(const Material& material, const MeshRenderer& renderer) {
   return renderer.castsShadows && !isLightItself && material.blend == Blend::Normal;
 }
 
+bool variesWithinTriangles(const Material& material) {
+  return material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided;
+}
+
 /// The software rasteriser shades sixteen pixels at the least for each triangle, so small ones are far cheaper this
 /// way.
 bool isLitPerVertex(const Material& material, float edgePixels) {
-  if (material.texture || material.matcap || material.grain > 0 || material.cutoff > 0 || material.twoSided)
-    return false;
+  if (variesWithinTriangles(material)) return false;
   return edgePixels <
          lerp(kDullEdgePixels, kPolishedEdgePixels, inverseLerp(kDullGloss, kPolishedGloss, material.gloss));
 }
@@ -331,7 +334,7 @@ void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
     const bool shadowed = lighting == Lighting::Shadowed && !unlit && shadowArea_ && renderer.receivesShadows;
     features |=
         unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
-    const bool chalky = !glossy && !captured && material.rim == 0;
+    const bool chalky = !glossy && material.rim == 0 && !variesWithinTriangles(material);
     features |= chalky << kChalk | batch.perVertex << kPerVertex;
     if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   }

@@ -19,6 +19,9 @@ uniform float gloss, metal, rim, opaque, fade;
 // A 1 2 1 filter each way, from four bilinear comparisons. A software rasteriser runs both sides of every branch, so
 // there is nothing to gain by leaving early.
 float sunlight(vec3 point) {
+#ifndef SHADOW
+  return 1.0;
+#else
   vec2 f = fract(point.xy + 0.5), cell = point.xy - f, highWeight = 0.25 + 0.5 * f;
   vec2 low = (cell - 1.0 + (2.0 - f) / (3.0 - 2.0 * f)) / SHADOW_SIDE;
   vec2 high = (cell + 1.0 + f / (1.0 + 2.0 * f)) / SHADOW_SIDE;
@@ -28,6 +31,7 @@ float sunlight(vec3 point) {
                   highWeight.y);
   vec2 inside = min(point.xy, shadowTexels - point.xy);
   return min(inside.x, inside.y) > 2.0 ? mix(1.0, lit, shadowStrength) : 1.0;
+#endif
 }
 
 // About pow(x, n) for x near 1, without a logarithm.
@@ -44,8 +48,8 @@ vec3 surroundings(vec3 direction) {
   return mix(below, above, smoothstep(-0.5 + 0.4 * gloss, 0.6 - 0.4 * gloss, direction.y));
 }
 
-// The premultiplied colour of a point of the surface, which lies in that row of the picture.
-vec4 surface(vec4 base, vec3 n, vec3 toEye, vec3 shadowPoint, float haziness, float row) {
+// The premultiplied colour of a point of the surface, which gets the share `sun` of the key light.
+vec4 surface(vec4 base, vec3 n, vec3 toEye, float sun) {
   float alpha = clamp(max(base.a, opaque), 0.0, 1.0);
   vec3 shade = base.rgb;
   vec3 shine = vec3(0.0);  // reflected light, which shows on glass however clear it is
@@ -57,10 +61,6 @@ vec4 surface(vec4 base, vec3 n, vec3 toEye, vec3 shadowPoint, float haziness, fl
 #else
   vec3 v = normalize(toEye);
   float facing = clamp(dot(n, v), 0.0, 1.0), edge = (1.0 - facing) * (1.0 - facing);
-#endif
-  float sun = 1.0;
-#ifdef SHADOW
-  sun = sunlight(shadowPoint);
 #endif
 #ifdef MATCAP
   vec3 right = normalize(cross(v, viewUp));
@@ -93,10 +93,15 @@ vec4 surface(vec4 base, vec3 n, vec3 toEye, vec3 shadowPoint, float haziness, fl
 #endif
 #endif
 
-  vec4 lit = vec4(shade + emission, 1.0) * alpha * (1.0 - cover) + vec4(shine, cover) * min(alpha * 10.0, 1.0);
+  return vec4(shade + emission, 1.0) * alpha * (1.0 - cover) + vec4(shine, cover) * min(alpha * 10.0, 1.0);
+}
+
+// Fades a colour into the sky of its row of the picture.
+vec4 hazed(vec4 lit, float haziness, float row) {
 #ifdef FOG
   row -= horizon.x;
-  vec3 haze = mix(skyHorizon, row > 0.0 ? skyTop : skyBottom, row / (row > 0.0 ? horizon.y - horizon.x : -horizon.x));
+  vec3 haze = mix(skyHorizon, row > 0.0 ? skyTop : skyBottom,
+                  row * (row > 0.0 ? 1.0 / (horizon.y - horizon.x) : -1.0 / horizon.x));
   lit.rgb = mix(lit.rgb, haze * lit.a, smoothstep(0.0, 1.0, haziness));
 #endif
   return lit * fade;
@@ -118,7 +123,7 @@ uniform vec4 eye;  // a point, or with w = 0 the direction towards an orthograph
 uniform vec4 fogPlane;
 uniform float shadowLift, grainScale;
 
-out vec4 color;
+out vec4 color, colorInShade;
 out vec3 normal, toEye, shadowPoint;
 out vec2 uv, grainUv;
 out float haziness;
@@ -141,12 +146,16 @@ void main() {
   grainUv = vec2(inWood.x / 40.0, (inWood.y * 0.9 + inWood.z) / 18.0);
 #ifdef PER_VERTEX
   float row = (gl_Position.y / gl_Position.w * 0.5 + 0.5) * horizon.y;
-  color = surface(color, normal, toEye, shadowPoint, haziness, clamp(row, 0.0, horizon.y));
+  color = hazed(surface(color, normal, toEye, sunlight(shadowPoint)), haziness, clamp(row, 0.0, horizon.y));
+#elif defined(CHALK)
+  // Chalk looks the same from everywhere, so only shadows and haze are left for each pixel.
+  colorInShade = surface(color, normal, toEye, 0.0);
+  color = surface(color, normal, toEye, 1.0);
 #endif
 })";
 
 inline constexpr const char* kMeshFragmentShader = R"(
-in vec4 color;
+in vec4 color, colorInShade;
 in vec3 normal, toEye, shadowPoint;
 in vec2 uv, grainUv;
 in float haziness;
@@ -174,8 +183,11 @@ void main() {
 #endif
 #if defined(PER_VERTEX)
   result = base;
+#elif defined(CHALK)
+  result = hazed(mix(colorInShade, color, sunlight(shadowPoint)), haziness, gl_FragCoord.y);
 #elif !defined(DEPTH)
-  result = surface(base, normalize(gl_FrontFacing ? normal : -normal), toEye, shadowPoint, haziness, gl_FragCoord.y);
+  vec3 n = normalize(gl_FrontFacing ? normal : -normal);
+  result = hazed(surface(base, n, toEye, sunlight(shadowPoint)), haziness, gl_FragCoord.y);
 #endif
 })";
 

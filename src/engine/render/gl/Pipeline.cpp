@@ -72,8 +72,8 @@ void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
   if (hasMeshes) meshes_.drawSolids();
   painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
   if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
-    painter_.fillRows(0, sky->horizonHeight, sky->bottom, sky->horizon);
-    painter_.fillRows(sky->horizonHeight, 1, sky->horizon, sky->top);
+    painter_.fillRows(0, sky->horizonHeight, sky->bottom.withAlpha(1), sky->horizon.withAlpha(1));
+    painter_.fillRows(sky->horizonHeight, 1, sky->horizon.withAlpha(1), sky->top.withAlpha(1));
   }
   takeTurns(std::move(turns));
 
@@ -117,7 +117,7 @@ void Pipeline::beginSurface(const View& view, Surface& surface) {
     painter_.flush();
     return;
   }
-  if (!keepsColor) return clear(view.camera->background);
+  if (!keepsColor && !skyOf(*view.camera)) return clear(view.camera->background);
   if (!keepsDepth) clear({});
 }
 
