@@ -34,7 +34,7 @@ local player(name, clip=null, loop=false) = { name: name, AudioPlayer: { clip: c
     },
     { name: 'PaoPaoLong', active: false },
     kit.group('GameRoot', [
-      // The toy framework's objects ("Control" and its sound channels) go here.
+      import 'gameplay/toy/control.libsonnet',
       kit.canvas('MyCanvas', [
         import 'menu.libsonnet',
         import 'overlay.libsonnet',

@@ -1,0 +1,9 @@
+// The toy framework's place in the scene root: its controller and its sound channels.
+local channels = ['channel' + n for n in std.range(0, 7)];
+
+{
+  name: 'Control',
+  Controller: { audio: 'shell/button' },
+  GestoreSuoni: { canali: channels },
+  children: [{ name: name, AudioPlayer: {} } for name in channels],
+}
