@@ -27,6 +27,13 @@ local shadowMargin = 48;
     }[prefix],
   },
 
+  // The root of a toy that only the older menu offers. `folder` is the one with its icon.svg, `hue` that of its card.
+  olderToy(key, folder, chinese, english, hue):: {
+    name: key,
+    resource: 'Games/' + key,
+    OlderToyCard: { chinese: chinese, english: english, icon: 'icons/' + folder, card: 'shell/card-' + hue },
+  },
+
   // A canvas over the whole screen. A game's canvases keep their order below 100, where the shell's begin.
   canvas(name, children, order=0):: { name: name, layer: 'UI', Canvas: { sortingOrder: order }, children: children },
 

@@ -24,9 +24,9 @@ CALM_COMPONENT(MultiDragRigidbody3D) { BASE(MultiDragRigidbody); }
 namespace {
 
 constexpr float kReach3D = 20, kProgressPerFrame = 0.1f;
-constexpr std::string_view kGamesThatScoreDragging[] = {
-    "ab1_enterGame_baiQiu(Clone)", "ab1_enterGame_shuiLian(Clone)", "ab2_enterGame_xueJing(Clone)",
-    "ab3_enterGame_tieQiu(Clone)", "ab3_enterGame_yingBi(Clone)"};
+constexpr std::string_view kGamesThatScoreDragging[] = {"ab1_enterGame_baiQiu(Clone)", "ab1_enterGame_shuiLian(Clone)",
+                                                        "ab2_enterGame_xueJing(Clone)", "ab3_enterGame_tieQiu(Clone)",
+                                                        "ab3_enterGame_yingBi(Clone)"};
 
 void makeKinematic(BodyBase& body) { body.setKinematic(true); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "engine/input/Pointer.h"
 
 // Components that let one finger move their own object.

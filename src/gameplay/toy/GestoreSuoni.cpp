@@ -18,7 +18,9 @@ void GestoreSuoni::Play(const Asset<Clip>& clip, float pitch, float randomPitch,
 }
 
 void GestoreSuoni::stopAll() {
-  for (const Ref<AudioPlayer>& player : canali) player->stop();
+  for (const Ref<AudioPlayer>& player : canali) {
+    if (player) player->stop();
+  }
 }
 
 }  // namespace calm
