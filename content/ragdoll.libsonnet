@@ -13,6 +13,18 @@ local heightOf(name) = if name in byName then byName[name].position[1] + heightO
 local scaleFor(headHeight) = headHeight / heightOf('Bip001 Head');
 local defaultHeadHeight = 5.8;
 
+// Painted like a crash-test dummy, so that what gets knocked about is plainly a thing.
+local dummy = {
+  skin: '#ffd21f',
+  cheeks: self.skin,
+  joints: '#3d3a50',
+  shirt: '#8d93a8',
+  trim: self.joints,
+  trousers: '#5b5878',
+  shoes: self.joints,
+  hair: 'none',
+};
+
 local up = [0, 1, 0];
 local down = [0, -1, 0];
 
@@ -49,7 +61,7 @@ local colliderOf(bone) =
 
   // `headHeight` is that of the head bone's origin, the neck. `tone` scales the joints' springs: 0 is a rag.
   // `perBone` is mixed into each bone's object, so it can add components and change these with `Body+:`.
-  figure(look=figure.looks[0], perBone=function(bone) {}, headHeight=defaultHeadHeight, tone=1)::
+  figure(look=dummy, perBone=function(bone) {}, headHeight=defaultHeadHeight, tone=1)::
     local scale = scaleFor(headHeight);
     local physics(bone) = colliderOf(bone) {
       Body: { mass: bone.mass, drag: 0.05, angularDrag: 0.5 },

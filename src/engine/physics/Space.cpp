@@ -5,8 +5,8 @@
 namespace calm::physics {
 namespace {
 
-constexpr float kFarthestMeters = 1e6f;
-constexpr float kLeastMass = 1e-4f, kGreatestMass = 1e9f;
+constexpr float kFarthestMeters = 1e5f;
+constexpr float kLeastMass = 1e-4f, kGreatestMass = 1e7f, kGreatestFactor = 1e5f;
 /// Changes of scale and offset below this share are rounding, and rebuild nothing.
 constexpr float kTolerance = 1e-3f;
 
@@ -17,14 +17,14 @@ bool differ(const glm::mat3& a, const glm::mat3& b) {
   return false;
 }
 
-float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float saneOr(float value, float fallback) { return std::abs(value) <= kGreatestFactor ? value : fallback; }
 
 BodySettings madeSafe(BodySettings settings) {
   settings.mass = settings.mass > 0 ? std::clamp(settings.mass, kLeastMass, kGreatestMass) : 1;
-  settings.drag = std::max(finiteOr(settings.drag, 0), 0.f);
-  settings.angularDrag = std::max(finiteOr(settings.angularDrag, 0), 0.f);
-  settings.gravityScale = finiteOr(settings.gravityScale, 1);
-  if (settings.massCenter && !isFinite(*settings.massCenter)) settings.massCenter.reset();
+  settings.drag = std::max(saneOr(settings.drag, 0), 0.f);
+  settings.angularDrag = std::max(saneOr(settings.angularDrag, 0), 0.f);
+  settings.gravityScale = saneOr(settings.gravityScale, 1);
+  if (settings.massCenter && !(glm::length(*settings.massCenter) < kGreatestFactor)) settings.massCenter.reset();
   return settings;
 }
 
@@ -143,7 +143,7 @@ void Space::dropSolver() {
 }
 
 void Space::setGravity(Vec3 gravity) {
-  if (!isFinite(gravity)) return Log::warning("physics: a gravity that is not finite was refused");
+  if (!(glm::length(gravity) < kGreatestFactor)) return Log::warning("physics: a gravity out of range was refused");
   wakeAll_ |= gravity != gravity_;
   gravity_ = gravity;
 }
@@ -259,8 +259,8 @@ void Space::refresh(BodyState& state) {
 void Space::refresh(Shape& shape) {
   const ColliderBase& collider = *shape.collider;
   const Object& object = *collider.object();
-  const Surface surface{collider.isTrigger, std::max(finiteOr(collider.friction, 0), 0.f),
-                        clamp01(finiteOr(collider.bounciness, 0)), object.layer, collider.collidesWith.bits};
+  const Surface surface{collider.isTrigger, std::max(saneOr(collider.friction, 0), 0.f),
+                        clamp01(saneOr(collider.bounciness, 0)), object.layer, collider.collidesWith.bits};
   const bool attached = shape.body && shape.body->dynamic();
   if (surface != shape.surface || attached != shape.attached) {
     shape.stale |= attached != shape.attached;

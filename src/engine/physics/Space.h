@@ -174,7 +174,7 @@ class Space {
   std::vector<std::unique_ptr<Shape>> shapes_;
   std::vector<std::unique_ptr<JointState>> joints_;
   std::uint64_t lastId_ = 0;
-  bool treeChanged_ = false, wakeAll_ = false;
+  bool treeChanged_ = false, wakeAll_ = false, diverged_ = false;
 
   std::vector<Solid*> stepping_;
   /// How ancestors have moved dynamic bodies since the last step.

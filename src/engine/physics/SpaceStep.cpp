@@ -4,7 +4,8 @@ namespace calm::physics {
 namespace {
 
 constexpr float kStep = Time::kPhysicsStep;
-constexpr float kTopSpeedMeters = 500;
+constexpr float kTopSpeedMeters = 500, kTopSpinRadians = 300;
+constexpr float kFarthestAnchorMeters = 1e4f;
 /// Scenery that goes farther than this in one step was put there, and sweeps nothing aside on the way.
 constexpr float kLongestSweepMeters = 2.5f, kWidestSweepRadians = 1.5f;
 /// A part that turns with its parent may be this far from the axis.
@@ -94,6 +95,8 @@ void Space::solve() {
     if (state->link) joint.force_ = state->link->force();
     if (joint.force_ > joint.breakForce) broken_.push_back(&joint);
   }
+  // A NaN spreads through everything that the solver remembers, so the next step starts with a new one.
+  if (std::exchange(diverged_, false)) dropSolver();
 }
 
 void Space::prepareBody(BodyState& state) {
@@ -120,9 +123,10 @@ void Space::prepareBody(BodyState& state) {
   }
   const Vec3 free = state.settings.freezePosition.others(), turning = state.settings.freezeRotation.others();
   solid.velocity = clampLength(body.velocity_ * free, kTopSpeedMeters * unitsPerMeter_);
-  solid.spin = body.angularVelocity_ * turning * kToRadians;
-  solid.force = state.force * free;
-  solid.torque = state.torque * turning;
+  solid.spin = clampLength(body.angularVelocity_ * turning * kToRadians, kTopSpinRadians);
+  // No push does more than bring the body to its top speed within the step.
+  solid.force = clampLength(state.force * free, state.settings.mass * kTopSpeedMeters * unitsPerMeter_ / kStep);
+  solid.torque = clampLength(state.torque * turning, glm::length(state.inertia) * kTopSpinRadians / kStep);
   if (stirred || teleported || rebuilt) solid.wake();
   stepping_.push_back(&solid);
 }
@@ -185,9 +189,10 @@ void Space::prepareJoint(JointState& state) {
   const Pose farPose = far ? far->pose : joint.scenery_ ? poseOf(*joint.scenery_) : Pose();
   const JointFrame frame{near->pose.inverse() * joint.worldAnchor(), farPose.inverse() * joint.worldConnectedAnchor(),
                          joint.restRotation_};
-  if (!isFinite(frame.anchor + frame.farAnchor + turnOf(frame.rest) + farPose.position)) {
+  const float reach = glm::length(frame.anchor) + glm::length(frame.farAnchor) + glm::length(farPose.position);
+  if (!(reach < kFarthestAnchorMeters * unitsPerMeter_) || !isFinite(turnOf(frame.rest) + turnOf(farPose.rotation))) {
     if (!std::exchange(state.refused, true))
-      Log::warning("{}: the joint is left out, its anchor is not finite", joint.object()->path());
+      Log::warning("{}: the joint is left out, its anchor is out of range", joint.object()->path());
     return dropLink(state);
   }
   const bool separates = far && !joint.collideConnected;
@@ -227,7 +232,8 @@ void Space::writeBack(BodyState& state) {
   if (!isFinite(solid.pose.position + turnOf(solid.pose.rotation) + solid.velocity + solid.spin)) {
     Log::warning("{}: the body's motion ran out of range and was stopped", body.object()->path());
     body.stop();
-    return dropSolid(state);
+    diverged_ = true;
+    return;
   }
   const bool rested = solid.asleep && body.velocity_ == Vec3(0) && body.angularVelocity_ == Vec3(0);
   body.velocity_ = solid.velocity;
@@ -246,6 +252,7 @@ void Space::moveObject(BodyState& state, const Pose& pose) {
   state.pose = poseOf(object);
   state.localPosition = object.localPosition();
   state.version = object.worldVersion();
+  state.stale = !isSane(object);
 }
 
 Vec3 Space::drawingLag(const BodyBase& body) {

@@ -7,6 +7,9 @@ namespace {
 constexpr float kStep = Time::kPhysicsStep;
 constexpr int kSubsteps = 2, kJointedSubsteps = 4, kMostSubsteps = 16;
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+constexpr float kRunawaySpeed = 1e4f;  // metres a second
+/// Beyond these a spring overflows.
+constexpr float kLeastHertz = 0.01f, kMostHertz = 1000, kMostDamping = 1000;
 
 float positive(float value) { return value > 0 ? std::min(value, 1e12f) : 0; }
 float radiansOr0(float degrees) { return std::abs(degrees) < 1e9f ? degrees * kToRadians : 0; }
@@ -154,7 +157,11 @@ class Link2D : public Link {
   }
 
   void endSubstep() {
-    if (joint_) impulse_ += toUnits(joint_->GetReactionForce(1));
+    if (!joint_) return;
+    const b2Vec2 impulse = joint_->GetReactionForce(1);
+    impulse_ += toUnits(impulse);
+    // Joints that contradict each other pull ever harder, until the numbers overflow; a new one starts from nothing.
+    if (!(impulse.Length() < kRunawaySpeed * (near_.body->GetMass() + far_.body->GetMass()))) unmake();
   }
 
  private:
@@ -201,8 +208,9 @@ class Link2D : public Link {
     auto& rod = static_cast<b2DistanceJoint&>(*joint_);
     const float length = std::max(positive(spring_->distance) / space2D().unitsPerMeter(), b2_linearSlop);
     float stiffness, damping;
-    b2LinearStiffness(stiffness, damping, std::min(positive(spring_->frequency), 1e3f), positive(spring_->dampingRatio),
-                      far_.body, near_.body);
+    const float frequency = spring_->frequency > 0 ? std::clamp(spring_->frequency, kLeastHertz, kMostHertz) : 0;
+    b2LinearStiffness(stiffness, damping, frequency, std::min(positive(spring_->dampingRatio), kMostDamping), far_.body,
+                      near_.body);
     if (isNew || length != rod.GetLength() || stiffness != rod.GetStiffness()) {
       rod.SetLength(length);
       // Equal bounds make it rigid.

@@ -7,7 +7,7 @@ namespace calm {
 namespace physics {
 namespace {
 
-constexpr float kLeastMeters = 1e-3f, kGreatestMeters = 1e5f;
+constexpr float kLeastMeters = 1e-3f, kGreatestMeters = 1e4f;
 const b2Transform kUnmoved({0, 0}, b2Rot(0));
 
 float leastLength() { return kLeastMeters * space2D().unitsPerMeter(); }

@@ -14,7 +14,7 @@ namespace physics {
 namespace {
 
 /// Half the extent below which there is nothing to collide with, and that a flat shape is given.
-constexpr float kLeastExtent = 1e-3f, kGreatestExtent = 1e6f;
+constexpr float kLeastExtent = 1e-3f, kGreatestExtent = 1e5f;
 constexpr btScalar kMeshMargin = 0.005;
 /// A shape that knows its faces lands flat on one; a rounder one is not worth working them out for.
 constexpr int kMostFacetedCorners = 64;
