@@ -47,6 +47,7 @@ constexpr float kDullEdgePixels = 36, kPolishedEdgePixels = 6;
 constexpr float kDullGloss = 0.55f, kPolishedGloss = 0.9f;
 /// A mesh up to this many triangles costs little to draw several times over.
 constexpr std::size_t kMostFloorTriangles = 400;
+constexpr std::size_t kTrianglesPerFlush = 8000;
 constexpr float kSmallestFloorPixels = 400;
 
 struct Instance {
@@ -123,6 +124,7 @@ MeshPass::MeshPass(Textures& textures) : textures_(textures) {
 
 void MeshPass::prepare(const View& view, std::span<const MeshRenderer* const> renderers) {
   ++picture_;
+  waitingTriangles_ = 0;
   view_ = view;
   light_ = Light::current();
   lightRotation_ = light_ ? light_->object()->rotation() : view.rotation * fromEuler(kDefaultLightEuler);
@@ -179,6 +181,7 @@ void MeshPass::drawShadows() {
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  handOver();
 }
 
 float MeshPass::pixelsPerUnit(const Item& item) const {
@@ -210,6 +213,12 @@ void MeshPass::drawSolids() {
                   isLitPerVertex(material, level.longestEdge * item->pose.scale() * pixelsPerUnit(*item)));
     }
   }
+  // With many triangles to set up, though, the floors go first, to be shaded meanwhile.
+  std::size_t triangles = 0;
+  for (const Batch& batch : batches.list) triangles += batch.triangles();
+  if (triangles >= 3 * kTrianglesPerFlush)
+    std::ranges::stable_partition(batches.list, [&](const Batch& batch) { return isFloor(batch); });
+
   blend({});
   glDepthMask(true);
   for (const Batch& batch : batches.list) {
@@ -217,18 +226,21 @@ void MeshPass::drawSolids() {
   }
 }
 
+bool MeshPass::isFloor(const Batch& batch) const {
+  const Item& item = *batch.items.front();
+  return batch.items.size() == 1 && !item.renderer->castsShadows && batch.triangles() <= kMostFloorTriangles &&
+         longestSide(item.bounds) * pixelsPerUnit(item) >= kSmallestFloorPixels;
+}
+
 void MeshPass::drawSolid(const Batch& batch) {
   auto drawAs = [&](Lighting lighting) {
     useMaterial(batch, lighting);
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   };
-  const Item& item = *batch.items.front();
-  const bool isFloor = batch.items.size() == 1 && batch.level->parts[batch.part].count / 3 <= kMostFloorTriangles &&
-                       longestSide(item.bounds) * pixelsPerUnit(item) >= kSmallestFloorPixels;
-  if (!isFloor || !shadowArea_ || item.renderer->castsShadows) return drawAs(Lighting::Shadowed);
+  if (!isFloor(batch) || !shadowArea_) return drawAs(Lighting::Shadowed);
 
   // A floor or a wall fills much of the picture, so it looks for shadows only where any can fall.
-  const auto [low, high] = shadowArea_->pixelsReached(item.bounds, view_);
+  const auto [low, high] = shadowArea_->pixelsReached(batch.items.front()->bounds, view_);
   const Int2 end = view_.pixels;
   const PixelBox boxes[] = {{low, high},
                             {{0, 0}, {end.x, low.y}},
@@ -399,6 +411,15 @@ void MeshPass::draw(const Batch& batch, GLenum culledSide) {
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), GLsizei(instances.size()));
   ++drawCalls;
+
+  // The software rasteriser's threads idle until they are handed the triangles that have been set up so far.
+  waitingTriangles_ += batch.triangles();
+  if (waitingTriangles_ >= kTrianglesPerFlush) handOver();
+}
+
+void MeshPass::handOver() {
+  glFlush();
+  waitingTriangles_ = 0;
 }
 
 void MeshPass::trim() {

@@ -39,6 +39,8 @@ class MeshPass {
     const Material* material;
     std::vector<const Item*> items;
     bool perVertex = false;
+
+    std::size_t triangles() const { return level->parts[part].count / 3 * items.size(); }
   };
   struct Variant {
     std::unique_ptr<Program> program;
@@ -56,7 +58,9 @@ class MeshPass {
   Program& useVariant(unsigned features);
   void setScene(Program& program, bool depthOnly) const;
   void useMaterial(const Batch& batch, Lighting lighting);
+  bool isFloor(const Batch& batch) const;
   void drawSolid(const Batch& batch);
+  void handOver();
   void draw(const Batch& batch, GLenum culledSide);
 
   Textures& textures_;
@@ -70,6 +74,7 @@ class MeshPass {
   const Light defaultLight_;
 
   std::uint64_t picture_ = 0;
+  std::size_t waitingTriangles_ = 0;
   View view_;
   Ref<Light> light_;
   Ref<Sky> foggySky_;
