@@ -206,22 +206,29 @@ const FrameHook closeHook(Phase::Shutdown, [] { opened.reset(); });
 
 SavedValues& saved() { return opened ? *opened : opened.emplace(options().dataFolder); }
 
+std::function<void(const std::string&)> readWatcher;
+
+const Json& read(const std::string& key) {
+  if (readWatcher) readWatcher(key);
+  return saved().get(key);
+}
+
 bool isFloat(const Json& value) { return value.isNumber() && !value.isInteger(); }
 
 }  // namespace
 
 int Store::getInt(const std::string& key, int fallback) {
-  const Json& value = saved().get(key);
+  const Json& value = read(key);
   return value.isInteger() ? value.asInt() : fallback;
 }
 
 float Store::getFloat(const std::string& key, float fallback) {
-  const Json& value = saved().get(key);
+  const Json& value = read(key);
   return isFloat(value) ? value.asFloat() : fallback;
 }
 
 std::string Store::getText(const std::string& key, const std::string& fallback) {
-  const Json& value = saved().get(key);
+  const Json& value = read(key);
   return value.isText() ? value.asText() : fallback;
 }
 
@@ -229,9 +236,11 @@ void Store::setInt(const std::string& key, int value) { saved().set(key, value);
 void Store::setFloat(const std::string& key, float value) { saved().set(key, value); }
 void Store::setText(const std::string& key, const std::string& value) { saved().set(key, value); }
 
+void Store::watchReads(std::function<void(const std::string&)> watcher) { readWatcher = std::move(watcher); }
+
 void Store::clear() { saved().clear(); }
 
-Json Store::get(const std::string& key) { return saved().get(key); }
+Json Store::get(const std::string& key) { return read(key); }
 
 void Store::set(const std::string& key, const Json& value) {
   if (value.isText()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/io/Json.h"
 
 /// Saved values: one integer, float or text under each key, in the data folder. A value is on disk when its setter
@@ -21,5 +23,7 @@ void clear();
 Json get(const std::string& key);
 /// Throws DataError for anything but a 32-bit integer, a float or a text.
 void set(const std::string& key, const Json& value);
+/// For tests: is told each key just before it is read.
+void watchReads(std::function<void(const std::string& key)> watcher);
 
 }  // namespace calm::Store

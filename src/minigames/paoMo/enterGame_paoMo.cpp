@@ -33,7 +33,7 @@ class enterGame_paoMo : public MiniGame {
     curNum = 0;
     isEnding = false;
     QxGameAnalytics::GameStart(curPaintNum, "泡膜");
-    curPaint = instantiate(templates[curPaintNum - 1], {.parent = curPaitnPar});
+    curPaint = instantiate(templates.at(curPaintNum - 1), {.parent = curPaitnPar});
     targetNum = curPaint->childCount() - 1;  // one child is the backing
     curPaint->setActive(true);
     showInterstitialWhenDue();
@@ -43,7 +43,7 @@ class enterGame_paoMo : public MiniGame {
 
   void PlayAni(Vec3 targetWorldPos) {
     const auto idle = std::ranges::find_if(anis, [](Ref<Object> ani) { return !ani->activeInHierarchy(); });
-    const Ref<Object> burst = idle != anis.end() ? *idle : anis.front();
+    const Ref<Object> burst = idle != anis.end() ? *idle : anis.at(0);
     burst->setPosition(targetWorldPos);
     burst->setActive(true);
     burst->get<Skeleton>()->reset();
@@ -54,7 +54,7 @@ class enterGame_paoMo : public MiniGame {
     if (curNum < targetNum || isEnding) return;
     isEnding = true;
     MyAudios::Instance()->PlayPaiShouSussSound();
-    curPaintNum = curPaintNum % maxPaintNum + 1;
+    curPaintNum = curPaintNum < maxPaintNum ? curPaintNum + 1 : 1;
     QXLocalStorage::setIntItem(kSheetKey, curPaintNum);
     ++MyGameManager::paoMoFinishNum;
     after(kApplauseSeconds, [this] { endRound([this] { StartGame(); }); });

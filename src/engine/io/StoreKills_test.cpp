@@ -1,4 +1,3 @@
-// Damaged input of every kind must be refused or survived. These tests are at their sharpest under the sanitizers.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -40,7 +39,7 @@ bool holdsAllUpTo(const std::string& folder, int acknowledged) {
   return status == 0;
 }
 
-TEST(Damage, TwoHundredKillsWhileSavingLoseNoAcknowledgedValue) {
+TEST(Kills, TwoHundredWhileSavingLoseNoAcknowledgedValue) {
   const std::string folder = format("{}/calmbox-kills-{}", testing::TempDir(), getpid());
   Random dice(1);
   int acknowledged = 0;
