@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace calm {
+
+/// Hands an address to the desktop's browser. Under the driver it only logs "Opening <url>".
+void openInBrowser(const std::string& url);
+
+}  // namespace calm
