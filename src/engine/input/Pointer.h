@@ -57,7 +57,11 @@ struct WheelHandler {
 };
 
 /// Offers every pointer event to a template's bindings.
-class PointerEvents : public Component, public PressHandler, public ClickHandler, public HoverHandler, public DragHandler {
+class PointerEvents : public Component,
+                      public PressHandler,
+                      public ClickHandler,
+                      public HoverHandler,
+                      public DragHandler {
  public:
   Event<PointerEvent> down, up, click, enter, exit, beginDrag, drag, endDrag;
 

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/input/Pointer.h"
-#include "engine/physics/Recorder.h"
+#include "engine/physics/PhysicsTesting.h"
 #include "engine/tween/Tween.h"
 
 namespace calm {

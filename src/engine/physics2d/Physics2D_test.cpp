@@ -1,4 +1,4 @@
-#include "engine/physics/Recorder.h"
+#include "engine/physics/PhysicsTesting.h"
 
 namespace calm {
 namespace {

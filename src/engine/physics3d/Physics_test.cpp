@@ -1,5 +1,5 @@
 #include "engine/math/Random.h"
-#include "engine/physics/Recorder.h"
+#include "engine/physics/PhysicsTesting.h"
 #include "engine/physics3d/Wheel.h"
 
 namespace calm {

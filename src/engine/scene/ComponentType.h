@@ -66,7 +66,8 @@ struct Declaration {
   static void field(ComponentType& type, std::string_view name) {
     using Value = std::remove_reference_t<decltype(std::declval<T&>().*member)>;
     static_assert(Storable<Value>, "this field's type has no Codec: see engine/scene/Fields.h");
-    type.addField(name, &kValueType<Value>, [](Component& owner) -> void* { return &(static_cast<T&>(owner).*member); });
+    type.addField(name, &kValueType<Value>,
+                  [](Component& owner) -> void* { return &(static_cast<T&>(owner).*member); });
   }
 
   template <auto method, class Result, class Owner>
@@ -84,12 +85,12 @@ struct Declaration {
   }
 };
 
-#define CALM_COMPONENT(Type)                                                                                       \
-  template <>                                                                                                      \
-  void Declaration<Type>::declare(ComponentType& type);                                                            \
-  template <>                                                                                                      \
-  const bool Declaration<Type>::registered = ComponentType::add(#Type, typeid(Type), creator(), &declare);         \
-  template <>                                                                                                      \
+#define CALM_COMPONENT(Type)                                                                               \
+  template <>                                                                                              \
+  void Declaration<Type>::declare(ComponentType& type);                                                    \
+  template <>                                                                                              \
+  const bool Declaration<Type>::registered = ComponentType::add(#Type, typeid(Type), creator(), &declare); \
+  template <>                                                                                              \
   void Declaration<Type>::declare([[maybe_unused]] ComponentType& type)
 
 #define BASE(Type) type.inherit(typeid(Type))

@@ -206,7 +206,8 @@ struct Codec<T> {
   }
   static Json write(const T& record) {
     Json json = Json::object();
-    T::visitMembers(record, [&]<class M>(const char* name, const M& member) { json.set(name, Codec<M>::write(member)); });
+    T::visitMembers(record,
+                    [&]<class M>(const char* name, const M& member) { json.set(name, Codec<M>::write(member)); });
     return json;
   }
   static void relink(T& record, const Copies& copies) {
@@ -225,7 +226,7 @@ struct Codec<T> {
 #define CALM_RESCAN0(...) __VA_ARGS__
 
 /// Inside a plain struct: CALM_RECORD(time, value);
-#define CALM_RECORD(...)                                                                          \
+#define CALM_RECORD(...)                                                                           \
   static void visitMembers(auto& record, auto visit) { CALM_EACH(CALM_VISIT_MEMBER, __VA_ARGS__) } \
   static constexpr std::string_view kMemberNames = #__VA_ARGS__
 #define CALM_VISIT_MEMBER(name) visit(#name, record.name);
@@ -240,7 +241,10 @@ struct ValueType {
 
 template <class T>
 inline constexpr ValueType kValueType{
-    [] { return std::shared_ptr<void>(new T(), +[](void* value) { delete static_cast<T*>(value); }); },
+    [] {
+      return std::shared_ptr<void>(
+          new T(), +[](void* value) { delete static_cast<T*>(value); });
+    },
     [](void* value, const Json& json, const Linker& linker) { Codec<T>::read(*static_cast<T*>(value), json, linker); },
     [](const void* value) { return Codec<T>::write(*static_cast<const T*>(value)); },
     [](void* to, const void* from, const Copies& copies) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <typeinfo>
+#include <utility>
 
 namespace calm {
 
