@@ -15,6 +15,12 @@ local palette = import 'palette.libsonnet';
   rect(x, y, width, height, radius, attributes)::
     '<rect x="' + x + '" y="' + y + '" width="' + width + '" height="' + height + '" rx="' + radius + '" ' + attributes + '/>',
 
+  // `draw(i)` for i from 0 to `count` - 1, as one text.
+  times(count, draw):: std.join('', std.makeArray(count, draw)),
+
+  // In [0, 1), scattered, and the same for the same two numbers.
+  chance(index, salt=0):: local wave = std.sin(index * 12.9898 + salt * 78.233 + 1) * 43758.5453; wave - std.floor(wave),
+
   // The house style's raised tile in one of the palette's hues: shadow, darker lip, gradient body, bright rim.
   // The shadow reaches about 40 beyond the tile.
   slab(x, y, width, height, radius, hue, lip=12)::

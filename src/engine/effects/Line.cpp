@@ -162,6 +162,12 @@ void Trail::clear() {
   penDown_ = false;
 }
 
+void Trail::beginStroke() {
+  emitting = true;
+  penDown_ = isFinite(object()->position());
+  if (penDown_) marks_.push_back({object()->position(), Time::now(), true});
+}
+
 void Trail::fade() {
   while (!marks_.empty() &&
          (marks_.size() > kMostMarks || (seconds > 0 && Time::now() - marks_.front().time > seconds))) {

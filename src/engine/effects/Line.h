@@ -64,6 +64,8 @@ class Trail : public Ribbon {
   bool destroyWhenDone = false;
 
   void clear();
+  /// Starts emitting a new stroke from where the object is now, so that a jump later in this frame is drawn.
+  void beginStroke();
   int pointCount() const { return int(marks_.size()); }
   void advance() override;
 
