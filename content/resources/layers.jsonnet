@@ -3,6 +3,7 @@ local named = {
   '0': 'Default',
   '2': 'NoRays',
   '5': 'UI',
+  '8': 'ShowModels',
 };
 
 [std.get(named, std.toString(number), '') for number in std.range(0, 31)]

@@ -76,7 +76,7 @@ void Driver::launch(const std::string& key) {
 }
 
 void Driver::home() {
-  constexpr int kAttempts = 3;
+  constexpr int kAttempts = 9;  // a second apart, which outlasts the offer of a revive
   waitForLoading(*this);
   // The popup can open under the finger, and some games hide Home while they show a panel that has its own.
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

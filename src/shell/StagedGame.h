@@ -18,6 +18,16 @@ class StagedGame {
   ~StagedGame() = default;
 };
 
+/// Implemented by a component of a game that goes on behind the result screen.
+class ContinuableGame {
+ public:
+  /// The player has asked for the next level, or for another try.
+  virtual void continueAfterSettlement() = 0;
+
+ protected:
+  ~ContinuableGame() = default;
+};
+
 enum class LevelGame_Type { youYu, muOu, duMuQiao };
 
 /// The base of the result screen: set the three fields, then show its object.

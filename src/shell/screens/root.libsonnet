@@ -29,16 +29,19 @@ local player(name, clip=null, loop=false) = { name: name, AudioPlayer: { clip: c
         newUI_MainUI_1: '#MainUI',
         newUI_GameUI_1: '#GameUI',
         rankUI: '#RankUI',
-        // Link the staged games' panels here, as SquicGame_JieSuanUI_1 and squicGame_FuHuoUI_1.
+        SquicGame_JieSuanUI_1: '#SettlementUI',
+        squicGame_FuHuoUI_1: '#ReviveUI',
       },
     },
     { name: 'PaoPaoLong', active: false },
     kit.group('GameRoot', [
       import 'gameplay/toy/control.libsonnet',
+      import 'squid/panels/podium.libsonnet',
       kit.canvas('MyCanvas', [
         import 'menu.libsonnet',
         import 'overlay.libsonnet',
-        // The staged games' settlement and revive panels go here, inactive.
+        import 'squid/panels/settlement.libsonnet',
+        import 'squid/panels/revive.libsonnet',
         import 'ranking.libsonnet',
       ], order=100),
     ]) { active: false },
