@@ -3,4 +3,5 @@
 [
   ['paoMo', 'sky'],
   ['jingZi', 'lilac'],
+  ['yinLiao', 'honey'],
 ]
