@@ -86,6 +86,16 @@ local shadowMargin = 48;
     children: [$.bilingual('Label', chinese, english, 42) + $.fill { size: [-60, 0], Text+: { shrinkToFit: true } }],
   },
 
+  // The hint of a toy that is shaken or tilted. `phone` and `keys` are each [chinese, english]; without a motion sensor
+  // the latter is shown, after a key cap that reads `cap`: 'X' shakes and the arrows tilt.
+  motionHint(phone, keys, cap='X', width=760, position=null):: self.group('Hint', [
+    $.hint('Phone', phone[0], phone[1], width),
+    $.group('Keys', [
+      $.hint('Advice', keys[0], keys[1], width) { children: [super.children[0] { position: [50, 0], size: [-180, 0] }] },
+      $.image('Cap', 'kit/keyCap', [50 - width / 2, 0]) { children: [$.text('Letter', cap, 56, [0, 12])] },
+    ]),
+  ], position) { MotionHint: { withSensor: 'Phone', withKeys: 'Keys' } },
+
   // Names 'prefix1' to 'prefix<count>', as for the variants of a sound.
   numbered(prefix, count):: [prefix + n for n in std.range(1, count)],
 }

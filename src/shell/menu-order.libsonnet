@@ -4,4 +4,8 @@
   ['paoMo', 'sky'],
   ['jingZi', 'lilac'],
   ['yinLiao', 'honey'],
+  ['shuZi', 'mint'],
+  ['muKuai', 'honey'],
+  ['shaiZi', 'coral'],
+  ['qiQiao', 'sky'],
 ]

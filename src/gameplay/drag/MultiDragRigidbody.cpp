@@ -104,7 +104,7 @@ void MultiDragRigidbody::grab(const Touch& touch) {
 
 Task MultiDragRigidbody::DragObject(int Id, float length) {
   while (heldBy(Id) && !paused() && Fingers::find(Id)) {
-    springJoints[Id]->object()->setPosition(teleCamera->screenRay(Fingers::find(Id)->position).at(length));
+    springJoints[Id]->object()->setPosition(pullPoint(teleCamera->screenRay(Fingers::find(Id)->position), length, *heldBy(Id)));
     heldBy(Id)->wakeUp();
     pulled();
     co_await nextFrame();
@@ -128,6 +128,11 @@ Ref<JointBase> MultiDragRigidbody2DNuovo::addSpring(Object& dragger) const {
 MultiDragRigidbody::Grip MultiDragRigidbody2DNuovo::gripOn(const Ray& ray, LayerMask layers) {
   const std::optional<RayHit2D> hit = Physics2D::pick(ray, layers);
   return hit ? Grip{hit->body, Vec3(hit->point, 0)} : Grip{};
+}
+
+// In the body's own plane, so that it stays under the finger when the camera looks at that plane aslant.
+Vec3 MultiDragRigidbody2DNuovo::pullPoint(const Ray& ray, float length, const BodyBase& body) const {
+  return ray.hitPlane(body.object()->position(), kForward).value_or(ray.at(length));
 }
 
 void MultiDragRigidbody2DNuovo::tie(JointBase& joint, Ref<BodyBase> body) const {

@@ -41,6 +41,8 @@ class MultiDragRigidbody : public Component {
   virtual Grip gripAlong(const Ray& ray) const = 0;
   /// An empty body unties the spring.
   virtual void tie(JointBase& spring, Ref<BodyBase> body) const = 0;
+  /// Where along a finger's ray the spring is held; `length` is how far the body was from the camera when grabbed.
+  virtual Vec3 pullPoint(const Ray& ray, float length, const BodyBase&) const { return ray.at(length); }
   virtual bool paused() const { return false; }
   virtual bool canNextCode(const Touch&) { return true; }
   /// Once a frame for every finger that holds a body.
@@ -65,6 +67,7 @@ class MultiDragRigidbody2DNuovo : public MultiDragRigidbody {
   Ref<JointBase> addSpring(Object& dragger) const override;
   Grip gripAlong(const Ray& ray) const override { return gripOn(ray, layerMask); }
   void tie(JointBase& spring, Ref<BodyBase> body) const override;
+  Vec3 pullPoint(const Ray& ray, float length, const BodyBase& body) const override;
   static Grip gripOn(const Ray& ray, LayerMask layers);
 };
 

@@ -1,0 +1,91 @@
+#include "driver/Testing.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/ui/Canvas.h"
+
+namespace calm {
+namespace {
+
+/// The side of the small square, in world units.
+constexpr float kSide = 1.04f;
+const float kRoot2 = std::sqrt(2.f);
+
+class Tangram : public testing::Test {
+ protected:
+  void SetUp() override { game.launch("enterGame_qiQiao"); }
+
+  Ref<Object> piece(const std::string& name) { return game.find("*/Pieces/" + name); }
+
+  /// Drags a piece through points that are measured in sides from the tray's middle.
+  void carry(const std::string& name, const std::vector<Vec2>& route) {
+    Vec2 at = game.pointOf(piece(name));
+    game.down(0, at);
+    for (const Vec2& place : route) {
+      const Vec2 goal = screenPointOf(game.find("*/Pieces"), Vec3(place * kSide, 0));
+      while (at != goal) {
+        game.frames();
+        game.move(0, at = moveTowards(Vec3(at, 0), Vec3(goal, 0), 14));
+      }
+    }
+    game.wait(0.4f);
+    game.up(0);
+    game.frames(2);
+  }
+
+  void turn(const std::string& name, int notches) {
+    for (int i = 0; i < notches; ++i) {
+      game.tap(game.pointOf(piece(name)));
+      game.wait(0.4f);
+    }
+  }
+
+  Play game;
+};
+
+TEST_F(Tangram, ItsSevenPiecesFillTheSquare) {
+  game.wait(1);
+  game.gallery("qiQiao-start");
+  constexpr int kSamples = 240;
+  const Ref<Object> pieces = game.find("*/Pieces");
+  std::map<std::string, float> areas;
+  for (int i = 0; i < kSamples * kSamples; ++i) {
+    const Vec2 inSquare = (Vec2(i % kSamples, i / kSamples) + Vec2(0.25f, 0.5f)) / float(kSamples) - 0.5f;
+    const Vec3 point = pieces->toWorld(Vec3(inSquare * 2.f * kRoot2 * kSide, 0));
+    if (const Ref<Collider2D> hit = Physics2D::overlapPoint(point)) areas[hit->object()->name] += 8.f / kSamples / kSamples;
+  }
+  const std::map<std::string, float> wanted{{"Large1", 2},   {"Large2", 2}, {"Medium", 1},  {"Small1", 0.5f},
+                                            {"Small2", 0.5f}, {"Square", 1}, {"Rhomboid", 1}};
+  // The seams take a little from each.
+  for (const auto& [name, area] : wanted) EXPECT_NEAR(areas[name], area - 0.07f, 0.05f) << name;
+  EXPECT_EQ(game.state()["bar"].asFloat(), 0) << "nothing stirs by itself";
+}
+
+TEST_F(Tangram, PiecesGoWhereTheyArePutTurnByNotchesAndKnock) {
+  carry("Large1", {{0, 1.9f}});
+  carry("Medium", {{1.4f, -1.9f}});
+  carry("Rhomboid", {{-0.35f, -2}, {-1.1f, -2.1f}});
+  turn("Medium", 1);
+  turn("Rhomboid", 1);
+  carry("Small1", {{1.8f, 0.9f}});
+  turn("Small1", 1);
+  game.gallery("qiQiao-play");
+  EXPECT_THAT(Vec2(piece("Large1")->localPosition()) / kSide, IsNear(Vec2(0, 1.9f), 0.03f));
+  EXPECT_NEAR(piece("Medium")->euler().z, 315, 0.01f);
+  EXPECT_THAT(Audio::takeStarted(), testing::Contains(testing::HasSubstr("qiQiao/slide")));
+
+  for (const char* name : {"Large1", "Square", "Large2"}) {
+    game.stroke({game.pointOf(piece(name)), {0, 0}, {1079, 900}, {300, 1900}}, 0.8f);
+    turn(name, 3);
+  }
+  game.wait(2);
+  game.gallery("qiQiao-end");
+  EXPECT_GT(game.state()["bar"].asFloat(), 3);
+  for (const Ref<Object>& each : game.find("*/Pieces")->children()) {
+    EXPECT_TRUE(Rect(-2.48f, -3.05f, 4.96f, 6.1f).contains(each->localPosition())) << each->name;
+    EXPECT_NEAR(std::remainder(each->euler().z, 45.f), 0, 0.01f) << each->name;
+    EXPECT_LT(each->get<Body2D>()->speed(), 0.01f) << each->name;
+  }
+}
+
+}  // namespace
+}  // namespace calm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/physics3d/Physics.h"
+
+namespace calm {
+
+/// One die.
+class Dado : public Component {
+ public:
+  Ref<Body> rigid;
+  /// A marker on each face, from one to six.
+  std::vector<Ref<Object>> numeri;
+  Ref<AudioPlayer> audioSource;
+
+  /// The face that points up.
+  int GetNumero() const;
+  /// Whether it lies still.
+  bool IsFermo() const;
+  /// Knocks, unless the last knock is still sounding.
+  void Rumore();
+
+ protected:
+  void onWake() override { rigid = get<Body>(); }
+};
+
+}  // namespace calm

@@ -1,0 +1,79 @@
+#include "toys/wood/CubettoLegno.h"
+
+#include "gameplay/MiniGame.h"
+#include "gameplay/toy/GestoreSuoni.h"
+#include "shell/MyGameManager.h"
+#include "shell/newUI_mainUI.h"
+#include "toys/muKuai/enterGame_muKuai.h"
+
+namespace calm {
+
+CALM_COMPONENT(CubettoLegno) {
+  FIELDS(circleCollider2d, rigid, parent, trans, noVibrazione, distanza, suonoCubetto, suonoSlide, slideTime,
+         sogliaSlide, sogliaRumore, liesOnTable, enterGame_MuKuai_1);
+}
+
+namespace {
+
+constexpr std::string_view kSlidingTiles = "ab1_enterGame_shuZi(Clone)", kBlocks = "ab1_enterGame_muKuai(Clone)",
+                           kTangram = "ab2_enterGame_qiQiao(Clone)", kFuzzBalls = "ab3_enterGame_maoQiu(Clone)";
+constexpr ProgressStep kSoundProgress{.step = 0.5f};
+constexpr int kKnockChannel = 0, kRustleChannel = 1;
+constexpr float kKnockPitchSpread = 0.28f, kLoudestKnockSpeed = 5;
+constexpr float kRustlePitchSpread = 0.2f, kRustleVolume = 0.3f;
+constexpr int kKnockMilliseconds = 10;
+constexpr float kLeastSlidingSpeed = 1, kMostSlidingDegreesPerSecond = 1;
+constexpr float kCompanionDepth = 0.2f;
+
+bool isRunning(std::string_view game) { return newUI_mainUI::game && newUI_mainUI::game->name == game; }
+
+}  // namespace
+
+void CubettoLegno::onPhysicsStep() {
+  if (liesOnTable) rub();
+}
+
+void CubettoLegno::onUpdate() {
+  if (Progress::interrupted()) return;
+  if (trans && !rigid->isSleeping()) trans->setPosition(parent->position() + Vec3(0, distanza, kCompanionDepth));
+  if (slideTime > sogliaSlide) rustle();
+}
+
+void CubettoLegno::onContactBegin(const Contact2D& contact) {
+  const float speed = glm::length(contact.relativeVelocity);
+  if (speed > sogliaRumore) knock(speed);
+  slideTime = 0;
+}
+
+void CubettoLegno::onContactStay(const Contact2D&) {
+  if (!liesOnTable) rub();
+}
+
+void CubettoLegno::rub() {
+  const bool turning = std::abs(rigid->angularVelocity()) >= kMostSlidingDegreesPerSecond;
+  if (!turning && rigid->speed() > kLeastSlidingSpeed) slideTime += Time::kPhysicsStep;
+}
+
+void CubettoLegno::knock(float speed) {
+  GestoreSuoni& sounds = *GestoreSuoni::Instance();
+  if (sounds.canali.empty()) {
+    Log::error("音频丢失");
+  } else {
+    sounds.Play(suonoCubetto, 1, kKnockPitchSpread, speed / kLoudestKnockSpeed, kKnockChannel, false);
+  }
+  if (!noVibrazione) MyGameManager::Vibrate(kKnockMilliseconds);
+  if (knocksCount()) Progress::report(kSoundProgress);
+}
+
+void CubettoLegno::rustle() {
+  slideTime = 0;
+  GestoreSuoni::Instance()->Play(suonoSlide, 1, kRustlePitchSpread, kRustleVolume, kRustleChannel, false);
+  if (isRunning(kFuzzBalls)) Progress::report(kSoundProgress);
+}
+
+bool CubettoLegno::knocksCount() const {
+  if (isRunning(kBlocks)) return enterGame_MuKuai_1->canCheckAddJieYaZhi;
+  return isRunning(kSlidingTiles) || isRunning(kTangram) || isRunning(kFuzzBalls);
+}
+
+}  // namespace calm

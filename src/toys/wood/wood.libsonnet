@@ -1,0 +1,47 @@
+// What the wooden toys share: their pieces' components, and the making of blocks from outlines.
+local m = import 'mesh.libsonnet';
+local stage = import 'stage.libsonnet';
+
+local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
+local unit(v) = local length = std.sqrt(v[0] * v[0] + v[1] * v[1]); [v[0] / length, v[1] / length];
+
+{
+  // Sprites are drawn one to one for a camera that shows ten units of a 1920-pixel screen.
+  pixelsPerUnit: 192,
+  sprite(name, sprite, pixels=[0, 0], order=0):: {
+    name: name,
+    position: [pixels[0] / $.pixelsPerUnit, pixels[1] / $.pixelsPerUnit],
+    SpriteRenderer: { sprite: sprite, pixelsPerUnit: $.pixelsPerUnit, sortingOrder: order },
+  },
+
+  // The members of a piece that knocks and rustles. It needs a Body2D, a collider and a child called Picture.
+  sounding(knock, slide):: {
+    CubettoLegno: { rigid: '.', suonoCubetto: knock, suonoSlide: slide, sogliaRumore: 0.7, sogliaSlide: 0.14 },
+    PieceTouch: { picture: 'Picture', clip: 'wood/fingertip' },
+  },
+
+  // Lets two fingers pull pieces about, firmly enough to place them.
+  fingers:: {
+    name: 'Fingers',
+    MultiDragRigidbody2D: { distance: 0.01, frequency: 6, dampingRatio: 0.9, linearDrag: 9, angularDrag: 7 },
+  },
+
+  // Stain through which the grain still shows.
+  stain(color='#ffffff'):: stage.wood(color, 9) { grain: 0.3, gloss: 0.45, rim: 0.15 },
+
+  // A block whose face lies at z = 0, where the fingers take hold of it.
+  block(outline, depth, bevel=0.05, round=0.07)::
+    m.extrusion(outline, depth, bevel) { round: round, position: [0, 0, depth / 2] },
+
+  // A convex, anticlockwise outline with every edge moved inwards.
+  inset(outline, by)::
+    local count = std.length(outline);
+    std.makeArray(count, function(i)
+      local here = outline[i];
+      local a = unit(minus(outline[(i + count - 1) % count], here)), b = unit(minus(outline[(i + 1) % count], here));
+      local reach = by / (b[0] * a[1] - b[1] * a[0]);
+      [here[0] + (a[0] + b[0]) * reach, here[1] + (a[1] + b[1]) * reach]),
+
+  middle(outline):: [std.foldl(function(sum, point) sum + point[axis], outline, 0) / std.length(outline) for axis in [0, 1]],
+  around(outline, origin):: [minus(point, origin) for point in outline],
+}
