@@ -104,7 +104,8 @@ void MultiDragRigidbody::grab(const Touch& touch) {
 
 Task MultiDragRigidbody::DragObject(int Id, float length) {
   while (heldBy(Id) && !paused() && Fingers::find(Id)) {
-    springJoints[Id]->object()->setPosition(pullPoint(teleCamera->screenRay(Fingers::find(Id)->position), length, *heldBy(Id)));
+    springJoints[Id]->object()->setPosition(
+        pullPoint(teleCamera->screenRay(Fingers::find(Id)->position), length, *heldBy(Id)));
     heldBy(Id)->wakeUp();
     pulled();
     co_await nextFrame();

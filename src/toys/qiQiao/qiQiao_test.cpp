@@ -51,9 +51,10 @@ TEST_F(Tangram, ItsSevenPiecesFillTheSquare) {
   for (int i = 0; i < kSamples * kSamples; ++i) {
     const Vec2 inSquare = (Vec2(i % kSamples, i / kSamples) + Vec2(0.25f, 0.5f)) / float(kSamples) - 0.5f;
     const Vec3 point = pieces->toWorld(Vec3(inSquare * 2.f * kRoot2 * kSide, 0));
-    if (const Ref<Collider2D> hit = Physics2D::overlapPoint(point)) areas[hit->object()->name] += 8.f / kSamples / kSamples;
+    if (const Ref<Collider2D> hit = Physics2D::overlapPoint(point))
+      areas[hit->object()->name] += 8.f / kSamples / kSamples;
   }
-  const std::map<std::string, float> wanted{{"Large1", 2},   {"Large2", 2}, {"Medium", 1},  {"Small1", 0.5f},
+  const std::map<std::string, float> wanted{{"Large1", 2},    {"Large2", 2}, {"Medium", 1},  {"Small1", 0.5f},
                                             {"Small2", 0.5f}, {"Square", 1}, {"Rhomboid", 1}};
   // The seams take a little from each.
   for (const auto& [name, area] : wanted) EXPECT_NEAR(areas[name], area - 0.07f, 0.05f) << name;

@@ -7,7 +7,8 @@ struct Glance {
   float seconds, leftX, rightX;
 };
 constexpr Glance kGlances[] = {
-    {0.5f, -0.26f, 0.399f}, {0.8f, -0.406f, 0.253f}, {0.4f, -0.406f, 0.253f}, {2, -0.328f, 0.321f}, {3, -0.328f, 0.321f},
+    {0.5f, -0.26f, 0.399f}, {0.8f, -0.406f, 0.253f}, {0.4f, -0.406f, 0.253f},
+    {2, -0.328f, 0.321f},   {3, -0.328f, 0.321f},
 };
 
 }  // namespace

@@ -46,7 +46,9 @@ class SlidingTiles : public testing::Test {
  protected:
   void SetUp() override { game.launch("enterGame_shuZi"); }
 
-  Vec2 pointOf(int place) { return game.pointOf("*/Board") + (Vec2(cellOf(place)) - 1.5f) * Vec2(1, -1) * kPitchPixels; }
+  Vec2 pointOf(int place) {
+    return game.pointOf("*/Board") + (Vec2(cellOf(place)) - 1.5f) * Vec2(1, -1) * kPitchPixels;
+  }
 
   /// What the screen shows. A tile that is not in the middle of a cell is left out.
   Layout shown() {
@@ -113,9 +115,15 @@ TEST_F(SlidingTiles, NeitherJumpsNorJamsUnderRandomTouching) {
     const int finger = random.below(2);
     const Vec2 point = pointOf(random.below(16)) + random.inCircle() * 100.f;
     switch (random.below(9)) {
-      case 0: game.up(finger), game.down(finger, point); break;
-      case 1: game.move(finger, point); break;
-      case 2: game.up(finger); break;
+      case 0:
+        game.up(finger), game.down(finger, point);
+        break;
+      case 1:
+        game.move(finger, point);
+        break;
+      case 2:
+        game.up(finger);
+        break;
     }
     game.frames();
     for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -48,7 +48,8 @@ TEST_F(WoodenPiece, KnocksAsHardAsItHits) {
     EXPECT_NEAR(GestoreSuoni::Instance()->canali[0]->volume, speed / 5, 0.01f);
   }
   EXPECT_EQ(bar(), 1);
-  EXPECT_THAT(game.find("/Bench*/Shadow")->position(), IsNear(piece->object()->position() + Vec3(0, -0.3f, 0.2f), 1e-3f));
+  EXPECT_THAT(game.find("/Bench*/Shadow")->position(),
+              IsNear(piece->object()->position() + Vec3(0, -0.3f, 0.2f), 1e-3f));
 
   newUI_mainUI::game->name = "ab1_enterGame_other(Clone)";
   EXPECT_THAT(drop(4), ElementsAre("qiQiao/large"));
