@@ -3,9 +3,12 @@
 #include "engine/input/Pointer.h"
 #include "engine/io/Http.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/toy/Controller.h"
 #include "platform/native/NativeLibrary.h"
+#include "shell/MyGameManager.h"
 #include "shell/ProjectStart.h"
 #include "shell/RankUI.h"
+#include "shell/legacy/ToyShelves.h"
 #include "shell/newUI_gameUI.h"
 #include "shell/newUI_mainUI.h"
 
@@ -21,10 +24,18 @@ Ref<newUI_gameUI> overlay() { return ProjectStart::Instance ? ProjectStart::Inst
 bool isShown(Ref<Component> screen) { return screen && screen->isActive(); }
 bool isLoading() { return ProjectStart::Instance && ProjectStart::Instance->projectLoadingUI->activeInHierarchy(); }
 
+/// Empty unless the older menu is the one in use.
+Ref<ToyShelves> shelves() {
+  return !MyGameManager::isNewUI && menu() ? MyGameManager::GetMyGameManager()->olderMenu->get<ToyShelves>() : nullptr;
+}
+bool isAtMenu() { return isShown(menu()) || isShown(shelves()); }
+const std::vector<Ref<Object>>& icons() { return shelves() ? shelves()->buttons : menu()->shownIcons(); }
+Ref<Object> runningGame() { return shelves() ? Controller::game : newUI_mainUI::game; }
+bool isMenuReady() { return menu() && !isLoading() && (shelves() ? shelves()->isStocked() : !icons().empty()); }
+
 /// Lets downloads finish on the way, since the simulated clock would outrun them.
 void waitForLoading(Driver& driver) {
-  for (int left = int(kPatienceSeconds / Time::kFrame); !menu() || isLoading() || menu()->shownIcons().empty();
-       --left) {
+  for (int left = int(kPatienceSeconds / Time::kFrame); !isMenuReady(); --left) {
     if (Engine::exitCode()) throw std::runtime_error("the game has quit");
     if (left == 0) throw std::runtime_error("the menu does not come up");
     Http::waitUntilIdle(5);
@@ -52,12 +63,31 @@ void scrollTo(Driver& driver, Ref<Object> icon) {
   driver.stroke({from, from - Vec2(200, 0), glm::clamp(to, Vec2(0), Screen::size())}, 0.15f);
 }
 
+void scrollShelvesTo(Driver& driver, Ref<Object> icon) {
+  constexpr int kMostStrokes = 40;
+  const Vec2 middle = Screen::size() / 2.f;
+  for (int strokes = 0; strokes < kMostStrokes; ++strokes) {
+    const float y = driver.pointOf(icon).y;
+    if (y >= kBottomClearance / 2 && y <= float(Screen::height()) - kTopClearance) return;
+    const Vec2 to = middle + Vec2(0, std::clamp(middle.y - y, -kTopClearance, kTopClearance));
+    driver.down(0, middle);
+    for (const float share : {0.f, 0.1f, 1.f}) {
+      driver.move(0, lerp(middle, to, share));
+      driver.frames();
+    }
+    // A finger that rests before it lifts leaves no glide.
+    driver.wait(1);
+    driver.up(0);
+    driver.wait(0.5f);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> Driver::keys() {
   waitForLoading(*this);
   std::vector<std::string> shown;
-  for (const Ref<Object>& icon : menu()->shownIcons()) shown.push_back(icon->name);
+  for (const Ref<Object>& icon : icons()) shown.push_back(icon->name);
   return shown;
 }
 
@@ -65,12 +95,12 @@ void Driver::launch(const std::string& key) {
   if (!std::ranges::count(keys(), key)) throw std::runtime_error("the menu has no " + key);
   home();
   closeDialogs(*this);
-  const Ref<Object> icon = *std::ranges::find(menu()->shownIcons(), key, [](Ref<Object> each) { return each->name; });
-  scrollTo(*this, icon);
+  const Ref<Object> icon = *std::ranges::find(icons(), key, [](Ref<Object> each) { return each->name; });
+  (shelves() ? scrollShelvesTo : scrollTo)(*this, icon);
   tap(pointOf(icon));
   if (NativeLibrary::answerVideo(1, "")) frames(2);
   waitForLoading(*this);
-  if (!newUI_mainUI::game || !isShown(overlay())) throw std::runtime_error(key + " did not start: see the log");
+  if (!runningGame() || !(shelves() || isShown(overlay()))) throw std::runtime_error(key + " did not start: see the log");
   // Lets the game's own start run.
   frames();
 }
@@ -81,7 +111,7 @@ void Driver::home() {
   // The popup can open under the finger, and some games hide Home while they show a panel that has its own.
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     closeDialogs(*this);
-    if (isShown(menu())) return;
+    if (isAtMenu()) return;
     std::vector<Ref<Object>> buttons = findAll("*Home");
     std::erase_if(buttons, [this](Ref<Object> button) {
       const std::vector<PointerHit> hits = Pointer::hitsAt(pointOf(button));

@@ -17,7 +17,7 @@ namespace calm {
 
 CALM_COMPONENT(MyGameManager) {
   FIELDS(gameRooot, paoPaoLongObj, newUI_MainUI_1, newUI_GameUI_1, SquicGame_JieSuanUI_1, squicGame_FuHuoUI_1, rankUI,
-         maxPlaySortLevel, hasPlayGames, sumGameStage);
+         olderMenu, maxPlaySortLevel, hasPlayGames, sumGameStage);
 }
 
 namespace {
@@ -174,6 +174,14 @@ void MyGameManager::InitGameData(const Action& done) {
   runIfSet(done);
 }
 
-void MyGameManager::StartGame() { gameRooot->setActive(true); }
+void MyGameManager::StartGame() {
+  if (!isNewUI) {
+    newUI_MainUI_1->object()->setActive(false);
+    olderMenu->setActive(true);
+    // The older launcher shows no bar, so a full one only restarts the toy's round.
+    isOpenRankMode = false;
+  }
+  gameRooot->setActive(true);
+}
 
 }  // namespace calm

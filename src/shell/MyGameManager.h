@@ -137,6 +137,8 @@ class MyGameManager : public Component {
   /// The revive panel's object: showing it starts the offer.
   Ref<Object> squicGame_FuHuoUI_1;
   Ref<RankUI> rankUI;
+  /// Takes the newer menu's place while `isNewUI` is off.
+  Ref<Object> olderMenu;
   int maxPlaySortLevel = 10;
   /// Keys, in the order in which they were first played.
   std::vector<std::string> hasPlayGames;

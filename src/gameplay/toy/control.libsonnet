@@ -3,7 +3,7 @@ local channels = ['channel' + n for n in std.range(0, 7)];
 
 {
   name: 'Control',
-  Controller: { audio: 'shell/button' },
+  Controller: { audio: 'shell/button', menu: '#OlderMenu', homeBtn: '#OldUI_Home', newUI_OPZIONI: '#newUI_OPZIONI' },
   GestoreSuoni: { canali: channels },
   children: [{ name: name, AudioPlayer: {} } for name in channels],
 }

@@ -31,6 +31,7 @@ local player(name, clip=null, loop=false) = { name: name, AudioPlayer: { clip: c
         rankUI: '#RankUI',
         SquicGame_JieSuanUI_1: '#SettlementUI',
         squicGame_FuHuoUI_1: '#ReviveUI',
+        olderMenu: '#OlderMenu',
       },
     },
     { name: 'PaoPaoLong', active: false },
@@ -39,6 +40,7 @@ local player(name, clip=null, loop=false) = { name: name, AudioPlayer: { clip: c
       import 'squid/panels/podium.libsonnet',
       kit.canvas('MyCanvas', [
         import 'menu.libsonnet',
+        import 'shell/legacy/menu.libsonnet',
         import 'overlay.libsonnet',
         import 'squid/panels/settlement.libsonnet',
         import 'squid/panels/revive.libsonnet',
