@@ -100,7 +100,8 @@ void Driver::launch(const std::string& key) {
   tap(pointOf(icon));
   if (NativeLibrary::answerVideo(1, "")) frames(2);
   waitForLoading(*this);
-  if (!runningGame() || !(shelves() || isShown(overlay()))) throw std::runtime_error(key + " did not start: see the log");
+  if (!runningGame() || !(shelves() || isShown(overlay())))
+    throw std::runtime_error(key + " did not start: see the log");
   // Lets the game's own start run.
   frames();
 }
@@ -118,7 +119,7 @@ void Driver::home() {
       return !button->activeInHierarchy() || hits.empty() || !hits.front().object->isBelow(button);
     });
     buttons.empty() ? wait(1) : tap(pointOf(buttons.front()));
-    if (isShown(menu())) return;
+    if (isAtMenu()) return;
   }
   throw std::runtime_error("there is no way home");
 }
@@ -133,8 +134,8 @@ void Driver::closePopup() {
 Json Driver::state() {
   const Ref<RankUI> rank = RankUI::Instance();
   return Json::object({
-      {"game", newUI_mainUI::game ? newUI_mainUI::game->name : ""},
-      {"menu", isShown(menu())},
+      {"game", runningGame() ? runningGame()->name : ""},
+      {"menu", isAtMenu()},
       {"overlay", isShown(overlay())},
       {"loading", isLoading()},
       {"popup", isShown(rank)},

@@ -7,7 +7,8 @@ namespace calm {
 class Image;
 class UiGroup;
 
-/// A boot screen that loads the scene "Main" behind itself and has faded away by the run's first 1 / `velocita` seconds.
+/// A boot screen that loads the scene "Main" behind itself and has faded away by the run's first 1 / `velocita`
+/// seconds.
 class Fader : public Component {
  public:
   float velocita = 1;

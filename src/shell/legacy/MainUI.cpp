@@ -6,7 +6,9 @@
 
 namespace calm {
 
-CALM_COMPONENT(MainUI) { FIELDS(homeBtn, soundBtn, vibrationBtn, oldUI_title_cn_obj, oldUI_title_en_obj, newUI_OPZIONI); }
+CALM_COMPONENT(MainUI) {
+  FIELDS(homeBtn, soundBtn, vibrationBtn, oldUI_title_cn_obj, oldUI_title_en_obj, newUI_OPZIONI);
+}
 
 void MainUI::onEnable() {
   ReflashUI();

@@ -16,6 +16,7 @@ class ToyShelves : public Component {
   /// Each is named after its toy's key.
   std::vector<Ref<Object>> buttons;
 
+  bool isStocked() const { return shelf->parent()->childCount() > 1; }
   void Btn_Toy(Ref<Object> button) { launcher->EnterGame(button); }
 
  protected:

@@ -2,7 +2,7 @@ local p = import 'palette.libsonnet';
 local svg = import 'svg.libsonnet';
 
 local shade(id, color, from, to) =
-  '<linearGradient id="%s" x2="0" y2="1"><stop stop-color="%s" stop-opacity="%g"/><stop offset="1" stop-color="%s" stop-opacity="%g"/></linearGradient>'
+  '<linearGradient id="%s" x2="0" y2="1"><stop stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" stop-opacity="%s"/></linearGradient>'
   % [id, color, from, color, to];
 
 local bracket(x) = '<g transform="translate(%d 60)"><path d="M-19 0H19V34Q19 68 0 72Q-19 68-19 34z" fill="%s"/><path d="M-19 0H9V34Q9 62-2 66Q-19 60-19 34z" fill="%s"/><circle cy="34" r="6" fill="%s"/></g>'

@@ -18,13 +18,13 @@ local place(x) = kit.touchArea('Place', [312, 330]) + parts.hidden + kit.bottom 
     kit.image('card', 'shell/card-cream', [0, -14]),
     kit.image('icon', 'shell/happyStar', [0, 54], [400, 320]) { Image+: { keepAspect: true } },
     parts.pill('NamePlate', '#fffaf0f0', [0, -160], [404, 92]),
-    kit.text('Name', '', 58, [0, -159]) + parts.within(364, 84),
+    kit.text('Name', '', 58, [0, -159]) + parts.within(348, 84),
   ]) { scale: 0.68 }],
 };
 
 local shelf = parts.hidden {
   name: 'Shelf',
-  size: [1080, 436],
+  size: [1080, 462],
   children: [
     kit.image('Plank', 'legacy/plank', [0, 18]) + kit.bottom,
     kit.group('Toys', [place(x) for x in [-334, 0, 334]]) + kit.fill,
@@ -33,7 +33,7 @@ local shelf = parts.hidden {
 
 local emptyNote = kit.group('EmptyNote', [
   parts.skeleton('Sleeper', 'sleeper', [0, 0]),
-  kit.hint('Note', '玩具正在路上', 'The toys are on their way', position=[0, -290]),
+  kit.hint('Note', '玩具正在路上', 'The toys are on their way', position=[0, -320]),
 ], [0, -660]) + kit.top + parts.hidden;
 
 local title(name, logo) = kit.image(name, 'shell/logo-' + logo) + parts.hidden { Hover: { height: 3, degrees: 0.5, period: 5 } };
@@ -65,7 +65,7 @@ local title(name, logo) = kit.image(name, 'shell/logo-' + logo) + parts.hidden {
           name: 'Shelves',
           pivot: [0.5, 1],
           size: [1080, 0],
-          LayoutGroup: { padding: [0, 200, 0, 390], fitHeight: true },
+          LayoutGroup: { padding: [0, 200, 0, 364], fitHeight: true },
           children: [shelf],
         }],
       },
@@ -79,8 +79,8 @@ local title(name, logo) = kit.image(name, 'shell/logo-' + logo) + parts.hidden {
           kit.bilingual('Subtitle', '经典玩具架', 'Classic toy shelf', 44, [0, -284], kit.palette.wood.dark) + kit.top,
         ],
       },
-      toggle('OldUI_Sound', 'speaker', 'Btn_Sound', -1),
-      toggle('OldUI_Vibrate', 'buzz', 'Btn_Vibrazione', 1),
+      toggle('OldUI_Sound', 'speaker', 'Btn_Sound', 1),
+      toggle('OldUI_Vibrate', 'buzz', 'Btn_Vibrazione', -1),
     ],
   },
 ]
