@@ -10,7 +10,8 @@ Ref<Invoker> Invoker::Instance() {
 }
 
 void Invoker::InvokeDelayed(Action func, float delaySeconds) {
-  const double from = Time::now() == 0 ? 0 : Time::real();
+  // Start-up may have taken any time, so a delay given in the first frame counts from the start of the run.
+  const double from = Time::unscaledNow() == 0 ? 0 : Time::real();
   Instance()->invokeList.push_back({std::move(func), from + delaySeconds, Time::frame()});
 }
 
