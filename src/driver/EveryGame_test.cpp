@@ -32,6 +32,7 @@ TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
   Play game(GetParam());
   Log::setPrintedLevel(Log::Level::Warning);
   const std::vector<std::string> keys = game.keys();
+  if (keys.empty() && !GetParam().settings.empty()) GTEST_SKIP() << "the older menu has no toys";
   ASSERT_FALSE(keys.empty());
   game.wait(kSettleSeconds);
   std::string clean = traces().dump();
@@ -53,8 +54,9 @@ TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame,
                          testing::Values(Options{.language = "en", .seed = 1},
-                                         Options{.language = "zh", .screen = {1080, 2400}, .seed = 2}),
-                         [](const auto& run) { return run.param.language; });
+                                         Options{.language = "zh", .screen = {1080, 2400}, .seed = 2},
+                                         Options{.seed = 3, .settings = {{"isNewUI", "false"}}}),
+                         [](const auto& run) { return run.param.settings.empty() ? run.param.language : "olderMenu"; });
 
 }  // namespace
 }  // namespace calm
