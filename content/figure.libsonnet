@@ -188,6 +188,39 @@ local limbs(look, fine) = {
   ],
 };
 
+// A workshop mannequin: turned pieces between ball joints. Its material is the wood; these colours only stain it.
+local mannequinLimbs(look, fine) =
+  local joint(radius, position=[0, 0, 0]) = ball(radius, 7) { position: position, color: '#b98a66' };
+  local painted = face(look, fine);
+  local target = m.group([
+    m.dome(1) { sides: 8, scale: [ring[0], ring[1], ring[0]], color: ring[2] }
+    for ring in [[0.115, 0.034, '#f0665c'], [0.078, 0.044, '#ffffff'], [0.042, 0.053, '#f0665c']]
+  ]);
+  {
+    hips: trunk([[0, -0.09], [0.13, -0.075], [0.19, 0.01], [0.165, 0.085], [0, 0.1]]),
+    waist: joint(0.125, [0, 0.075, 0]),
+    chest: [
+      trunk([[0, -0.035], [0.14, -0.025], [0.2, 0.08], [0.215, 0.19], [0.14, 0.245], [0, 0.255]]),
+      target { position: [0, 0.125, 0.148], rotation: [97, 0, 0] },
+    ],
+    head: [
+      joint(0.07, [0, -0.01, 0]),
+      m.group([
+        m.sphere(headRadius) { sides: 14 },
+        m.group([m.cylinder(0.03, 0.09, 0.012) { sides: 6, rotation: [90, 0, 0], color: '#d9a078' }]) + at(0, -11, 0.02),
+        m.dome(1) { sides: 6, scale: [0.05, 0.011, 0.05], color: '#ff9c9c' } + at(38, -17, -0.006) + { rotation: [107, 38, 0], mirror: true },
+        m.cylinder(0.05, 0.05, 0.012) { sides: 6, position: [0, 0.335, 0], color: '#b98a66' },
+        [m.group([painted[name]]) { bone: name, position: [0, 0, features[name]] } for name in std.objectFields(features)],
+      ]) { position: headCenter },
+    ],
+    arm: [joint(0.066), peg(0.06, 0.047, 0.065, 11) { position: [0.016, -0.075, 0] }],
+    forearm: [joint(0.048), peg(0.05, 0.04, 0.06, 5) { position: [0.005, -0.063, 0] }],
+    hand: [joint(0.036), ball([0.045, 0.07, 0.062]) { position: [0, -0.07, 0] }],
+    thigh: [joint(0.075), peg(0.082, 0.06, 0.075) { position: [0, -0.09, 0] }],
+    shin: [joint(0.06), peg(0.064, 0.046, 0.085) { position: [0, -0.08, 0] }],
+    foot: [joint(0.046), m.box([0.15, 0.1, 0.27], 0.046) { detail: 0.5, position: [0, -0.08, 0.05] }],
+  };
+
 local plainLook = {
   skin: '#f6d9a8',
   joints: '#e8b67c',
@@ -206,7 +239,8 @@ local walnut = { skin: '#c48d58', joints: '#a36f3e', cheeks: '#dd7a66' };
 
 local material = { gloss: 0.55, rim: 0.25, rimColor: '#fff0e0' };
 // Crowds do without ears, thumbs and the like.
-local limbsAt(look, detail) = limbs(plainLook + look, detail > 1);
+local limbsAt(look, detail) = std.get(look, 'limbs', limbs)(plainLook + look, detail > 1);
+local materialOf(look) = std.get(look, 'material', material);
 local limbMesh(parts, b) =
   m.group([parts[b.kind]]) { bone: b.name } + (if b.side < 0 then { scale: [-1, 1, 1] } else {});
 local bodyMesh(parts, b) =
@@ -240,6 +274,12 @@ local rig(perBone) = { name: 'Bip001', children: [boneObject(bones[0], perBone)]
     oak { shirt: '#ffb3c7', trousers: '#dd5f53', shoes: '#8468cf', hair: 'short', hairColor: '#ffe08a', hat: 'party', hatColor: '#8468cf' },
   ],
 
+  // The look for a figure that gets broken: plainly a thing, and nobody.
+  mannequin: {
+    limbs:: mannequinLimbs,
+    material: { color: '#fbd7a0', gloss: 0.45, rim: 0.22, rimColor: '#fff0e0', grain: 0.4, grainScale: 26 },
+  },
+
   // The skinned mesh alone. `detail` is 1 for a crowd and 2 or 3 from close by.
   mesh(look={}, detail=1):: m.group([bodyMesh(limbsAt(look, detail), bones[0])]) { detail: detail },
 
@@ -247,7 +287,7 @@ local rig(perBone) = { name: 'Bip001', children: [boneObject(bones[0], perBone)]
   skinned(look={}, detail=1, perBone=function(bone) {}, clips='kit/figureClips', state='idle'):: {
     name: 'Figure',
     Animator: { clips: clips, startState: state },
-    children: [rig(perBone), { name: 'render', MeshRenderer: { mesh: $.mesh(look, detail), material: material, rig: '../Bip001' } }],
+    children: [rig(perBone), { name: 'render', MeshRenderer: { mesh: $.mesh(look, detail), material: materialOf(look), rig: '../Bip001' } }],
   },
 
   jointed(look={}, detail=2, perBone=function(bone) {}):: {
@@ -258,7 +298,7 @@ local rig(perBone) = { name: 'Bip001', children: [boneObject(bones[0], perBone)]
       {
         name: 'render',
         children: [
-          { name: b.key, MeshRenderer: { mesh: limbMesh(parts, b) { detail: detail }, material: material, rig: '../../Bip001' } }
+          { name: b.key, MeshRenderer: { mesh: limbMesh(parts, b) { detail: detail }, material: materialOf(look), rig: '../../Bip001' } }
           for b in bones
         ],
       },

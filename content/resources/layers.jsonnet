@@ -4,6 +4,7 @@ local named = {
   '2': 'NoRays',
   '5': 'UI',
   '8': 'ShowModels',
+  '20': 'puppet',
 };
 
 [std.get(named, std.toString(number), '') for number in std.range(0, 31)]

@@ -123,7 +123,13 @@ class MyGameManager : public Component {
   // The puppet campaign
 
   static constexpr const char* kPuppetLevelKey = "Puppet_CurrentLevel";
+  static constexpr int kPuppetLevelsPerStage = 20;
   static int GetMuOuRenTurnLevelNum(int levelNum);
+  /// A stored level outside the campaign counts as the first.
+  static int storedPuppetLevel();
+  /// The stored level, unless a test switch forces another.
+  static int currentPuppetLevel();
+  static int puppetStageOf(int campaignLevel);
   /// 1, 2 or 3: which of the three templates holds the current campaign level.
   static int currentPuppetStage();
   static std::string currentPuppetTemplateName();

@@ -8,7 +8,7 @@
 namespace calm {
 namespace {
 
-constexpr int kHandMadePuppetLevels = 42, kPuppetLevelsPerStage = 20;
+constexpr int kHandMadePuppetLevels = 42;
 
 struct RegisteredGame {
   std::string prefix, name;
@@ -63,10 +63,23 @@ int MyGameManager::GetMuOuRenTurnLevelNum(int levelNum) {
   return levelNum <= kHandMadePuppetLevels ? levelNum : muOuRenNums[std::min(levelNum, int(muOuRenNums.size())) - 1];
 }
 
+int MyGameManager::storedPuppetLevel() {
+  const int stored = QXLocalStorage::getIntItem(kPuppetLevelKey, muOuRenDefaultLevel);
+  return stored >= 1 && stored <= maxPuppetLevel ? stored : 1;
+}
+
+int MyGameManager::currentPuppetLevel() {
+  if (setCurrPuppetLevel == -1) return storedPuppetLevel();
+  return setCurrPuppetLevel >= 1 && setCurrPuppetLevel <= maxPuppetLevel ? setCurrPuppetLevel : 1;
+}
+
+int MyGameManager::puppetStageOf(int campaignLevel) {
+  return (GetMuOuRenTurnLevelNum(campaignLevel) - 1) / kPuppetLevelsPerStage + 1;
+}
+
 int MyGameManager::currentPuppetStage() {
   if (setCurrPuppetLevel != -1) QXLocalStorage::setIntItem(kPuppetLevelKey, setCurrPuppetLevel);
-  const int handMade = GetMuOuRenTurnLevelNum(QXLocalStorage::getIntItem(kPuppetLevelKey, muOuRenDefaultLevel));
-  return handMade <= kPuppetLevelsPerStage ? 1 : handMade <= 2 * kPuppetLevelsPerStage ? 2 : 3;
+  return puppetStageOf(currentPuppetLevel());
 }
 
 std::string MyGameManager::currentPuppetTemplateName() {

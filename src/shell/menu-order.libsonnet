@@ -8,4 +8,5 @@
   ['muKuai', 'honey'],
   ['shaiZi', 'coral'],
   ['qiQiao', 'sky'],
+  ['puppet', 'mint'],
 ]

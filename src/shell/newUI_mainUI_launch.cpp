@@ -138,6 +138,8 @@ void newUI_mainUI::loadFromPackage(const std::string& templateName) {
 void newUI_mainUI::abandonLaunch(const std::string& why) {
   Log::error("{}", why);
   loadingScreen()->hide();
+  // A game that asked for its next template has left the overlay up.
+  gameUIObj->setActive(false);
   object()->setActive(true);
 }
 

@@ -1,0 +1,63 @@
+#include "puppet/body/PuppetPlayerMode_Sum.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/math/Random.h"
+#include "puppet/body/PuppetPlayerMode_Part.h"
+#include "puppet/level/EnterGame_Puppet.h"
+#include "shell/MyAudios.h"
+
+namespace calm {
+
+CALM_COMPONENT(PuppetPlayerMode_Sum) {
+  FIELDS(isSystemMadeRollDoll, isOnGround, isLeftFootOnGround, isRigihtFootOnGround, onGroundName, enterGame_Puppet,
+         hasBreak, isDraging, needAutoStand, centerPoint, face, knockClips);
+}
+
+namespace {
+
+constexpr float kScatterSpread = 100, kRestingSpeed = 1;
+constexpr float kQuietestKnockSpeed = 3, kLoudestKnockSpeed = 22, kSecondsBetweenKnocks = 0.07f;
+
+}  // namespace
+
+void PuppetPlayerMode_Sum::onStart() {
+  const Ref<Object> rig = object()->find(isSystemMadeRollDoll ? "Bip001" : "nodes/down");
+  centerPoint = rig->find("Bip001 Pelvis/Bip001 Spine/Bip001 Spine1");
+  GetChildRigidbodies(object());
+}
+
+void PuppetPlayerMode_Sum::onUpdate() {
+  if (face) face->play(hasBreak ? "dazed" : isDraging || !isOnGround ? "flying" : "calm");
+}
+
+void PuppetPlayerMode_Sum::GetChildRigidbodies(Ref<Object> top) {
+  std::ranges::copy(top->getAllBelow<Body>(true), std::back_inserter(allRbs));
+}
+
+void PuppetPlayerMode_Sum::BodyAllSanZhaKai(float breakForce, float volume, bool useSecendForce, float minForce,
+                                            float maxFroce) {
+  for (const Ref<Body>& body : allRbs) {
+    body->get<PuppetPlayerMode_Part>()->comeOff(volume);
+    if (const Ref<HingeJoint> hinge = body->get<HingeJoint>()) hinge->breakForce = 0;
+    const float angle = rng().range(0, 2 * kPi);
+    const float size = useSecendForce ? rng().range(minForce, maxFroce)
+                                      : rng().range(breakForce - kScatterSpread, breakForce + kScatterSpread);
+    body->addImpulse(size * Vec3(std::cos(angle), std::sin(angle), 0));
+  }
+}
+
+bool PuppetPlayerMode_Sum::IsStatyState() const {
+  return std::ranges::all_of(allRbs, [](Ref<Body> body) { return body->speed() < kRestingSpeed; });
+}
+
+void PuppetPlayerMode_Sum::UnFreeAllRigibody() {
+  for (const Ref<Body>& body : allRbs) body->unfreeze();
+}
+
+void PuppetPlayerMode_Sum::knock(float speed) {
+  if (speed < kQuietestKnockSpeed || Time::now() < nextKnockTime_ || knockClips.empty()) return;
+  nextKnockTime_ = Time::now() + kSecondsBetweenKnocks;
+  MyAudios::Instance()->PlaySound(rng().pick(knockClips), false, std::min(speed / kLoudestKnockSpeed, 1.f));
+}
+
+}  // namespace calm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/physics3d/Physics.h"
+
+namespace calm {
+
+class Animator;
+class EnterGame_Puppet;
+
+/// The root of a puppet: what its bones and its level know of it as a whole.
+class PuppetPlayerMode_Sum : public Component {
+ public:
+  /// The bones hang from "Bip001"; otherwise from "nodes/down".
+  bool isSystemMadeRollDoll = true;
+  bool isOnGround = true, isLeftFootOnGround = true, isRigihtFootOnGround = true;
+  /// What a foot stood on last.
+  std::string onGroundName = "Ground_1";
+  Ref<EnterGame_Puppet> enterGame_Puppet;
+  bool hasBreak = false, isDraging = false, needAutoStand = true;
+  Ref<Object> centerPoint;
+  std::vector<Ref<Body>> allRbs;
+  /// Has the states "calm", "flying" and "dazed".
+  Ref<Animator> face;
+  std::vector<Asset<Clip>> knockClips;
+
+  /// Breaks every joint and scatters the limbs in the xy plane, with impulses of about `breakForce` or, with
+  /// `useSecendForce`, between the two limits. It does not count the puppet as broken.
+  void BodyAllSanZhaKai(float breakForce, float volume, bool useSecendForce, float minForce, float maxFroce);
+  /// Whether every limb has all but come to rest.
+  bool IsStatyState() const;
+  void GetChildRigidbodies(Ref<Object> top);
+  void UnFreeAllRigibody();
+  /// The sound of a limb that meets something at this speed.
+  void knock(float speed);
+
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  double nextKnockTime_ = 0;
+};
+
+}  // namespace calm

@@ -1,0 +1,129 @@
+#include "puppet/campaign/PuppetSumControl.h"
+
+#include "engine/host/Options.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "platform/QXLocalStorage.h"
+#include "platform/QxGameAnalytics.h"
+#include "puppet/level/EnterGame_Puppet.h"
+#include "shell/MyAudios.h"
+#include "shell/MyGameManager.h"
+#include "shell/MyTool.h"
+#include "shell/StagedGame.h"
+#include "shell/newUI_gameUI.h"
+#include "shell/newUI_mainUI.h"
+
+namespace calm {
+namespace {
+
+constexpr const char* kReportedName = "木偶人";
+
+int stageOf(int campaignLevel) { return MyGameManager::puppetStageOf(campaignLevel); }
+int levelBefore(int campaignLevel) { return campaignLevel == 1 ? MyGameManager::maxPuppetLevel : campaignLevel - 1; }
+
+void leaveToMenu() {
+  const Ref<MyGameManager> shell = MyGameManager::GetMyGameManager();
+  shell->newUI_MainUI_1->object()->setActive(true);
+  shell->newUI_GameUI_1->object()->setActive(false);
+}
+
+}  // namespace
+
+/// Reports the start of a level whenever its object is shown.
+class Puppet_GameUI : public Component {
+ public:
+  Ref<Object> tipPanel;
+
+ private:
+  void onEnable() override { QxGameAnalytics::GameStart(MyGameManager::currentPuppetLevel(), kReportedName); }
+};
+
+CALM_COMPONENT(Puppet_GameUI) { FIELDS(tipPanel); }
+
+CALM_COMPONENT(PuppetSumControl) {
+  FIELDS(allLevels, gameSapce, levelTex, tipPanel, gameUI, canvas, isFirstLift);
+  HANDLERS(Btn_ChongLai);
+}
+
+void PuppetSumControl::onLoaded() {
+  if (!gameUI) throw DataError("a stage needs a gameUI of its own");
+}
+
+void PuppetSumControl::onStart() {
+  Instance = this;
+  const int levelsOfEarlierStages =
+      (EnterGame_Puppet::GetCurrLevelBundleStage() - 1) * MyGameManager::kPuppetLevelsPerStage;
+  for (int i = 0; i < levelsOfEarlierStages; ++i) {
+    allLevels.push_back(Object::create("placeholder", object()->find("hideObjs")));
+    allLevels.back()->setActive(false);
+  }
+  std::ranges::copy(object()->find("PrefabLevels")->children(), std::back_inserter(allLevels));
+  StartGame();
+}
+
+void PuppetSumControl::onUpdate() {
+  const bool levelRuns = gameSapce->childCount() > 0;
+  if (MyGameManager::OpenQuickClearance && levelRuns && Input::keyPressed("Space")) ToJieSuanJieMian();
+}
+
+void PuppetSumControl::StartGame() {
+  const int level = MyGameManager::currentPuppetLevel(), handMade = MyGameManager::GetMuOuRenTurnLevelNum(level);
+  gameUI->setActive(true);
+  Log::info("当前关卡： {}", level);
+  levelTex->text = format("Lv {}", level);
+  showTip(handMade == 1);
+
+  if (!std::exchange(isFirstLift, false) && stageOf(levelBefore(level)) != stageOf(level)) {
+    object()->destroy();
+    MyGameManager::GetMyGameManager()->newUI_MainUI_1->loadAndEnterGame(EnterGame_Puppet::GetCurrLevelTemplateName());
+    return;
+  }
+  removeLevel();
+  if (handMade > int(allLevels.size())) {
+    Log::error("There is no puppet level {}", handMade);
+    return leaveToMenu();
+  }
+  instantiate(allLevels.at(handMade - 1), {.parent = gameSapce});
+}
+
+void PuppetSumControl::NextLevel() {
+  const int next = MyGameManager::storedPuppetLevel() % MyGameManager::maxPuppetLevel + 1;
+  QXLocalStorage::setIntItem(MyGameManager::kPuppetLevelKey, next);
+  StartGame();
+}
+
+void PuppetSumControl::Btn_ChongLai() {
+  MyAudios::Instance()->PlayBtnSound();
+  StartGame();
+}
+
+void PuppetSumControl::ToJieSuanJieMian() {
+  const int level = MyGameManager::currentPuppetLevel();
+  gameUI->setActive(false);
+  removeLevel();
+  QxGameAnalytics::GameWin(level, kReportedName);
+  const Ref<SettlementPanel> panel = MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1;
+  panel ? panel->show(LevelGame_Type::muOu, panel->level, true) : leaveToMenu();
+}
+
+void PuppetSumControl::SetTipPanelPos() {
+  const auto [slope, intercept] = MyTool::GetFun_kxb(1.77f, 277, 2.22f, 330);
+  const float ratio = Screen::size().y / Screen::size().x;
+  tipPanel->setLocalPosition({ratio * slope + intercept, canvas->size().y / 4, tipPanel->localPosition().z});
+}
+
+void PuppetSumControl::showTip(bool shown) {
+  tipPanel->setActive(false);
+  if (!shown) return;
+  SetTipPanelPos();
+  tipPanel->child(0)->setLocalPosition({});
+  tipPanel->setActive(true);
+}
+
+// At once, so that the old level's clean-up cannot silence the next.
+void PuppetSumControl::removeLevel() {
+  for (const Ref<Object>& level : gameSapce->children()) level->destroyNow();
+}
+
+}  // namespace calm

@@ -1,0 +1,47 @@
+// The two templates of a stage: the stage itself, with its levels in rising order, and the model for its results.
+local figure = import 'figure.libsonnet';
+local kit = import 'kit.libsonnet';
+local parts = import 'shell/screens/parts.libsonnet';
+
+local tip = kit.group('TipPanel', [
+  kit.group('Hint', [
+    kit.image('Way', 'puppet/tipWay', [-250, -130]),
+    kit.image('Hand', 'shell/hand', [40, -110]),
+    kit.hint('Advice', '把木偶拖到螺旋桨上', 'Drag the puppet into the rotor', 680, [-277, -1190]),
+  ]) {
+    Animator: { startState: 'show', clips: { show: { length: 2.4, loop: true, objects: { Hand: {
+      position: [[0.4, [0, 0]], [0.9, [-270, 70]], [1.3, [-440, -40]], [1.8, [-470, -330]]],
+      scale: [[0, 1.2], [0.35, 1], [1.8, 1], [2.1, 1.2]],
+      alpha: [[0, 0], [0.2, 1], [1.9, 1], [2.2, 0]],
+    } } } } },
+  },
+]) { active: false };
+
+local levelSign = kit.panel('LevelSign', [280, 126], [kit.text('LevelText', '', 58, [0, 7])], position=[0, parts.topRow]) + kit.top;
+local again = parts.cornerButton('Again', 'PuppetSumControl.Btn_ChongLai', -1, [kit.image('Arrow', 'puppet/again', [0, 6])]) {
+  position: [252, parts.topRow],
+};
+
+// The result screen shows this model at 2.8 times its size and 2 lower than one that it shows at 20 times.
+local model = figure.skinned(figure.mannequin, detail=3);
+local resultModel = model { children: [{ name: 'Stand', position: [0, 2 / 2.8, 0], scale: 20 / 2.8, children: model.children }] };
+
+{
+  stage(number, levels)::
+    local package = 'puppet_assetbundle_' + number;
+    local stored(name) = { name: name, package: package, resource: 'puppet/%s/%s' % [package, name] };
+    [
+      stored('puppet_enterGame_puppet_' + number) {
+        PuppetSumControl: { gameSapce: 'gameSapce', levelTex: '#LevelText', tipPanel: '#TipPanel', gameUI: '#PuppetUI', canvas: 'PuppetCanvas' },
+        children: [
+          { name: 'PrefabLevels', active: false, children: levels },
+          { name: 'hideObjs' },
+          { name: 'gameSapce' },
+          kit.canvas('PuppetCanvas', [
+            kit.group('PuppetUI', [tip, levelSign, again]) + kit.fill { active: false, Puppet_GameUI: { tipPanel: 'TipPanel' } },
+          ]),
+        ],
+      },
+      resultModel + stored('trueMode_1'),
+    ],
+}

@@ -1,0 +1,190 @@
+#include "driver/Testing.h"
+#include "engine/io/Store.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "puppet/body/PuppetPlayerMode_Sum.h"
+#include "puppet/level/EnterGame_Puppet.h"
+#include "puppet/level/NumberInName.h"
+#include "shell/MyGameManager.h"
+#include "shell/StagedGame.h"
+
+namespace calm {
+namespace {
+
+using testing::Contains;
+
+constexpr int kBuiltLevels = 7, kRideLevel = 5;
+
+class Puppet : public testing::Test {
+ protected:
+  void start(int campaignLevel) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
+    game.launch("enterGame_puppet");
+    game.wait(1);
+  }
+
+  static Ref<EnterGame_Puppet> level() { return EnterGame_Puppet::Instence; }
+  static int storedLevel() { return Store::getInt(MyGameManager::kPuppetLevelKey, 0); }
+  static bool showsResult() { return MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->isActive(); }
+  Ref<Object> part(const std::string& name) { return game.find("*/gameSapce/*/" + name); }
+  Vec2 onScreen(const std::string& name) { return game.pointOf(part(name)); }
+  void tapContinue() { game.tap("*Continue*"); }
+
+  void pickUp(const std::string& name) {
+    game.down(0, finger = onScreen(name));
+    game.frames(3);
+  }
+
+  void moveTo(Vec2 point, float seconds) {
+    const int frames = int(seconds / Time::kFrame);
+    for (int frame = 1; frame <= frames; ++frame) {
+      game.move(0, glm::mix(finger, point, float(frame) / float(frames)));
+      game.frames();
+    }
+    finger = point;
+  }
+
+  /// Lifts the puppet by its head and holds it above a place.
+  void carryOver(float screenX) {
+    pickUp("Bip001 Head");
+    moveTo(finger + Vec2(0, 130), 0.4f);
+    moveTo({screenX, finger.y}, 0.9f);
+    game.wait(0.6f);
+  }
+
+  /// Does what the running level asks for.
+  void play() {
+    switch (const int number = level()->currentLevel) {
+      case 4:
+        carryOver(360);
+        moveTo({360, 960}, 1.5f);
+        game.up(0);
+        break;
+      case kRideLevel:
+        break;
+      case 6:
+        pickUp("ball_break_0");
+        moveTo(finger + Vec2(0, 560), 0.4f);
+        game.wait(0.5f);
+        game.up(0);
+        break;
+      default:
+        carryOver(number == 1 || number == 3 ? 370 : 780);
+        game.up(0);
+    }
+  }
+
+  Play game;
+  Vec2 finger;
+};
+
+class PuppetLevel : public Puppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, PuppetLevel, testing::Range(1, kBuiltLevels + 1), testing::PrintToStringParamName());
+
+TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
+  const int number = GetParam();
+  start(number);
+  ASSERT_EQ(level()->currentLevel, number);
+  EXPECT_EQ(game.find("*/LevelText")->get<Text>()->text, format("Lv {}", number));
+  EXPECT_EQ(bool(game.find("*/TipPanel")), number == 1);
+  game.gallery(number == 1 ? "puppet-start" : format("puppet-{}-start", number));
+
+  play();
+  EXPECT_FALSE(game.find("*/TipPanel"));
+  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
+  EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
+  game.wait(0.3f);
+  game.gallery(number == 1 ? "puppet-play" : format("puppet-{}-play", number));
+  game.wait(5.5f);
+  EXPECT_FALSE(showsResult());
+  game.wait(1.2f);
+  ASSERT_TRUE(showsResult());
+  EXPECT_FALSE(level());
+  if (number == 1) game.gallery("puppet-end");
+
+  Log::take();
+  tapContinue();
+  EXPECT_EQ(storedLevel(), number + 1);
+  if (number < kBuiltLevels) {
+    ASSERT_TRUE(level());
+    EXPECT_EQ(level()->currentLevel, number + 1);
+  } else {
+    EXPECT_THAT(Log::take(), Contains(testing::HasSubstr("There is no puppet level 8")));
+    EXPECT_EQ(game.state()["menu"], Json(true));
+    EXPECT_EQ(game.state()["game"], Json(""));
+  }
+}
+
+class WaitingPuppet : public PuppetLevel {};
+INSTANTIATE_TEST_SUITE_P(, WaitingPuppet, testing::Values(1, 2, 3, 4, 6, 7), testing::PrintToStringParamName());
+
+TEST_P(WaitingPuppet, KeepsStandingAndIsNotWon) {
+  start(GetParam());
+  const Vec3 head = part("Bip001 Head")->position();
+  game.wait(40);
+  ASSERT_TRUE(level());
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_THAT(part("Bip001 Head")->position(), IsNear(head, 1.5f));
+}
+
+TEST_F(Puppet, TheRoadBreaksItOnlyWhenItIsThrown) {
+  start(4);
+  game.wait(4);  // for the car to pass
+  carryOver(360);
+  moveTo({360, 960}, 1.5f);
+  EXPECT_EQ(level()->puppetPlayerMode_Sums[0]->onGroundName, "Road_break_9000");
+  EXPECT_FALSE(level()->isOver);
+  moveTo({360, 1700}, 0.5f);
+  game.wait(0.5f);
+  moveTo({360, 200}, 0.25f);
+  game.wait(0.5f);
+  EXPECT_TRUE(level()->isOver);
+  EXPECT_GT(part("car_break_1500")->position().z, 20);
+}
+
+TEST_F(Puppet, ABallThatMissesStartsTheLevelAgain) {
+  start(6);
+  const Ref<EnterGame_Puppet> first = level();
+  for (const Ref<Object>& pin : game.findAll("*/gameSapce/*/baoLing_break_0")) pin->destroy();
+  part("Puppet")->translateWorld({0, 0, 100});
+  play();
+  ASSERT_TRUE(game.waitUntil([&] { return !first; }, 15));
+  EXPECT_EQ(level()->currentLevel, 6);
+  EXPECT_EQ(storedLevel(), 6);
+}
+
+TEST_F(Puppet, ALevelOutOfRangeIsTheFirstAndSpaceWinsOnlyARunningOne) {
+  start(501);
+  EXPECT_EQ(level()->currentLevel, 1);
+  game.key("Space");
+  ASSERT_TRUE(showsResult());
+  Log::take();
+  game.key("Space");
+  EXPECT_THAT(Log::take(), testing::IsEmpty());
+  game.wait(1);
+  tapContinue();
+  EXPECT_EQ(storedLevel(), 2);
+}
+
+TEST_F(Puppet, AMissingStageLeadsToTheMenu) {
+  start(1);
+  game.key("Space");
+  game.wait(1);
+  Store::setInt(MyGameManager::kPuppetLevelKey, 20);
+  tapContinue();
+  EXPECT_EQ(game.state()["loading"], Json(true));
+  game.wait(3);
+  EXPECT_EQ(game.state()["menu"], Json(true));
+  EXPECT_EQ(game.state()["overlay"], Json(false));
+}
+
+TEST(PuppetNames, CarryNumbers) {
+  EXPECT_EQ(numberInName("enterGame_puppet_level_17(Clone)", 3), 17);
+  EXPECT_EQ(numberInName("Enemy_break_ 0", 2), 0);
+  EXPECT_FALSE(numberInName("saw_break", 2));
+  EXPECT_FALSE(numberInName("saw_break_hard", 2));
+}
+
+}  // namespace
+}  // namespace calm

@@ -1,0 +1,12 @@
+// The first stage of the campaign, and the puppet that cheers on its result screen.
+local campaign = import 'campaign/stage.libsonnet';
+
+campaign.stage(1, [
+  import 'levels/puppet01/scene.libsonnet',
+  import 'levels/puppet02/scene.libsonnet',
+  import 'levels/puppet03/scene.libsonnet',
+  import 'levels/puppet04/scene.libsonnet',
+  import 'levels/puppet05/scene.libsonnet',
+  import 'levels/puppet06/scene.libsonnet',
+  import 'levels/puppet07/scene.libsonnet',
+])
