@@ -53,12 +53,18 @@ class Puppet : public testing::Test {
     game.wait(0.6f);
   }
 
+  void setDownOnTheRoad() {
+    game.wait(4);  // for the car to pass
+    carryOver(360);
+    moveTo({360, 960}, 1.5f);
+  }
+
   /// Does what the running level asks for.
   void play() {
     switch (const int number = level()->currentLevel) {
       case 4:
-        carryOver(360);
-        moveTo({360, 960}, 1.5f);
+        setDownOnTheRoad();
+        game.waitUntil([] { return level()->isOver; });
         game.up(0);
         break;
       case kRideLevel:
@@ -70,7 +76,9 @@ class Puppet : public testing::Test {
         game.up(0);
         break;
       default:
-        carryOver(number == 1 || number == 3 ? 370 : 780);
+        carryOver(number == 1 || number == 3 ? 370 : 740);
+        moveTo({finger.x, 1400}, 2);
+        if (number == 1) game.gallery("puppet-play");
         game.up(0);
     }
   }
@@ -95,7 +103,7 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
   ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
   EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
   game.wait(0.3f);
-  game.gallery(number == 1 ? "puppet-play" : format("puppet-{}-play", number));
+  game.gallery(format("puppet-{}-broken", number));
   game.wait(5.5f);
   EXPECT_FALSE(showsResult());
   game.wait(1.2f);
@@ -130,9 +138,7 @@ TEST_P(WaitingPuppet, KeepsStandingAndIsNotWon) {
 
 TEST_F(Puppet, TheRoadBreaksItOnlyWhenItIsThrown) {
   start(4);
-  game.wait(4);  // for the car to pass
-  carryOver(360);
-  moveTo({360, 960}, 1.5f);
+  setDownOnTheRoad();
   EXPECT_EQ(level()->puppetPlayerMode_Sums[0]->onGroundName, "Road_break_9000");
   EXPECT_FALSE(level()->isOver);
   moveTo({360, 1700}, 0.5f);

@@ -10,7 +10,7 @@ namespace calm {
 
 CALM_COMPONENT(PuppetPlayerMode_Sum) {
   FIELDS(isSystemMadeRollDoll, isOnGround, isLeftFootOnGround, isRigihtFootOnGround, onGroundName, enterGame_Puppet,
-         hasBreak, isDraging, needAutoStand, centerPoint, face, knockClips);
+         hasBreak, isDraging, needAutoStand, centerPoint, looseGravityScale, face, knockClips);
 }
 
 namespace {
@@ -28,6 +28,11 @@ void PuppetPlayerMode_Sum::onStart() {
 
 void PuppetPlayerMode_Sum::onUpdate() {
   if (face) face->play(hasBreak ? "dazed" : isDraging || !isOnGround ? "flying" : "calm");
+}
+
+void PuppetPlayerMode_Sum::onPhysicsStep() {
+  const bool upright = isOnGround && !isDraging && !hasBreak;
+  for (const Ref<Body>& body : allRbs) body->gravityScale = upright ? 1 : looseGravityScale;
 }
 
 void PuppetPlayerMode_Sum::GetChildRigidbodies(Ref<Object> top) {

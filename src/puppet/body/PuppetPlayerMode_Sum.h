@@ -20,6 +20,8 @@ class PuppetPlayerMode_Sum : public Component {
   bool hasBreak = false, isDraging = false, needAutoStand = true;
   Ref<Object> centerPoint;
   std::vector<Ref<Body>> allRbs;
+  /// The share of gravity that it feels unless it is being held upright. At its size it would otherwise float.
+  float looseGravityScale = 1;
   /// Has the states "calm", "flying" and "dazed".
   Ref<Animator> face;
   std::vector<Asset<Clip>> knockClips;
@@ -37,6 +39,7 @@ class PuppetPlayerMode_Sum : public Component {
  protected:
   void onStart() override;
   void onUpdate() override;
+  void onPhysicsStep() override;
 
  private:
   double nextKnockTime_ = 0;

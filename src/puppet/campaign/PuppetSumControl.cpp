@@ -10,7 +10,6 @@
 #include "shell/MyAudios.h"
 #include "shell/MyGameManager.h"
 #include "shell/MyTool.h"
-#include "shell/StagedGame.h"
 #include "shell/newUI_gameUI.h"
 #include "shell/newUI_mainUI.h"
 
@@ -103,8 +102,7 @@ void PuppetSumControl::ToJieSuanJieMian() {
   gameUI->setActive(false);
   removeLevel();
   QxGameAnalytics::GameWin(level, kReportedName);
-  const Ref<SettlementPanel> panel = MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1;
-  panel ? panel->show(LevelGame_Type::muOu, panel->level, true) : leaveToMenu();
+  MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->show(LevelGame_Type::muOu, level, true);
 }
 
 void PuppetSumControl::SetTipPanelPos() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "shell/StagedGame.h"
 
 namespace calm {
 
 class Text;
 
 /// The root of a stage template: it creates the campaign's current level and leads from one level to the next.
-class PuppetSumControl : public Component {
+class PuppetSumControl : public Component, public ContinuableGame {
  public:
   /// The stage that started last.
   static inline Ref<PuppetSumControl> Instance;
@@ -31,6 +31,7 @@ class PuppetSumControl : public Component {
   /// Ends the running level as won.
   void ToJieSuanJieMian();
   void SetTipPanelPos();
+  void continueAfterSettlement() override { NextLevel(); }
 
  protected:
   void onLoaded() override;

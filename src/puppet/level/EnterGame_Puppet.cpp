@@ -30,7 +30,7 @@ namespace {
 constexpr float kSecondsToResult = 6;
 constexpr float kUsualBreakNewtons = 10000;
 constexpr float kProbeSpacingOfWidth = 0.05f;
-constexpr int kBreakVibrationMilliseconds = 20, kParticlesPerBreak = 9;
+constexpr int kBreakVibrationMilliseconds = 20, kParticlesPerBreak = 4;
 /// What the lift at the head carries, by whether the head is above, at or below its height.
 constexpr float kHighKilograms = 40, kLevelKilograms = 50, kLowKilograms = 70, kNewtonsPerKilogram = 9.81f;
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr float kReach = 100;
 /// Limbs are thin, so a press tries these points around the finger, in this order.
-const Vec2 kProbes[] = {{0, 1},  {0, -1},        {0, 0},  {-1, 0},       {1, 0}, {2, 0},      {1, -1},
-                        {0, -2}, {-1, -1},       {-2, 0}, {-1, 1},       {0, 2}, {1, 1},      {3, 0},
-                        {1.5f, -1.5f}, {0, -3}, {-1.5f, -1.5f}, {-3, 0}, {-1.5f, 1.5f}, {0, 3}, {1.5f, 1.5f}};
+const Vec2 kProbes[] = {{0, 1},        {0, -1},  {0, 0},         {-1, 0}, {1, 0},        {2, 0}, {1, -1},
+                        {0, -2},       {-1, -1}, {-2, 0},        {-1, 1}, {0, 2},        {1, 1}, {3, 0},
+                        {1.5f, -1.5f}, {0, -3},  {-1.5f, -1.5f}, {-3, 0}, {-1.5f, 1.5f}, {0, 3}, {1.5f, 1.5f}};
 
 std::optional<RayHit> findFreeBody(Vec2 pointer, float spacing, LayerMask layers) {
   for (const Vec2& probe : kProbes) {

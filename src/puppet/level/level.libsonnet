@@ -46,12 +46,13 @@ local wall(name, position, size) =
 
   // It faces -z unless it is turned.
   puppet(position, turn=0):: self.mannequin(function(bone) {
+    Body+: { drag: 0.3, angularDrag: 1 },
     PuppetPlayerMode_Part: { puppetPlayerMode_Sum: '^', groundLayer: ['Default'], footShootDis: ragdoll.ankleHeight() + 0.7 },
     [if bone.kind == 'head' then 'Animator']: { clips: 'puppet/face', startState: 'calm' },
   }) {
     position: position,
     rotation: [0, 180 + turn, 0],
-    PuppetPlayerMode_Sum: { enterGame_Puppet: '^', face: '#Bip001 Head', knockClips: ['puppet/knock' + n for n in std.range(1, 5)] },
+    PuppetPlayerMode_Sum: { enterGame_Puppet: '^', looseGravityScale: 2.4, face: '#Bip001 Head', knockClips: ['puppet/knock' + n for n in std.range(1, 5)] },
   },
 
   // An unseen box, by the middle of its top.
@@ -99,7 +100,7 @@ local wall(name, position, size) =
       rayLayers: ['puppet'],
       dragObj: 'dragObj',
       SpringRenderer: 'spares/String',
-      Spring: 1500,
+      Spring: 1800,
       Damper: 130,
       grabClips: ['puppet/grab' + n for n in std.range(1, 3)],
     } + (if puppet == null then {} else {

@@ -20,8 +20,11 @@ local tower = m.group([
   props.block([15, 60, 14], [11.5, roof - 31, 2.5], p.coral.mid, 0.4),
   props.block([16.2, 1.2, 15.2], [11.5, roof - 0.6, 2.5], p.cream.mid, 0.35),
   props.row(props.block([15.4, 0.5, 14.4], [11.5, roof - 7.4, 2.5], p.coral.light), 3, [0, -6.2, 0]),
-  props.grid(window([7, roof - 4.2, -4.5]), 2, 4, [4.4, -6.2]),
-  props.placed(props.grid(window([0, 0, 0]), 3, 4, [-4.2, -6.2]), [4, roof - 4.2, -1.8], turn=90),
+  props.grid(window([7, roof - 4.2, -4.5]), 2, 3, [4.4, -6.2]),
+  props.block([4.4, 5.6, 0.8], [9.2, pad + 2.8, -4.7], p.cream.light, 0.2),
+  props.block([3.4, 5.1, 0.9], [9.2, pad + 2.55, -4.75], p.sky.dark, 0.2),
+  props.ball(0.25, [10.3, pad + 2.5, -5.3], p.honey.mid, 6),
+  props.placed(props.grid(window([0, 0, 0]), 3, 3, [-4.2, -6.2]), [4, roof - 4.2, -1.8], turn=90),
   [props.flowerPot([at[0], roof - 6.1 - 6.2 * at[1], -5.1], at[2], 0.55) for at in [[6.3, 0, p.honey.mid], [11.8, 1, p.white], [7.5, 2, p.lilac.mid]]],
   props.placed([
     props.post(0.2, 3, [1.5, 0, 0], props.slate, 5) { repeat: { count: 4, rotation: [0, 90, 0] } },
@@ -34,7 +37,10 @@ local tower = m.group([
 
 local helipad = m.group([
   props.block([44, 40, 24], [0, pad - 20.8, 1], p.lilac.mid, 0.4),
-  props.block([45, 1, 25], [0, pad - 0.5, 1], p.cream.mid, 0.3),
+  props.block([45, 1, 25], [0, pad - 0.55, 1], p.cream.mid, 0.3),
+  props.patch([43, 22.6], [0, pad, 1], '#c9c2e6'),
+  props.row(props.ball([0.35, 0.4, 0.35], [-13, pad + 0.1, -9.4], p.honey.mid, 6), 10, [3, 0, 0]),
+  props.block([15.6, 2.6, 14.6], [11.5, pad + 1.3, 2.5], p.coral.dark, 0.2),
   props.post(7.4, 0.06, [-4.5, pad, 0], p.honey.mid, 36),
   props.post(6.7, 0.12, [-4.5, pad, 0], p.mint.dark, 36),
   [props.patch(bar[0], [-4.5 + bar[1], pad + 0.16, 0], p.white) for bar in [[[1.1, 7.5], -2.2], [[1.1, 7.5], 2.2], [[4, 1.4], 0]]],
@@ -67,7 +73,7 @@ local cabin = m.group([
   m.tube([[-2.5, 0.4, 0], [-9, 1.3, 0]], [[0, 1.5], [1, 0.4]]) { color: p.honey.mid },
   props.plate([[-8, 1], [-9.4, 0], [-9.9, 0.2], [-9.6, 1.4], [-10.4, 3.6], [-9.4, 3.6]], 0.4, [0, 0, 0], p.coral.dark, 0.12) { round: 0.25 },
   props.disc(1.05, 5.1, [-1.3, 0.2, 0], p.white),
-  props.plate(m.star(0.8, 0.38), 5.2, [-1.3, 0.2, 0], p.coral.dark),
+  props.disc(0.75, 5.2, [-1.3, 0.2, 0], p.sky.dark),
   props.ball([1.9, 0.9, 1.3], [-0.4, 2.5, 0], p.coral.dark),
   props.post(0.3, 1.6, [0, 2.8, 0], props.slate),
   props.ball(0.42, [3.75, -0.85, 0], p.cream.light),
@@ -118,7 +124,7 @@ level.root(
     helicopter_feiJiJiang: '#feiJiJiang_break_0',
     heLiCopterAudioSources: ['#Rotor', '#Turbine'],
   },
-  level.camera([0, 17, -61], [0, 4.5, 0], { top: '#5fb0ee', horizon: p.sky.light, bottom: '#fff0e4', horizonHeight: 0.5 } + stage.haze(70, 270)),
+  level.camera([0, 17, -61], [0, 4.5, 0], { top: '#5fb0ee', horizon: p.sky.light, bottom: '#fff0e4', horizonHeight: 0.5 } + stage.haze(62, 200)),
   level.walls(13.2, 32),
   level.puppet([7.2, roof, -0.5], 10),
   scenery=[
@@ -133,5 +139,5 @@ level.root(
     ])) + level.looping(40, { '.': { position: anim.wave([4, 0, 0]) } }),
   ],
   tools=[helicopter],
-  paint='#7fd8b6',
+  paint=p.lilac.dark,
 )

@@ -41,7 +41,9 @@ class Puppet_Level_2 : public EnterGame_Puppet {
     MyAudios::Instance()->PlaySound(eleExplsionAudioClip, false, 0.5f);
   }
 
-  void blast(Vec3 point) { instantiate(Electricity_explone, {.parent = gameScene, .position = point})->setActive(true); }
+  void blast(Vec3 point) {
+    instantiate(Electricity_explone, {.parent = gameScene, .position = point})->setActive(true);
+  }
 };
 
 CALM_COMPONENT(Puppet_Level_2) {

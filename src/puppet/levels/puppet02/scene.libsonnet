@@ -51,7 +51,7 @@ local room = m.group([
   props.placed([
     props.plate([[-2.6, -1.9], [2.6, -1.9], [0, 2.5]], 0.3, [0, 0, 0], p.honey.mid) { round: 0.5 },
     props.plate([[0.5, 1.3], [-0.7, -0.3], [-0.05, -0.3], [-0.4, -1.5], [0.8, 0.1], [0.1, 0.1]], 0.4, [0, 0, 0], p.ink),
-  ], [0, floor - 4.2, -11.3], 0.85),
+  ], [0, floor - 1.3, -11.4], 0.75),
 ]);
 
 local lights = m.group([
@@ -112,12 +112,12 @@ level.root(
     effects.inWorld.sparkle(spark, { loop: true, duration: 1, burst: 0, rate: 14, box: [5, 0, 3], spread: 30, speed: [0.5, 2] }) { position: [0, floor, -2], scale: 4.5 },
     level.sound('Hum', 'puppet02/hum', 0.7),
     level.effect('Blast', [
-      effects.inWorld.puff('#58c8ff', { sprite: 'kit/fxGlow', blend: 'Add', burst: 2, width: [1.1, 1.5], speed: 0, lifetime: 0.4 }),
+      effects.inWorld.puff('#58c8ff', { sprite: 'kit/fxGlow', blend: 'Add', burst: 1, width: [1.1, 1.5], speed: 0, lifetime: 0.4 }),
       effects.inWorld.sparkle(spark),
-      effects.inWorld.splash(p.honey.light, { sprite: 'puppet/gust', spread: 180, burst: 12, stretch: 0.08 }),
+      effects.inWorld.splash(p.honey.light, { sprite: 'puppet/gust', spread: 180, burst: 8, stretch: 0.01, width: [0.05, 0.09] }),
     ]),
   ],
   tools=[level.ground('elect_break_0', [0, floor, 3], [60, 4, 28]) + level.tool],
   paint=p.honey.mid,
-  light=level.light(fields={ sky: '#c4c4ff', ground: '#90d8f0' }),
+  light=level.light(fields={ sky: '#c4c4ff', ground: '#c8c8ff' }),
 )

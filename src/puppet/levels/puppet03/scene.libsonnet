@@ -109,8 +109,8 @@ level.root(
     level.sound('Motor', 'puppet03/motor', 0.7),
     level.sound('Whine', 'puppet03/whine', 0.5),
     level.pool('Sparks', 5, level.effect('', [
-      effects.inWorld.splash(p.honey.mid, { sprite: 'puppet/gust', burst: 26, rate: 70, duration: 0.3, spread: 75, stretch: 0.06, width: [0.15, 0.3], lifetime: [0.3, 0.6] }),
-      effects.inWorld.sparkle(fields={ burst: 6 }),
+      effects.inWorld.splash(p.honey.mid, { sprite: 'puppet/gust', colors: [p.white, '#ffb070'], burst: 10, rate: 40, duration: 0.3, spread: 80, stretch: 0.008, width: [0.03, 0.05], lifetime: [0.3, 0.6] }),
+      effects.inWorld.sparkle(fields={ burst: 3 }),
     ], 'puppet03/bite')),
   ],
   tools=[here(stage.solid('chiLun_break_0', gear, position=gearAt) + level.tool {

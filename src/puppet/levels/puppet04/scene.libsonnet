@@ -8,7 +8,7 @@ local stage = import 'stage.libsonnet';
 
 local standHeight = 10.21338;
 local kerb = level.groundUnder(standHeight), road = kerb - 0.7;
-local roadX = -3.6, roadWidth = 13, farZ = 190;
+local roadX = -3.6, roadWidth = 13, farZ = 190, postX = 8.6;
 
 local house(side, z, height, hue, roofHue) = props.placed([
   props.block([17, height, 14], [0, height / 2, 7], hue.mid),
@@ -55,7 +55,7 @@ local furniture = m.group([
     props.post(0.26, 11, [0, 0, 0], props.slate),
     props.block([2.1, 5.2, 1.6], [0, 13, 0], p.ink, 0.5),
     [props.ball([0.62, 0.62, 0.3], [0, 14.6 - i * 1.6, -0.8], ['#ff6a5c', '#8a7440', '#3f6a58'][i]) for i in [0, 1, 2]],
-  ], [10.4, kerb, 6.5]),
+  ], [postX, kerb, 0.4]),
   lamp([-11.6, kerb, 9]),
   props.placed([
     m.lathe([[1, 0], [1, 0.4], [0.72, 0.4], [0.72, 2.4], [0.95, 2.4], [0.9, 2.8], [0.4, 3.4], [0, 3.5]]) { sides: 12 },
@@ -68,7 +68,7 @@ local furniture = m.group([
 local carBody = m.group([
   m.box([8, 3.3, 13], 1.4) { position: [0, 2.7, 0], color: p.coral.mid },
   m.box([6.9, 4.4, 7], 1.6) { position: [0, 5, -1], color: p.cream.light },
-  props.block([5.4, 2.2, 7.14], [0, 5.4, -1], props.shaded(p.sky.dark, p.sky.light), 0.6),
+  props.block([5.4, 2.2, 7.14], [0, 5.4, -1], props.shaded(p.sky.dark, p.sky.mid), 0.6),
   props.block([7.04, 1.9, 4.6], [0, 5.4, -1], p.sky.dark, 0.6),
   props.block([8.4, 0.9, 1.2], [0, 1.5, 6.4], '#dde3f4', 0.42),
   m.group([props.disc(1, 0.7, [2.5, 3.1, 6.2], '#dde3f4', 14), props.ball([0.8, 0.8, 0.4], [2.5, 3.1, 6.55], '#fff6c8'), props.ball([0.6, 0.45, 0.3], [4.1, 4.7, 2], p.coral.dark, 8)]) { mirror: true },
@@ -97,15 +97,17 @@ level.root(
     level4_car: '#car_break_1500',
     level4_car_audio: '#Engine',
   },
-  level.camera([0, 21, -44], [0, 12.5, 0], { top: '#6db9f0', horizon: '#ffeedd', bottom: '#ffeedd', horizonHeight: 0.7 } + stage.haze(70, 330), 46),
+  level.camera([0, 21, -44], [0, 12.5, 0], { top: '#6db9f0', horizon: '#e4f3fd', bottom: '#e4f3fd', horizonHeight: 0.7 } + stage.haze(80, 460), 46),
   level.walls(10.6, 36, halfDepth=null) {
     // There is room to be thrown along the street.
     children+: [{ name: 'fence', layer: 'NoRays', position: [0, 0, z], BoxCollider: { size: [80, 200, 10], friction: 0 } } for z in [-19, 10]],
   },
-  level.puppet([6.2, kerb, 0], 18),
+  level.puppet([5.8, kerb, 0], 10),
   scenery=[
     level.ground('Ground_1', [roadX + roadWidth / 2 + 15, kerb, 0], [30, 4, 80]),
     level.ground('Ground_2', [roadX - roadWidth / 2 - 15, kerb, 0], [30, 4, 80]),
+    // The puppet leans on the traffic light while it waits.
+    { name: 'Post', layer: 'NoRays', position: [postX + 2, kerb + 8, 0], BoxCollider: { size: [4.5, 16, 4] } },
     level.backdrop('Street', street),
     level.distant('Town', town),
     level.prop('Furniture', furniture),

@@ -6,7 +6,6 @@
 #include "puppet/level/EnterGame_Puppet.h"
 #include "shell/MyAudios.h"
 
-
 namespace calm {
 namespace {
 
@@ -114,7 +113,8 @@ class Puppet_Level_5_PlayMode : public Component {
     get<Animator>()->setEnabled(false);
     for (const Ref<Body>& body : allRbs) {
       body->setKinematic(false);
-      body->setVelocity(hasBreak ? kShareOfSpeed * rideVelocity_ + kTossSpeed * (kUp + rng().inSphere()) : rideVelocity_);
+      body->setVelocity(hasBreak ? kShareOfSpeed * rideVelocity_ + kTossSpeed * (kUp + rng().inSphere())
+                                 : rideVelocity_);
     }
   }
 
@@ -200,7 +200,8 @@ class Puppet_Level_5_Car_Sum : public Component, public ContactHandler {
 
   void crash() {
     MyAudios::Instance()->PlaySound(crashClip);
-    for (const Ref<Wheel>& wheel : object()->getAllBelow<Wheel>()) wheel->brakeTorque = std::exchange(wheel->motorTorque, 0);
+    for (const Ref<Wheel>& wheel : object()->getAllBelow<Wheel>())
+      wheel->brakeTorque = std::exchange(wheel->motorTorque, 0);
   }
 
   bool crashed_ = false;

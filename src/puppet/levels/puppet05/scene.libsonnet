@@ -19,7 +19,7 @@ local line = std.foldl(function(points, slope)
   local last = points[std.length(points) - 1];
   points + [[last[0] - stride * std.cos(slope * radians), last[1] - stride * std.sin(slope * radians)]], slopes, [[22, 0]]);
 local count = std.length(line), lip = line[count - 1];
-local gorge = lip[1] - 15, cliffX = lip[0] - 44, bottom = gorge - 60;
+local gorge = lip[1] - 15, cliffX = lip[0] - 48, bottom = gorge - 60;
 
 // The band between two depths below some of the road's points.
 local band(points, from, to) = [[at[0], at[1] - from] for at in points] + [[at[0], if to == null then bottom else at[1] - to] for at in std.reverse(points)];
@@ -34,7 +34,7 @@ local hillside = m.group([
   [props.pine(behind(i, 12 + i * 5 % 6), 1 + i % 4 * 0.14) for i in std.range(0, count - 5) if i % 3 == 0],
   [props.post(0.3, 3.2, behind(i, 7.2), p.cream.light, 5) for i in std.range(0, count - 1)],
   props.rod([[at[0], at[1] + 2.2, 7] for at in line], 0.24, p.coral.mid),
-  [props.ball(0.42, behind(i, -8.4) , [p.white, p.honey.mid, p.coral.mid][i % 3], 6) { position: [line[i][0] + i % 3, line[i][1], -8 - i % 2] } for i in std.range(0, count - 2)],
+  [props.ball(0.42, behind(i, -8.4), [p.white, p.honey.mid, p.coral.mid][i % 3], 6) { position: [line[i][0] + i % 3, line[i][1], -8 - i % 2] } for i in std.range(0, count - 2)],
   // The start, and the ramp's end
   props.placed([props.post(0.3, 15, [0, 0, 0], p.cream.light), [props.block([1.2, 1.2, 0.1], [0.9 + x * 1.2, 14.2 - y * 1.2, 0], if (x + y) % 2 == 0 then p.ink else p.white) for x in [0, 1, 2, 3] for y in [0, 1, 2]]], [-11, 0, 7.6]),
   props.trafficCone([lip[0] + 1.5, lip[1] - 0.5, -7.6]),
@@ -42,12 +42,26 @@ local hillside = m.group([
 ]);
 
 local cliff = m.group([
-  props.block([120, 60, 40], [cliffX + 20, gorge - 31.5, 8], '#a8744c'),
-  props.block([120, 2, 41], [cliffX + 20, gorge - 1, 8], p.leaf.mid),
-  [props.rock([13, 13, 17], [cliffX - 11.5 - i % 2, gorge + 4 + i * 13, 6], ['#a99fc8', '#b9b0d6'][i % 2], i) for i in std.range(0, 5)],
-  props.block([30, 90, 30], [cliffX - 20, gorge + 40, 6], '#988dbb'),
+  props.patch([210, 150], [cliffX + 20, gorge, 0], p.leaf.mid),
+  // A stream runs through the gorge.
+  [props.placed(m.tube([[4 * std.sin(i), 0, i * 14] for i in std.range(-4, 5)], bed[0], 3) { sides: 6, scale: [1, bed[1], 1], color: bed[2] }, [cliffX + 26, gorge, 0]) for bed in [[7, 0.02, p.wood.light], [5.4, 0.05, p.sky.mid]]],
+  [props.rock([1.8, 1.2, 1.5], [cliffX + 4 + i * 7 % 15, gorge + 0.3, -9 - i * 4], '#cfc8e6', i) for i in std.range(0, 5)],
+  [props.ball(0.45, [cliffX - 4 + i * 11 % 23, gorge + 0.3, -8 - i * 7 % 26], [p.white, p.honey.mid, p.coral.mid][i % 3], 5) for i in std.range(0, 17)],
+  // Boulders, piled up, with grass on their ledges
+  [
+    local at = [cliffX - 6.5 - column * 10 - row * 7 % 3, gorge + 3 + row * 8.5 + column * 3, z];
+    [
+      props.rock([8, 6.6, 8], at, ['#c6bce4', '#dad2f0', '#b4a8d8'][(row + column) % 3], row * 5 + column),
+      if z < 0 && (row + column) % 2 == 0 then props.rock([3.6, 1.3, 2.6], [at[0] + 1, at[1] + 3.8, z - 5.6], p.leaf.mid, row),
+    ]
+    for row in std.range(0, 6)
+    for column in [0, 1]
+    for z in [-3, 9]
+    if column == 0 || z < 0
+  ],
+  props.block([30, 60, 14], [cliffX - 21, gorge + 28, 4], '#988dbb'),
   // Somebody has painted a target on it.
-  [m.cylinder(ring[0], ring[1]) { rotation: [0, 22, 90], position: [cliffX + 0.5, lip[1] + 3, 3], color: ring[2] } for ring in [[8, 1, p.coral.dark], [5.6, 1.2, p.white], [3, 1.4, p.coral.dark]]],
+  [m.cylinder(ring[0], ring[1]) { rotation: [0, 30, 90], position: [cliffX + 0.8, lip[1] + 8, 1], color: ring[2] } for ring in [[8, 1, p.coral.dark], [5.6, 1.2, p.white], [3, 1.4, p.coral.dark]]],
   [props.pine([cliffX + at[0], gorge, at[1]], at[2]) for at in [[9, 16, 1.1], [20, 20, 1.3], [33, 14, 1]]],
 ]);
 
@@ -78,7 +92,7 @@ local cartBody = m.group([
 local wheel(name, x, z) = {
   name: name,
   position: [x, -0.3, z],
-  Wheel: { radius: wheelRadius, suspensionDistance: 0.9, spring: 16000, damper: 2200, grip: 1.2, motorTorque: 1700 },
+  Wheel: { radius: wheelRadius, suspensionDistance: 0.9, spring: 16000, damper: 2200, grip: 1.2, motorTorque: 2200 },
   children: [
     stage.solid('Tyre', props.wheel(wheelRadius, 1.3), stage.rubber(), rotation=[0, 90, 0]) {
       Puppet_Level_5_RotateWheel: { wheelCollider: '..', tx: if z < 0 then '../Dust', minRotation: 5 },
@@ -140,7 +154,7 @@ local cart = {
 level.root(
   5,
   { standHeight: 6.753345, level5_carRb: '#Cart', level_5_fengTx: '#Wind' },
-  level.camera([5, 19, -70], [-4, 5, 0], { top: '#62b2ee', horizon: p.sky.light, bottom: p.cream.light } + stage.haze(90, 420), 46) {
+  level.camera([3, 22, -66], [-5, 10, 0], { top: '#62b2ee', horizon: p.sky.light, bottom: p.cream.light } + stage.haze(90, 420), 46) {
     Puppet_Level_5_FollowCamera: { car: '#Cart', playerNode: '#Bip001 Pelvis', animator: '#Puppet' },
   },
   null,
@@ -159,6 +173,6 @@ level.root(
     level.glowing('Clouds', m.group([props.cloud([20 - i * 47, 34 - i * 8 + i % 2 * 16, 110], 1.7 + i % 3 * 0.3, props.shaded('#dcebfb', p.white)) for i in std.range(0, 6)])),
   ],
   tools=[cart],
-  paint=p.honey.mid,
+  paint=p.sky.dark,
   light=level.light(fields={ shadowDistance: 95 }),
 )

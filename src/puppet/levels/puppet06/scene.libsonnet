@@ -30,7 +30,7 @@ local hall = m.group([
       [props.block([2.4, 13, 12], [side * (halfLane + 1.3), 6.5, backZ + 4], hue.dark, 0.5) for side in [-1, 1]],
       props.block([laneStep, 9, 4], [0, 17, backZ + 8], hue.mid, 0.8),
       props.block([laneStep - 3, 6.2, 4.2], [0, 17, backZ + 8], dusk, 0.8),
-      [arrow(i * 2.4, -2 + std.abs(i) * 2, p.coral.dark) for i in std.range(-2, 2)],
+      [arrow(i * 2.4, -14 + std.abs(i) * 2, p.coral.dark) for i in std.range(-2, 2)],
       props.row(props.post(0.25, 0.04, [-4.8, floor, 19], p.wood.dark, 8), 5, [2.4, 0, 0]),
     ], [i * laneStep, 0, 0])
     for i in [-1, 0, 1]
@@ -70,16 +70,17 @@ local ball = level.tool {
 local beckon = {
   name: 'Chevrons',
   children: [
-    level.glowing('Chevron' + i, m.extrusion([[-1.9, 0], [0, 1.2], [1.9, 0], [1.9, 0.9], [0, 2.1], [-1.9, 0.9]], 0.04) { rotation: [-90, 0, 0] }, [0, floor + 0.05, 8.4 - i * 2.4])
+    level.glowing('Chevron' + i, m.extrusion([[-1.9, 0], [0, 1.2], [1.9, 0], [1.9, 0.9], [0, 2.1], [-1.9, 0.9]], 0.04) { rotation: [-90, 0, 0] }, [0, floor + 0.05, 4 - i * 3.2])
     for i in [0, 1, 2]
   ],
-} + level.looping(1.2, { ['Chevron' + i]: { color: [[i * 0.2, '#fffaf0'], [i * 0.2 + 0.2, p.mint.dark], [i * 0.2 + 0.7, '#fffaf0']] } for i in [0, 1, 2] });
+} + level.looping(1.2, { ['Chevron' + i]: { color: [[i * 0.2, p.mint.dark], [i * 0.2 + 0.2, p.white], [i * 0.2 + 0.7, p.mint.dark]] } for i in [0, 1, 2] });
 
 level.root(
   6,
   {
     standHeight: standHeight,
     shakesCamera: false,
+    Spring: 3400,
     level6_shootBallRb: '#ball_break_0',
     puppet_Level6_ShootBall: '#ball_break_0',
     level_6_ballTouchQiangBi: 'puppet06/clack',
@@ -88,7 +89,7 @@ level.root(
     level_6_feng_tx: '#Wind',
     level_6_playerMode: '#Bip001 Pelvis',
   },
-  level.camera([0, 16, 36.9], [0, 0, -12], { top: dusk, horizon: dusk, bottom: dusk }, 58) {
+  level.camera([0, 17, 36.9], [0, 0, -11], { top: dusk, horizon: dusk, bottom: dusk }, 58) {
     Puppet_Level_6_CameraFollow: { puppet_Level6_ShootBall: '#ball_break_0', target: '#ball_break_0', TX: '#Wind' },
   },
   null,
@@ -110,13 +111,14 @@ level.root(
       'local': true,
       duration: 1,
       burst: 0,
-      rate: 50,
+      rate: 26,
       box: [1.3, 0.7, 0.3],
       direction: [0, 0, 1],
       spread: 4,
       gravity: [0, 0, 0],
       speed: [4, 6],
-      stretch: 0.1,
+      stretch: 0.03,
+      width: [0.04, 0.07],
       lifetime: 0.35,
     })]) { position: [0, 2.6, ballZ - 2] },
   ],

@@ -43,7 +43,7 @@ local shore = m.group([
   props.patch([500, 260], [0, surface - 0.2, 164], '#8a6690'),
   props.placed([
     m.lathe([[52, 0], [30, 14], [15, 34], [9, 46], [6.5, 43], [0, 43]], 2) { sides: 11, faceted: true, rough: { height: 1.2, size: 12 }, color: props.shaded('#8a6690', darkBasalt) },
-  ], [14, surface, 120]),
+  ], [14, surface - 7, 120]),
   [m.cone(peak[0], peak[1]) { sides: 7, faceted: true, position: [peak[2], surface + peak[1] / 2, 190], color: '#8a6690' } for peak in [[50, 36, -52], [36, 24, -12], [44, 30, 70]]],
 ]);
 
@@ -53,7 +53,7 @@ local flows = props.placed([
     [[-2, 46, -8], [-5, 36, -13], [-3, 26, -20], [-9, 15, -28], [-7, 5, -42]],
     [[4, 46, -7], [7, 38, -11], [9, 29, -15.5]],
   ]],
-], [14, surface, 120]);
+], [14, surface - 7, 120]);
 
 local rising(color, fields) = effects.inWorld.puff(color, { loop: true, duration: 1, burst: 0, spread: 15, drag: 0 } + fields);
 
@@ -73,17 +73,17 @@ level.root(
     level.glowing('Clouds', m.group([props.cloud(at[0], at[1], props.shaded('#f7a8b0', '#ffe4d0')) for at in [[[-30, 50, 150], 2], [[38, 64, 160], 2.4], [[-8, 80, 170], 1.8]]])),
     stage.backdrop('Lava', m.plane([80, 64]), stage.glowing(p.white) { texture: 'puppet07/lava', tiling: [3.2, 2.2] }, [0, surface, 6])
     + level.looping(14, { '.': { position: anim.wave([1.6, 0, 0.8]) } }),
-    rising('#d8b8d0', { rate: 1.2, lifetime: 5, speed: 0.1, gravity: [0.03, 0.02, 0], width: [0.45, 0.6] }) { name: 'Smoke', position: [14, surface + 48, 120], scale: 30 },
+    rising('#d8b8d0', { rate: 1.2, lifetime: 5, speed: 0.1, gravity: [0.03, 0.02, 0], width: [0.45, 0.6] }) { name: 'Smoke', position: [14, surface + 41, 120], scale: 30 },
     rising(p.honey.light, { sprite: 'kit/fxGlow', rate: 7, box: [3.4, 0, 2], lifetime: [1.5, 3], speed: [0.2, 0.6], gravity: [0, 0.1, 0], width: [0.08, 0.16] }) { name: 'Embers', position: [0, surface, 0], scale: 7 },
     rising(ember, { sprite: 'kit/fxDrop', rate: 5, box: [3, 0, 3], lifetime: 0.8, speed: [0.9, 1.3], gravity: [0, -3, 0], width: [0.1, 0.2] }) { name: 'Blips', position: [2, surface, 2], scale: 7 },
     level.sound('Simmer', 'puppet07/simmer', 0.8),
     level.pool('Splash', 6, level.effect('', [
-      effects.inWorld.splash(p.white, { colors: [p.honey.mid, ember, p.honey.light], spread: 35 }),
-      effects.inWorld.puff('#8a7498', { burst: 4 }),
+      effects.inWorld.splash(p.white, { colors: [p.cream.light, p.honey.mid, p.honey.light], burst: 9, spread: 28, speed: [2.5, 4.6] }),
+      effects.inWorld.puff(p.lilac.light, { burst: 2, gravity: [0, 4, 0] }),
     ], 'puppet07/plop', 1.2)),
   ],
   // Limbs sink in a little.
   tools=[level.ground('rongYan_break_0', [0, surface - 0.6, 0], [60, 4, 40]) + level.tool],
-  paint='#6b6488',
+  paint=p.mint.mid,
   light=level.light(fields={ color: '#ffe6cc', ground: '#ffb088' }),
 )
