@@ -21,6 +21,10 @@ local palette = import 'palette.libsonnet';
   // In [0, 1), scattered, and the same for the same two numbers.
   chance(index, salt=0):: local wave = std.sin(index * 12.9898 + salt * 78.233 + 1) * 43758.5453; wave - std.floor(wave),
 
+  // `times` for things strewn about: in `draw(pick, i)`, `pick(n, low, high)` is the thing's n-th random number.
+  scatter(count, seed, draw):: self.times(count, function(i) draw(self.picker(seed, i), i)),
+  picker(seed, index):: function(n, low, high) low + (high - low) * self.chance(index, 10 * seed + n),
+
   // The house style's raised tile in one of the palette's hues: shadow, darker lip, gradient body, bright rim.
   // The shadow reaches about 40 beyond the tile.
   slab(x, y, width, height, radius, hue, lip=12)::

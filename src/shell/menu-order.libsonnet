@@ -9,4 +9,7 @@
   ['shaiZi', 'coral'],
   ['qiQiao', 'sky'],
   ['puppet', 'mint'],
+  ['taoYi', 'sky'],
+  ['huaTong', 'mint'],
+  ['caWu', 'coral'],
 ]

@@ -1,0 +1,125 @@
+#include "minigames/caWu/Pennello_CaBoLi.h"
+
+#include "engine/host/Options.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/render/Camera.h"
+#include "gameplay/touch/Fingers.h"
+#include "gameplay/toy/GestoreSuoni.h"
+#include "shell/MyGameManager.h"
+
+namespace calm {
+namespace {
+
+constexpr ProgressStep kStrokeProgress{.step = 0.4f, .smallStep = 0.001f, .above = 99};
+constexpr int kPixelsPerStamp = 3, kLargestSheet = 4096;
+constexpr int kTouchChannel = 0, kStrokeChannel = 1;
+constexpr int kStrokeVibrationMs = 7;
+
+}  // namespace
+
+CALM_COMPONENT(Pennello_CaBoLi) {
+  FIELDS(pennelloCancellino, pennelloAppannato, pennelloGesso, gomma, gommaAppannato, resX, resY, precisione, numColore,
+         colori, colore, coloreFoglio, huTutexs, pixelUV, suonoTocco, suonoStriscia, suonoCancellino);
+  FIELDS(sogliaCambioDirezione, magnitudeStriscia, mosso, riferimentoVetro, sfondoVetro, curPaintIndex, materialeFoglio,
+         materialeSfondo, enterGame_CaWu_2, enterGame_CaWu_22, tu_Qing_1, tu_Qing_2);
+  HANDLERS(CambiaColore, Cancellino, CancellaCanvas, DisegnaSfondo);
+}
+
+void Pennello_CaBoLi::onStart() {
+  gesso = originalGesso = pennelloGesso->bitmap();
+  cancellino = pennelloCancellino->bitmap();
+  if (gommaAppannato) appanno = pennelloAppannato->bitmap();
+  curPaintIndex = enterGame_CaWu_2->index - 1;
+  tu_Qing_1->setActive(curPaintIndex == 0);
+  tu_Qing_2->setActive(curPaintIndex == 1);
+  diagonaleSchermo = int(glm::length(Screen::size()));
+  telecamera = Camera::main();
+
+  Asset<Texture>& texture = huTutexs.at(curPaintIndex);
+  if (!texture) texture = Texture::create(Bitmap(std::clamp(resX, 1, kLargestSheet), std::clamp(resY, 1, kLargestSheet)));
+  resX = texture->width();
+  resY = texture->height();
+  materialeFoglio->texture = texture;
+  if (gommaAppannato) {
+    materialeSfondo->texture = sfondoVetro.at(curPaintIndex);
+    DisegnaSfondo();
+  } else {
+    CancellaCanvas();
+  }
+}
+
+void Pennello_CaBoLi::onUpdate() {
+  if (Progress::interrupted() || enterGame_CaWu_22->isEnd || Input::touchCount() == 0) return;
+  const Touch& touch = Input::touches().front();
+  const bool began = touch.phase == TouchPhase::Began;
+  // A stroke that begins beside the pane, or before the round, has no earlier spot to be joined to.
+  if (began) hitPrima.reset();
+  const std::optional<RayHit> hit = Physics::raycast(telecamera->screenRay(touch.position));
+  if (!hit) return;
+
+  if (began && !gomma) GestoreSuoni::Instance()->Play(suonoTocco, 1, 0.1f, 1, kTouchChannel, false);
+  followStroke(touch);
+  precisione = int(glm::distance(touch.position, touch.delta)) / kPixelsPerStamp;
+  stampLine(hitPrima.value_or(hit->uv), hit->uv);
+  hitPrima = hit->uv;
+  sheet().apply();
+}
+
+void Pennello_CaBoLi::followStroke(const Touch& touch) {
+  if (touch.phase == TouchPhase::Stationary || touch.lifted()) mosso = false;
+  const bool brisk = glm::length(touch.delta) > magnitudeStriscia * float(diagonaleSchermo);
+  if (touch.phase == TouchPhase::Moved && brisk && !std::exchange(mosso, true)) {
+    reportStroke();
+    if (!gomma) MyGameManager::Vibrate(kStrokeVibrationMs);
+  }
+  if (!mosso) return;
+  const Vec3 before(std::exchange(oldDelta, touch.delta), 0), now(touch.delta, 0);
+  if (brisk && Fingers::isMovement(before) && angleBetween(before, now) > sogliaCambioDirezione) reportStroke();
+}
+
+void Pennello_CaBoLi::reportStroke() {
+  GestoreSuoni::Instance()->Play(gomma ? suonoCancellino : suonoStriscia, 1, 0.25f, 1, kStrokeChannel, true);
+  if (!gomma) Progress::report(kStrokeProgress);
+}
+
+void Pennello_CaBoLi::stampLine(Vec2 fromUv, Vec2 toUv) {
+  std::optional<Int2> last;
+  for (int i = -1; i < precisione; ++i) {
+    pixelUV = (i < 0 ? toUv : lerp(fromUv, toUv, float(i) / float(precisione))) * Vec2(resX, resY);
+    // Most of the hundreds of stamps fall on the texel of the one before.
+    if (std::exchange(last, Int2(pixelUV)) != Int2(pixelUV)) Paint(last->x, last->y);
+  }
+}
+
+void Pennello_CaBoLi::Paint(int x, int y) {
+  if (gommaAppannato && (x < 1 || y < 1 || x >= resX || y >= resY)) return;
+  copyBlock(gomma ? cancellino : gommaAppannato ? appanno : gesso, {x, y});
+}
+
+void Pennello_CaBoLi::write(const Bitmap& picture) {
+  copyBlock(picture, {});
+  sheet().apply();
+}
+
+void Pennello_CaBoLi::copyBlock(const Bitmap& block, Int2 corner) {
+  const Int2 low = glm::max(corner, 0);
+  const Int2 size = glm::min(corner + Int2(block.width, block.height), Int2(sheet().width(), sheet().height())) - low;
+  if (size.x <= 0 || size.y <= 0) return;
+  Bitmap& texels = sheet().edit(low.x, low.y, size.x, size.y);
+  for (int y = low.y; y < low.y + size.y; ++y) {
+    const std::size_t from = std::size_t(y - corner.y) * block.width + low.x - corner.x;
+    std::copy_n(&block.pixels[from], size.x, &texels.at(low.x, y));
+  }
+  painted(Rect{float(low.x), float(low.y), float(size.x), float(size.y)});
+}
+
+void Pennello_CaBoLi::CambiaColore(int num) {
+  colore = colori.at(num);
+  numColore = num;
+  gomma = false;
+  gesso = originalGesso;
+  if (num == 0) return;
+  for (Pixel& texel : gesso.pixels) texel = Pixel::from(texel.color() * colore);
+}
+
+}  // namespace calm

@@ -1,0 +1,5 @@
+// The painter gives each its texture.
+{
+  sheet: { shading: 'Unlit', transparent: true },
+  view: { shading: 'Unlit' },
+}
