@@ -36,7 +36,8 @@ void Pennello_CaBoLi::onStart() {
   telecamera = Camera::main();
 
   Asset<Texture>& texture = huTutexs.at(curPaintIndex);
-  if (!texture) texture = Texture::create(Bitmap(std::clamp(resX, 1, kLargestSheet), std::clamp(resY, 1, kLargestSheet)));
+  if (!texture)
+    texture = Texture::create(Bitmap(std::clamp(resX, 1, kLargestSheet), std::clamp(resY, 1, kLargestSheet)));
   resX = texture->width();
   resY = texture->height();
   materialeFoglio->texture = texture;

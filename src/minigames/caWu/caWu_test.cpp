@@ -17,7 +17,8 @@ void wipeRows(Play& game, float top, float bottom) {
 /// Round and round from a point, and then away to the right.
 void wipeSpiral(Play& game, Vec2 middle) {
   std::vector<Vec2> way;
-  for (float angle = 0; angle < 17.4f; angle += 0.2f) way.push_back(middle + Vec2(std::cos(angle), std::sin(angle)) * angle * 14.f);
+  for (float angle = 0; angle < 17.4f; angle += 0.2f)
+    way.push_back(middle + Vec2(std::cos(angle), std::sin(angle)) * angle * 14.f);
   way.push_back(way.back() + Vec2(470, -130));
   game.stroke(way, 1.5f);
 }

@@ -10,7 +10,8 @@ constexpr float kClearSeconds = 3;
 
 }  // namespace
 
-/// The first version of the fogged window, which has no rounds: fog that is wiped off comes back over the other picture.
+/// The first version of the fogged window, which has no rounds: fog that is wiped off comes back over the other
+/// picture.
 class enterGame_caWu : public MiniGame {
  public:
   Ref<Object> templateWu;

@@ -26,11 +26,11 @@ local drawings = {
 };
 
 local piece(drawing, color) = svg.centred(230, 230, (|||
-  <linearGradient id="body" x2=".3" y2="1"><stop stop-color="%(light)s"/><stop offset=".4" stop-color="%(mid)s"/><stop offset="1" stop-color="%(dark)s"/></linearGradient>
-  <radialGradient id="ball" cx=".36" cy=".3" r=".8"><stop stop-color="%(light)s"/><stop offset=".5" stop-color="%(mid)s"/><stop offset="1" stop-color="%(dark)s"/></radialGradient>
-  <filter id="lift" x="-30%%" y="-30%%" width="160%%" height="160%%"><feGaussianBlur stdDeviation="5"/><feColorMatrix values="0 0 0 0 .02  0 0 0 0 .01  0 0 0 0 .1  0 0 0 .8 0"/><feComposite in="SourceGraphic"/></filter>
-  <g filter="url(#lift)">
-||| + drawing + '</g>') % color, 'data-scale="1.2"');
+                                                       <linearGradient id="body" x2=".3" y2="1"><stop stop-color="%(light)s"/><stop offset=".4" stop-color="%(mid)s"/><stop offset="1" stop-color="%(dark)s"/></linearGradient>
+                                                       <radialGradient id="ball" cx=".36" cy=".3" r=".8"><stop stop-color="%(light)s"/><stop offset=".5" stop-color="%(mid)s"/><stop offset="1" stop-color="%(dark)s"/></radialGradient>
+                                                       <filter id="lift" x="-30%%" y="-30%%" width="160%%" height="160%%"><feGaussianBlur stdDeviation="5"/><feColorMatrix values="0 0 0 0 .02  0 0 0 0 .01  0 0 0 0 .1  0 0 0 .8 0"/><feComposite in="SourceGraphic"/></filter>
+                                                       <g filter="url(#lift)">
+                                                     ||| + drawing + '</g>') % color, 'data-scale="1.2"');
 
 // The frosted end of the tube, with daylight falling through it in pools of colour.
 local pools = ['#e0408c', '#2a62d6', '#12b5b0', '#7a3fe0', '#b03fd0', '#2a9be8'];
