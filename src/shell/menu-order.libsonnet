@@ -12,4 +12,5 @@
   ['taoYi', 'sky'],
   ['huaTong', 'mint'],
   ['caWu', 'coral'],
+  ['miGong', 'coral'],
 ]

@@ -1,0 +1,3 @@
+{
+  flag: { sway: { length: 2.4, loop: true, objects: { '.': { rotation: { wave: 7 } } } } },
+}
