@@ -13,4 +13,5 @@
   ['huaTong', 'mint'],
   ['caWu', 'coral'],
   ['miGong', 'coral'],
+  ['jingXiDan', 'coral'],
 ]
