@@ -5,12 +5,13 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/tween/Tween.h"
+#include "platform/QxTimer.h"
 
 namespace calm {
 namespace {
 
-/// Long enough for the Home button's click and the menu's own entrance to end.
-constexpr float kSettleSeconds = 1.5f;
+/// Long enough for the Home button's click, the menu's own entrance and an unlock's toast to end.
+constexpr float kSettleSeconds = 3.5f;
 
 /// All that a game could leave behind.
 Json traces() {
@@ -34,6 +35,7 @@ TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
   const std::vector<std::string> keys = game.keys();
   if (keys.empty() && !GetParam().settings.empty()) GTEST_SKIP() << "the older menu has no toys";
   ASSERT_FALSE(keys.empty());
+  QxTimer::SetTimeout(0, [] {});  // the timer service makes its object at first use, and keeps it
   game.wait(kSettleSeconds);
   std::string clean = traces().dump();
 

@@ -29,6 +29,10 @@ pugi::xml_document parse(const std::string& svg) {
 /// The ids that a tree defines and those that it refers to.
 struct Ids {
   void scan(pugi::xml_node node) {
+    if (node.name() == std::string_view("feDropShadow")) {
+      throw DataError(
+          "feDropShadow is not drawn by this librsvg: put a copy with filter=\"url(#soft)\" below the shape");
+    }
     scanText(node.value());
     for (pugi::xml_attribute attribute : node.attributes()) {
       const std::string_view name = attribute.name(), value = attribute.value();

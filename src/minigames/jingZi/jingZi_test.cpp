@@ -35,7 +35,7 @@ TEST_P(TicTacToe, IsPlayedToItsEndAndStartsAgain) {
   EXPECT_EQ(board(game), match.finalBoard);
   const Ref<Object> strike = game.find("*/Strikes/*");
   EXPECT_EQ(strike ? strike->name : "", match.strike);
-  game.gallery(format("jingZi-{}", match.name));
+  game.gallery(format("jingZi-{}", match.name == std::string("win") ? "play" : match.name));
 
   game.wait(1);
   EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::HasSubstr(match.sound));

@@ -3,6 +3,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace calm::gl {
 namespace {
 
@@ -82,6 +86,10 @@ GLint Program::locate(const char* uniform) {
 
 OffscreenContext::OffscreenContext()
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa never frees a few bytes that it allocates while it starts.
+  const __lsan::ScopedDisabler notOurs;
+#endif
   const EGLint wanted[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   if (eglInitialize(display_, nullptr, nullptr))
     context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, nullptr, wanted);
