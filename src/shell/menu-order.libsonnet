@@ -14,4 +14,5 @@
   ['caWu', 'coral'],
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
+  ['xiaoBi', 'sky'],
 ]

@@ -135,8 +135,8 @@ local flag = |||
     svg.slab(-146, -146, 292, 296, 40, 'wood', 14),
     svg.rect(-146, -146, 292, 282, 40, 'filter="url(#grain)"'),
     svg.rect(-120, -118, 240, 232, 10, 'fill="#56bd9b"'),
-    '<g transform="translate(80 76) scale(.62)">%s</g>' % hole([0, 0]),
-    rails('M-120-118H120V114H-120ZM-40-118V-40H40M-120 38H-40M40 114V38', 18, looks.map1),
-    '<g transform="translate(-80 -4) scale(.72)">%s</g>' % (red + swirl + shine),
+    '<g transform="translate(90 84) scale(.5)">%s</g>' % hole([0, 0]),
+    rails('M-120-118H120V114H-120ZM-60-118V-60M0-60H60V-2H120M-120-2H0V-60M-60 56H0V114M60 114V56', 14, looks.map1),
+    '<g transform="translate(-30 -36) scale(.58)">%s</g>' % (red + swirl + shine),
   ]),
 }

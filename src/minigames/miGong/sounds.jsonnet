@@ -7,7 +7,7 @@ local v = import 'voices.libsonnet';
     v.noise(3, 260, 3) { tremolo: [9, 0.3] },
     v.noise(3, 720, 4) { gain: 0.4 },
     v.grains(3, 90, 1500, ring=0.006) { gain: 0.16 },
-  ]), 2) { level: -10 },
+  ]) { lowpass: 3000 }, 2) { level: -10 },
   // It drops into the cup and rattles to rest.
   win: v.mix([
     v.knock(300) { repeat: { count: 5, every: [0.13, 0.05], gain: [1, 0.3], speed: [1, 1.25] } },

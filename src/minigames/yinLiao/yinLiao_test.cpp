@@ -1,4 +1,5 @@
 #include "driver/Testing.h"
+#include "engine/effects/Line.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/slice/Slicer.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +42,7 @@ TEST(FruitSlice, AFruitIsCutAgainAndAgainAndThreeCutsCount) {
     if (cut == 1) {
       EXPECT_NEAR(rootField(game, "angle").asFloat(), 45, 0.1f);
       EXPECT_EQ(pieces().size(), 2u);
+      EXPECT_EQ(game.find("*/Stroke")->get<Trail>()->pointCount(), 2);
       EXPECT_TRUE(game.find("*/GameSpece/wuZi"));
     } else {
       EXPECT_GT(game.findAll("*/GameSpece/*/cutObj*/wuZi").size(), before);
@@ -51,6 +53,24 @@ TEST(FruitSlice, AFruitIsCutAgainAndAgainAndThreeCutsCount) {
   }
   waitForWave(game, 2);
   EXPECT_EQ(game.find("*/GameSpece")->childCount(), 2);
+  EXPECT_EQ(game.find("*/GameSpece")->child(0)->position(), game.find("*/BirthPoints/2")->position());
+}
+
+TEST(FruitSlice, ASliverIsHiddenButCounts) {
+  Play game;
+  game.launch(kKey);
+  game.waitUntil([&] { return rootField(game, "timer").asFloat() > 1.4f; });
+  for (int corners : {4, 5}) {
+    // With the two ends of the cut, the small piece has six or seven corners.
+    const Ref<Sliceable> piece = pieces().at(0);
+    const std::vector<Vec2> outline = piece->get<PolygonCollider2D>()->points;
+    const auto between = [&](int a, int b) { return Vec2(piece->object()->toWorld({lerp(outline[a], outline[b], 0.5f), 0})); };
+    const Slice slice = piece->slice(between(8 * corners, 8 * corners + 1), between(9 * corners, 9 * corners + 1)).value();
+    game.wait(0.2f);
+    EXPECT_TRUE(slice.pieces[0]->activeSelf());
+    EXPECT_EQ(slice.pieces[1]->activeSelf(), corners == 5);
+  }
+  EXPECT_EQ(bar(game), 4);
 }
 
 TEST(FruitSlice, AShadowThatOutlivesItsFruitDoesNoHarm) {
@@ -73,7 +93,7 @@ TEST(FruitSlice, WavesGrowUntilTheBarIsFullAndWaitForThePopup) {
     for (int stroke = 0; stroke < 6 && bar(game) < 100; ++stroke) {
       swipe(game, pieces().at(stroke % pieces().size()), stroke % 2 ? Vec2(-260, 330) : Vec2(480, 170));
       game.wait(0.25f);
-      if (wave == 6 && stroke == 1) game.gallery("yinLiao-play");
+      if (stroke == 0 || stroke == 1) { game.gallery(format("yinLiao-w{}{}", wave, stroke)); } //TMP
     }
     if (bar(game) >= 100) game.waitUntil([&] { return game.state()["popup"].asBool(); });
   }
