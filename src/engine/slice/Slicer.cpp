@@ -154,8 +154,7 @@ std::optional<Slice> Sliceable::slice(Vec2 from, Vec2 to) {
   const auto inWorld = [&](Vec2 point) { return Vec2(whole->toWorld({point + collider->offset, 0})); };
   const Slice made{inWorld(chord->from), inWorld(chord->to), {makePiece(sides[0], 1), makePiece(sides[1], 2)}};
   if (const Ref<SliceHandler> handler = whole->getAbove<SliceHandler>()) handler->onSliced(made);
-  whole->setActive(false);
-  whole->destroy();
+  whole->destroyNow();
   return made;
 }
 

@@ -59,7 +59,7 @@ class Sliceable : public Component {
  public:
   /// Cuts along a stroke in the world that covers at least half of its line's way through.
   /// The two pieces are copies of the object beside it, with its motion and with 1 and 2 after its name; the object
-  /// itself is hidden at once and destroyed with the frame.
+  /// itself is destroyed at once.
   std::optional<Slice> slice(Vec2 from, Vec2 to);
 
  private:

@@ -99,7 +99,8 @@ class FallingPeel : public Component {
     tweens.scale(object(), kLandedScale, seconds).ease(Ease::InQuad);
 
     const Ref<PeelRibbon> ribbon = get<PeelRibbon>();
-    tweens.value(ribbon, kStartLiftPixels, 0, seconds, [ribbon](float lift) { ribbon->lift = lift; }).ease(Ease::InQuad);
+    tweens.value(ribbon, kStartLiftPixels, 0, seconds, [ribbon](float lift) { ribbon->lift = lift; })
+        .ease(Ease::InQuad);
     tweens.value(ribbon, ribbon->pitch - 300, ribbon->pitch, seconds, [ribbon](float pitch) { ribbon->pitch = pitch; });
     // Landing squashes the coil, which springs back.
     tweens

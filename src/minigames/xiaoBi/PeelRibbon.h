@@ -27,8 +27,8 @@ class PeelRibbon : public Graphic {
  private:
   /// A line across the strip.
   struct Rung {
-    Vec3 middle;  // z is the height
-    float along;  // 0 to 1
+    Vec3 middle;   // z is the height
+    float along;   // 0 to 1
     float upness;  // 1 with the skin straight up, -1 with the flesh
   };
 

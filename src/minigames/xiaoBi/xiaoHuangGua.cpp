@@ -109,7 +109,8 @@ class xiaoHuangGua : public MiniGame {
       curHuangGuaTween->pause();
       stopPeelingSound();
     }
-    curl->heading = curl->length > 0 ? moveTowards(curl->heading, heading, 2 * kCurlTurnsPerSecond * Time::delta()) : heading;
+    curl->heading =
+        curl->length > 0 ? moveTowards(curl->heading, heading, 2 * kCurlTurnsPerSecond * Time::delta()) : heading;
   }
 
   void beginPass() {
@@ -159,7 +160,8 @@ class xiaoHuangGua : public MiniGame {
 CALM_COMPONENT(xiaoHuangGua) {
   FIELDS(state_1_start, state_1_end, state_2_start, state_2_end, state_3_start, state_3_end, huangGuanPianStartPos,
          huangGuaTemplate, huangGuaPianTemplates, gameSpace, huangGuaPiansPar, curHuangGua, GameStage);
-  FIELDS(curHuangGuaPians, xiaoHuangGuaClip, isPlayingTween, hint, peeler, curl, spray, sparkle, effectPlayer, dropClips, doneClip);
+  FIELDS(curHuangGuaPians, xiaoHuangGuaClip, isPlayingTween, hint, peeler, curl, spray, sparkle, effectPlayer,
+         dropClips, doneClip);
 }
 
 /// The press area.
@@ -200,7 +202,8 @@ class xiaoHuangGua_changePixel : public DiscEraser, public DragHandler {
   }
 
   void onUpdate() override {
-    if (huangGuaPiStage < std::ssize(kPeelShares) && float(m_PixelAcount) / sumPixelCount >= kPeelShares.at(huangGuaPiStage)) {
+    if (huangGuaPiStage < std::ssize(kPeelShares) &&
+        float(m_PixelAcount) / sumPixelCount >= kPeelShares.at(huangGuaPiStage)) {
       xiaoHuangGua_1->BirthHuangGuaPi(++huangGuaPiStage);
     }
     xiaoHuangGua_1->lengthenCurl(float(scrape(moniMousePos)) / float(2 * std::max(Radius, 1)));

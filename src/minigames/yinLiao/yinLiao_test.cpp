@@ -28,10 +28,11 @@ TEST(FruitSlice, AFruitIsCutAgainAndAgainAndThreeCutsCount) {
   Play game;
   game.launch(kKey);
   waitForWave(game, 1);
-  game.waitUntil([&] { return rootField(game, "timer").asFloat() > 1.4f; });
+  game.waitUntil([&] { return rootField(game, "timer").asFloat() > 1.2f; });
   game.gallery("yinLiao-start");
   game.run("sounds");
   game.tap(Vec2(540, 500));
+  game.wait(0.2f);
   EXPECT_EQ(game.run("sounds")["clips"].size(), 0u);
 
   const Vec2 strokes[] = {{-220, -220}, {-130, 130}, {0, 150}, {150, 0}};
@@ -64,8 +65,11 @@ TEST(FruitSlice, ASliverIsHiddenButCounts) {
     // With the two ends of the cut, the small piece has six or seven corners.
     const Ref<Sliceable> piece = pieces().at(0);
     const std::vector<Vec2> outline = piece->get<PolygonCollider2D>()->points;
-    const auto between = [&](int a, int b) { return Vec2(piece->object()->toWorld({lerp(outline[a], outline[b], 0.5f), 0})); };
-    const Slice slice = piece->slice(between(8 * corners, 8 * corners + 1), between(9 * corners, 9 * corners + 1)).value();
+    const auto between = [&](int a, int b) {
+      return Vec2(piece->object()->toWorld({lerp(outline[a], outline[b], 0.5f), 0}));
+    };
+    const Slice slice =
+        piece->slice(between(8 * corners, 8 * corners + 1), between(9 * corners, 9 * corners + 1)).value();
     game.wait(0.2f);
     EXPECT_TRUE(slice.pieces[0]->activeSelf());
     EXPECT_EQ(slice.pieces[1]->activeSelf(), corners == 5);
@@ -93,7 +97,7 @@ TEST(FruitSlice, WavesGrowUntilTheBarIsFullAndWaitForThePopup) {
     for (int stroke = 0; stroke < 6 && bar(game) < 100; ++stroke) {
       swipe(game, pieces().at(stroke % pieces().size()), stroke % 2 ? Vec2(-260, 330) : Vec2(480, 170));
       game.wait(0.25f);
-      if (stroke == 0 || stroke == 1) { game.gallery(format("yinLiao-w{}{}", wave, stroke)); } //TMP
+      if (wave == 7 && stroke == 0) game.gallery("yinLiao-play");
     }
     if (bar(game) >= 100) game.waitUntil([&] { return game.state()["popup"].asBool(); });
   }
