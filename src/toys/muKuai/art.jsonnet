@@ -48,6 +48,9 @@ local iconCube(x, y, face) =
     svg.rect(0, 0, 1200, 2000, 0, 'filter="url(#grain)" opacity=".16"'),
   ], 'data-scale="0.6" data-atlas="no"'),
 
+  shade: svg.picture(64, 16, '<linearGradient id="fade"><stop stop-color="#3d3a50" stop-opacity=".3"/><stop offset="1" stop-color="#3d3a50" stop-opacity="0"/></linearGradient>'
+                             + svg.rect(0, 0, 64, 16, 0, 'fill="url(#fade)"')),
+
   bunting: svg.centred(1100, 260, ['<path d="M-560-50Q0 50 560-50" fill="none" stroke="#b07a45" stroke-width="5"/>'] + [
     local x = 112 * i, flag = 'M-42 0H42L0 84z', hue = ['coral', 'honey', 'mint', 'lilac'][(i + 4) % 4];
     '<g transform="translate(%s %s) rotate(%s)" stroke-linejoin="round"><path d="%s" transform="translate(6 8)" fill="#3d3a50" opacity=".13"/><path d="%s" fill="url(#%s)" stroke="%s" stroke-width="5"/><circle cy="28" r="9" fill="#fffaf0"/></g>'

@@ -61,9 +61,17 @@ local blocks = [
   wheel('Button', 0.26, 'yellow', [1.45, 0.4]),
 ];
 
+// Where a side meets the mural; `way` points into the box.
+local shade(way) = {
+  name: 'Shade',
+  position: [way * 0.75, 0, depth + 0.11],
+  SpriteRenderer: { sprite: 'muKuai/shade', size: [0.5, 10], flipX: way < 0, color: [1, 1, 1, 0.75 + way / 4] },
+};
+
 // The game moves the sides to suit the screen's shape; each is one unit thick.
-local board(name, size, position) = stage.backdrop(name, m.box(size + [depth + 0.5], 0.08), stage.wood('#e6b374', 6) { gloss: 0 }, position + [depth / 2]);
-local side(name, x) = kit.group(name, [board('Board', [14, 1], [0, 0]) { rotation: 90, MeshRenderer+: { castsShadows: true } }], [x, 0])
+local board(name, size, position) = stage.backdrop(name, m.box(size + [depth + 0.5], 0.08), stage.wood('#e6b374', 6) { gloss: 0, rim: 0 }, position + [depth / 2])
+  { MeshRenderer+: { receivesShadows: name == 'Floor' } };
+local side(name, x) = kit.group(name, [board('Board', [14, 1], [0, 0]) { rotation: 90 }, shade(-std.sign(x))], [x, 0])
                       { BoxCollider2D: surface { size: [1, 20] } };
 local end(name, y) = board(name, [9, 3], [0, y]) { position: [0, y, depth / 2 - 0.06], BoxCollider2D: surface { size: [12, 3] } };
 

@@ -37,10 +37,10 @@ local loosened = [
 
   // The tray's floor: pale ply with a grid of dots to lay figures by.
   floor: svg.picture(1000, 1220, |||
-    <linearGradient id="ply" x2=".3" y2="1"><stop stop-color="#f9ebd0"/><stop offset="1" stop-color="#f0d8ae"/></linearGradient>
+    <linearGradient id="ply" x2=".3" y2="1"><stop stop-color="#fbf1dc"/><stop offset="1" stop-color="#f3dfb8"/></linearGradient>
     <pattern id="dots" x="0" y="10" width="100" height="100" patternUnits="userSpaceOnUse"><circle cx="50" cy="50" r="4.500" fill="#c79a62" opacity=".5"/></pattern>
     <rect width="1000" height="1220" fill="url(#ply)"/><rect width="1000" height="1220" filter="url(#grain)" opacity=".25"/><rect width="1000" height="1220" fill="url(#dots)"/>
-    <rect width="1000" height="1220" rx="50" fill="none" stroke="#9c6638" stroke-width="60" opacity=".3" filter="url(#soft)"/>
+    <rect x="10" y="18" width="1010" height="1220" rx="50" fill="none" stroke="#7a5030" stroke-width="70" opacity=".38" filter="url(#soft)"/>
   |||, 'data-scale="0.7" data-atlas="no"'),
 
   '/icons/qiQiao': svg.centred(400, 320, [

@@ -16,26 +16,18 @@ class Tangram : public testing::Test {
 
   Ref<Object> piece(const std::string& name) { return game.find("*/Pieces/" + name); }
 
-  /// Drags a piece through points that are measured in sides from the tray's middle.
-  void carry(const std::string& name, const std::vector<Vec2>& route) {
-    Vec2 at = game.pointOf(piece(name));
-    game.down(0, at);
-    for (const Vec2& place : route) {
-      const Vec2 goal = screenPointOf(game.find("*/Pieces"), Vec3(place * kSide, 0));
-      while (at != goal) {
-        game.frames();
-        game.move(0, at = moveTowards(Vec3(at, 0), Vec3(goal, 0), 14));
-      }
-    }
-    game.wait(0.4f);
-    game.up(0);
-    game.frames(2);
+  /// Lifts a piece and holds it over a place that is measured in sides from the tray's middle.
+  void liftTo(const std::string& name, Vec2 place) {
+    game.down(0, game.pointOf(piece(name)));
+    game.wait(0.3f);
+    game.move(0, screenPointOf(game.find("*/Pieces"), Vec3(place * kSide, 0)));
+    game.wait(0.7f);
   }
 
   void turn(const std::string& name, int notches) {
     for (int i = 0; i < notches; ++i) {
       game.tap(game.pointOf(piece(name)));
-      game.wait(0.4f);
+      game.wait(0.3f);
     }
   }
 
@@ -61,25 +53,39 @@ TEST_F(Tangram, ItsSevenPiecesFillTheSquare) {
   EXPECT_EQ(game.state()["bar"].asFloat(), 0) << "nothing stirs by itself";
 }
 
-TEST_F(Tangram, PiecesGoWhereTheyArePutTurnByNotchesAndKnock) {
-  carry("Large1", {{0, 1.9f}});
-  carry("Medium", {{1.4f, -1.9f}});
-  carry("Rhomboid", {{-0.35f, -2}, {-1.1f, -2.1f}});
-  turn("Medium", 1);
-  turn("Rhomboid", 1);
-  carry("Small1", {{1.8f, 0.9f}});
-  turn("Small1", 1);
+TEST_F(Tangram, TheHouseOfTheFirstCardCanBeLaid) {
+  struct Place {
+    const char* name;
+    int notches;
+    Vec2 middle;
+  };
+  const Place house[] = {
+      {"Large2", 6, {0, -2.379f}},        {"Medium", 6, {0.943f, -1.907f}},    {"Small1", 4, {-1.179f, -2.143f}},
+      {"Small2", 4, {-0.707f, -1.671f}},  {"Rhomboid", 0, {-1.068f, -1.082f}}, {"Square", 1, {-0.85f, -0.229f}},
+      {"Large1", 4, {0.7f, -0.964f}},
+  };
+  for (const Place& place : house) {
+    turn(place.name, place.notches);
+    liftTo(place.name, place.middle);
+    game.up(0);
+    game.wait(0.2f);
+  }
   game.gallery("qiQiao-play");
-  EXPECT_THAT(Vec2(piece("Large1")->localPosition()) / kSide, IsNear(Vec2(0, 1.9f), 0.03f));
-  EXPECT_NEAR(piece("Medium")->euler().z, 315, 0.01f);
-  EXPECT_THAT(Audio::takeStarted(), testing::Contains(testing::HasSubstr("qiQiao/slide")));
+  for (const Place& place : house) {
+    EXPECT_THAT(Vec2(piece(place.name)->localPosition()) / kSide, IsNear(place.middle, 0.05f)) << place.name;
+    EXPECT_NEAR(deltaAngle(piece(place.name)->euler().z, -45.f * float(place.notches)), 0, 0.01f) << place.name;
+  }
+}
 
+TEST_F(Tangram, RoughHandlingFeedsTheBarAndLeavesEveryPieceSquareInTheTray) {
   for (const char* name : {"Large1", "Square", "Large2"}) {
     game.stroke({game.pointOf(piece(name)), {0, 0}, {1079, 900}, {300, 1900}}, 0.8f);
     turn(name, 3);
+    game.wait(0.5f);
   }
   game.wait(2);
   game.gallery("qiQiao-end");
+  EXPECT_THAT(Audio::takeStarted(), testing::Contains(testing::HasSubstr("qiQiao/slide")));
   EXPECT_GT(game.state()["bar"].asFloat(), 3);
   for (const Ref<Object>& each : game.find("*/Pieces")->children()) {
     EXPECT_TRUE(Rect(-2.48f, -3.05f, 4.96f, 6.1f).contains(each->localPosition())) << each->name;

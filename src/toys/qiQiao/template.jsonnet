@@ -19,7 +19,7 @@ local piece(i) =
     Body2D: { mass: masses[i], useGravity: false, drag: 9, freezeRotation: 'z', continuous: true },
     PolygonCollider2D: { points: wood.inset(shape, 0.014), friction: 0.05, bounciness: 0.1 },
     CubettoLegno+: { liesOnTable: true },
-    TangramPiece: {},
+    TangramPiece: { picture: 'Picture', walls: ['NoRays'] },
     children: [stage.solid('Picture', m.group([
       wood.block(wood.inset(shape, 0.008), thickness * 0.55, 0.06, 0.04) { color: figures.pieces[i].color },
       wood.block(wood.inset(shape, 0.008), thickness * 0.7, 0.01, 0.04) { color: '#e9bd82', position: [0, 0, thickness * 0.65] },
@@ -28,6 +28,7 @@ local piece(i) =
 
 local wall(x, y) = {
   name: 'Wall',
+  layer: 'NoRays',
   position: [x * (tray.width / 2 + 1), y * (tray.height / 2 + 1)],
   BoxCollider2D: { size: if x == 0 then [10, 2] else [2, 10], friction: 0.05 },
 };
@@ -43,7 +44,7 @@ kit.game('ab2_', 'enterGame_qiQiao') {
   children: [
     stage.camera([0, -11, -26], at=[0, -0.05, 0], fieldOfView=20.9, hue='mint') { ColliderPicker: {} },
     stage.light(turn=-14, softness=0.07, height=34) { Light+: { intensity: 0.92 } },
-    stage.backdrop('Cloth', m.quad([8, 18]), stage.matte() { texture: 'qiQiao/gingham', tiling: [10, 22.5], rim: 0 }, [0, 0, thickness + 0.08]),
+    stage.backdrop('Cloth', m.quad([8, 18]), wood.printed('qiQiao/gingham') { tiling: [10, 22.5] }, [0, 0, thickness + 0.08]),
     flat('House', 'qiQiao/house', -1.8, 3.45, 5),
     flat('Cat', 'qiQiao/cat', 0, 3.5, -3),
     flat('Boat', 'qiQiao/boat', 1.8, 3.45, 4),
@@ -51,11 +52,12 @@ kit.game('ab2_', 'enterGame_qiQiao') {
     flat('Pencil', 'wood/pencil', -1.1, -5.9, -10),
     kit.group('Tray', [
       stage.backdrop('Floor', m.quad([tray.width + 0.2, tray.height + 0.2]), stage.matte() { texture: 'qiQiao/floor', rim: 0 }, [0, 0, thickness]),
-      stage.solid('Rim', rim, stage.wood('#e2ad6e'), [0, 0, 0.08]),
+      stage.backdrop('Rim', rim, stage.wood('#e2ad6e'), [0, 0, 0.08]) { MeshRenderer+: { receivesShadows: false } },
+      wood.trayShadow([tray.width + 2 * tray.rim, tray.height + 2 * tray.rim]) { position: [0.07, -0.1, thickness + 0.06] },
       [wall(1, 0), wall(-1, 0), wall(0, 1), wall(0, -1)],
       kit.group('Pieces', std.makeArray(7, piece)),
     ], [0, tray.y]),
     wood.fingers,
-    kit.canvas('GameCanvas', [kit.hint('Hint', '拖动拼图，轻点旋转', 'Drag to move, tap to turn', 660, [0, -850])]),
+    kit.canvas('GameCanvas', [kit.hint('Hint', '拖动推开，按住拿起，轻点旋转', 'Drag to push, hold to lift, tap to turn', 860, [0, -850])]),
   ],
 }

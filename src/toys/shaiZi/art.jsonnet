@@ -44,7 +44,7 @@ local iconDie(x, y, turn, size, top, left, right) =
       <path d="M-76-112H80L-24 124" stroke-width="44" stroke-linejoin="round"/></g>
     </g>
     <rect x="-500" y="-650" width="1000" height="1300" filter="url(#nap)"/>
-    <rect x="-500" y="-650" width="1000" height="1300" rx="70" fill="none" stroke="#14523f" stroke-width="70" opacity=".4" filter="url(#soft)"/>
+    <rect x="-470" y="-640" width="980" height="1290" rx="70" fill="none" stroke="#14523f" stroke-width="90" opacity=".4" filter="url(#soft)"/>
   |||, 'data-scale="0.7" data-atlas="no"'),
 
   cloth: svg.picture(128, 128, |||

@@ -2,6 +2,7 @@ local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local stage = import 'stage.libsonnet';
+local wood = import 'toys/wood/wood.libsonnet';
 
 local side = 1.15;
 local tray = { width: 4.7, length: 6.3, rim: 0.32, height: 0.8, lid: 2.9 };
@@ -70,13 +71,14 @@ kit.game('ab3_', 'enterGame_shaiZi') {
   children: [
     stage.camera([0, 20, -8.4], at=[0, 0, 0.62], fieldOfView=28.2, hue='coral'),
     stage.light(turn=62, softness=0.16, height=64) { Light+: { intensity: 0.9, shadowStrength: 0.65 } },
-    stage.backdrop('Cloth', m.plane([12, 22]), stage.matte() { texture: 'shaiZi/cloth', tiling: [12, 22], rim: 0 }, [0, -0.1, 1]),
+    stage.backdrop('Cloth', m.plane([12, 22]), wood.printed('shaiZi/cloth') { tiling: [12, 22] }, [0, -0.1, 1]),
     flat('Plant', 'wood/plant', -2.1, -6),
     flat('Pencil', 'wood/pencil', 1.2, -5.8) { rotation: [90, -12, 0] },
     kit.group('Tray', [
       stage.backdrop('Felt', m.plane([tray.width + 0.3, tray.length + 0.3]), stage.matte() { texture: 'shaiZi/felt', rim: 0 })
       { BoxCollider: { size: [12, 2, 12], center: [0, -1, 0], friction: 0.9, bounciness: 0.35 } },
-      stage.solid('Rim', rim, stage.wood('#dba263', 7), [0, tray.height / 2 - 0.1, 0], [90, 0, 0]),
+      stage.backdrop('Rim', rim, stage.wood('#dba263', 7), [0, tray.height / 2 - 0.1, 0], [90, 0, 0]),
+      wood.trayShadow([tray.width + 2 * tray.rim, tray.length + 2 * tray.rim]) { position: [0.18, -0.09, -0.1], rotation: [90, 0, 0] },
       [barrier([way * (tray.width / 2 + 1), 2, 0], [2, 8, 12]) for way in [-1, 1]],
       [barrier([0, 2, way * (tray.length / 2 + 1)], [12, 8, 2]) for way in [-1, 1]],
       barrier([0, tray.lid + 1, 0], [12, 2, 12]),

@@ -16,6 +16,8 @@ local rosette(count, size, turn, shade) = [
 ];
 
 {
+  trayShadow: svg.centred(200, 200, svg.rect(-66, -66, 132, 132, 24, 'fill="#3d3a50" opacity=".5" filter="url(#soft)"'), 'data-border="90"'),
+
   tea: svg.centred(460, 460, [
     shadow('<circle r="176"/>'),
     |||

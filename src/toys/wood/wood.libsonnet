@@ -21,9 +21,20 @@ local unit(v) = local length = std.sqrt(v[0] * v[0] + v[1] * v[1]); [v[0] / leng
   },
 
   // Lets two fingers pull pieces about, firmly enough to place them.
+  // The spring damps only along itself, so it takes a heavy drag to keep a piece from circling the finger.
   fingers:: {
     name: 'Fingers',
-    MultiDragRigidbody2D: { distance: 0.01, frequency: 6, dampingRatio: 0.9, linearDrag: 9, angularDrag: 7 },
+    MultiDragRigidbody2D: { distance: 0.01, frequency: 6, dampingRatio: 0.5, linearDrag: 32, angularDrag: 7 },
+  },
+
+  // A picture that needs no light, which is much the cheapest way to fill the screen.
+  printed(texture):: stage.glowing('#ffffff') { texture: texture },
+
+  // The shadow that a tray of this size throws on the table. Painted, since a real one would have the whole table and
+  // the tray's floor looking for shadows.
+  trayShadow(size):: {
+    name: 'TrayShadow',
+    SpriteRenderer: { sprite: 'wood/trayShadow', pixelsPerUnit: $.pixelsPerUnit / 2, size: [size[0] + 0.7, size[1] + 0.7] },
   },
 
   // Stain through which the grain still shows.
