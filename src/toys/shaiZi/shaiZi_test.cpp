@@ -49,6 +49,7 @@ TEST_F(Dice, AreThrownByAShakeOrTheKeyAndReadAsTheyLie) {
   int sevens = 0;
   for (int roll = 1; roll <= 40 && (faces.size() < 6 || sevens == 0); ++roll) {
     roll % 2 ? game.shake() : game.key("X");
+    game.frames(7);
     if (roll == 1) game.gallery("shaiZi-play");
     ASSERT_TRUE(waitForRoll(roll));
     const Bitmap picture = game.picture();

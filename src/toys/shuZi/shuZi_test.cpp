@@ -67,6 +67,7 @@ class SlidingTiles : public testing::Test {
 };
 
 TEST_F(SlidingTiles, IsSolvedByDragging) {
+  game.wait(1);
   game.gallery("shuZi-start");
   Layout layout = shown();
   const std::string moves = solve(layout);
