@@ -94,7 +94,7 @@ kit.game('ab3_', 'enterGame_shaiZi') {
       ], [0, 648]),
       // On the near rim, where it never hides a die.
       kit.image('Target', 'shaiZi/plaque', [0, -664]) { children: [kit.text('Caption', '', 42, [0, 3]) { shaiZi_CNEN_tex: {} }] },
-      effects.onCanvas.confetti(fields=effects.onDemand { spread: 60 }) { position: [0, 100] },
+      effects.onCanvas.confetti(fields=effects.onDemand { spread: 30, speed: [1600, 4600] }) { position: [0, -760] },
       kit.motionHint(['摇一摇手机掷骰子', 'Shake your phone to roll'], ['按 X 键掷骰子', 'Press X to roll the dice'], width=700, position=[0, -836]),
     ]),
   ],
