@@ -70,7 +70,7 @@ local shade(way) = {
 
 // The game moves the sides to suit the screen's shape; each is one unit thick.
 local board(name, size, position) = stage.backdrop(name, m.box(size + [depth + 0.5], 0.08), stage.wood('#e6b374', 6) { gloss: 0, rim: 0 }, position + [depth / 2])
-  { MeshRenderer+: { receivesShadows: name == 'Floor' } };
+                                    { MeshRenderer+: { receivesShadows: name == 'Floor' } };
 local side(name, x) = kit.group(name, [board('Board', [14, 1], [0, 0]) { rotation: 90 }, shade(-std.sign(x))], [x, 0])
                       { BoxCollider2D: surface { size: [1, 20] } };
 local end(name, y) = board(name, [9, 3], [0, y]) { position: [0, y, depth / 2 - 0.06], BoxCollider2D: surface { size: [12, 3] } };

@@ -60,8 +60,8 @@ TEST_F(Tangram, TheHouseOfTheFirstCardCanBeLaid) {
     Vec2 middle;
   };
   const Place house[] = {
-      {"Large2", 6, {0, -2.379f}},        {"Medium", 6, {0.943f, -1.907f}},    {"Small1", 4, {-1.179f, -2.143f}},
-      {"Small2", 4, {-0.707f, -1.671f}},  {"Rhomboid", 0, {-1.068f, -1.082f}}, {"Square", 1, {-0.85f, -0.229f}},
+      {"Large2", 6, {0, -2.379f}},       {"Medium", 6, {0.943f, -1.907f}},    {"Small1", 4, {-1.179f, -2.143f}},
+      {"Small2", 4, {-0.707f, -1.671f}}, {"Rhomboid", 0, {-1.068f, -1.082f}}, {"Square", 1, {-0.85f, -0.229f}},
       {"Large1", 4, {0.7f, -0.964f}},
   };
   for (const Place& place : house) {
