@@ -5,7 +5,7 @@ namespace calm {
 namespace {
 
 /// A texel's fog is judged by how much of the sheet is foggy within this many texels.
-constexpr int kReach = 30;
+constexpr int kReach = 27;
 /// The foggy shares between which the glass goes from clear to fogged.
 constexpr float kClearBelow = 0.40f, kFoggedAbove = 0.52f;
 /// What is wiped away gathers along the edge as a bright ridge of water.
@@ -49,21 +49,9 @@ Pixel wetted(Pixel fog, float share) {
 
 /// Shows the painter's sheet as a film of water. The brush leaves square holes; water rounds their corners and lets
 /// thin leftovers run together.
-class Condensation : public Renderer {
+class Condensation : public SpriteRenderer {
  public:
   Ref<Pennello_CaBoLi> painter;
-  /// In world units.
-  Vec2 size;
-
-  Bounds bounds() const override {
-    return Bounds{Vec3(-size / 2.f, 0), Vec3(size / 2.f, 0)}.transformed(object()->worldMatrix());
-  }
-
-  void paint(Painter& canvas) override {
-    if (!film) return;
-    canvas.setTransform(object()->drawnMatrix());
-    canvas.sprite(&*film, {-size.x / 2, -size.y / 2, size.x, size.y}, {});
-  }
 
  private:
   void onWake() override {
@@ -78,9 +66,9 @@ class Condensation : public Renderer {
     if (!changed) return;
     const Bounds area = *std::exchange(changed, {});
     const Bitmap& sheet = painter->materialeFoglio->texture->bitmap();
-    if (film) return settle(sheet, Int2(area.min), Int2(area.max));
+    if (sprite) return settle(sheet, Int2(area.min), Int2(area.max));
     unwiped = sheet;
-    film = Sprite::create(Texture::create(sheet));
+    sprite = Sprite::create(Texture::create(sheet));
   }
 
   void settle(const Bitmap& sheet, Int2 changedLow, Int2 changedHigh) {
@@ -88,22 +76,37 @@ class Condensation : public Renderer {
     const Int2 high = glm::min(changedHigh + kReach, Int2(unwiped.width, unwiped.height));
     if (high.x <= low.x || high.y <= low.y) return;
     const FogCounts counts(sheet, low - kReach, high + kReach);
-    Bitmap& shown = film->texture->edit(low.x, low.y, high.x - low.x, high.y - low.y);
+    Bitmap& shown = sprite->texture->edit(low.x, low.y, high.x - low.x, high.y - low.y);
     for (int y = low.y; y < high.y; ++y) {
       for (int x = low.x; x < high.x; ++x) shown.at(x, y) = wetted(unwiped.at(x, y), counts.shareAround(x, y));
     }
-    film->texture->apply();
+    sprite->texture->apply();
   }
 
   Bitmap unwiped;
-  Asset<Sprite> film;
   /// The texels painted in this frame.
   std::optional<Bounds> changed;
 };
 
 CALM_COMPONENT(Condensation) {
-  BASE(Renderer);
-  FIELDS(painter, size);
+  BASE(SpriteRenderer);
+  FIELDS(painter);
+}
+
+/// Shows whichever picture a material has, flat. A mesh would do the same at twice the cost, for its smooth edges.
+class MaterialSprite : public SpriteRenderer {
+ public:
+  Asset<Material> material;
+
+ private:
+  void onLateUpdate() override {
+    if (material->texture && (!sprite || sprite->texture != material->texture)) sprite = Sprite::create(material->texture);
+  }
+};
+
+CALM_COMPONENT(MaterialSprite) {
+  BASE(SpriteRenderer);
+  FIELDS(material);
 }
 
 }  // namespace calm

@@ -23,11 +23,10 @@ local fogged(view, mist) = svg.picture(1280, 1760, [
     % [150 + 96 * i + pick(1, -25, 25), pick(2, 400, 1480)]),
 ], 'data-scale="0.5"');
 
-local frame = svg.picture(240, 240, |||
+local jamb = svg.picture(74, 240, |||
   <linearGradient id="inset"><stop stop-color="#3d3a50" stop-opacity=".3"/><stop offset="1" stop-color="#3d3a50" stop-opacity="0"/></linearGradient>
-  <g id="jamb"><rect x="44" width="30" height="240" fill="url(#inset)"/><rect width="46" height="240" fill="#b98350"/><rect width="38" height="240" fill="#f6d9a8"/><rect width="33" height="240" fill="#e6b87e"/><path d="M9 0v240M21 0v240" stroke="#d6a268" stroke-width="2"/></g>
-  <use href="#jamb" transform="translate(240 0) scale(-1 1)"/>
-|||, 'data-border="80 20"');
+  <rect x="44" width="30" height="240" fill="url(#inset)"/><rect width="46" height="240" fill="#b98350"/><rect width="38" height="240" fill="#f6d9a8"/><rect width="33" height="240" fill="#e6b87e"/><path d="M9 0v240M21 0v240" stroke="#d6a268" stroke-width="2"/>
+|||);
 
 local valance = svg.picture(1080, 310, [
   '<linearGradient id="fold"><stop stop-color="#f07f70"/><stop offset=".35" stop-color="#ffb0a0"/><stop offset="1" stop-color="#f58878"/></linearGradient>',
@@ -63,11 +62,11 @@ local sill = svg.picture(1080, 480, [
 ]);
 
 {
-  frame: frame,
+  jamb: jamb,
   valance: valance,
   sill: sill,
   // The brush is a block of clear glass.
-  wiper: svg.picture(96, 96, '', 'data-atlas="no"'),
+  wiper: svg.picture(84, 84, '', 'data-atlas="no"'),
   breath: svg.picture(8, 8, '<rect width="8" height="8" fill="#e6eff7"/>', 'data-atlas="no"'),
   flake: svg.centred(32, 32, '<circle r="15" fill="#fff" opacity=".3"/><circle r="10" fill="#fff"/>'),
   petal: svg.centred(40, 40, '<path d="M0 17C-20 2-12-16-3-16L0-10L3-16C12-16 20 2 0 17Z" fill="#ffc2ce"/>'),

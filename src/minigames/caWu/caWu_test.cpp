@@ -32,7 +32,7 @@ Vec3 colorAt(Play& game, Vec2 point) {
 
 Ref<enterGame_caWu_2> launch(Play& game) {
   game.launch("enterGame_caWu");
-  game.wait(1);
+  game.wait(3);
   return game.find("*caWu(Clone)")->get<enterGame_caWu_2>();
 }
 
@@ -79,6 +79,22 @@ TEST(FoggedWindow, ClearsUnderTheFingerAndCountsStrokesAndTurns) {
   EXPECT_FLOAT_EQ(bar(), 0.4f);
   game.stroke({{200, 700}, {800, 700}, {200, 700}}, 1);
   EXPECT_FLOAT_EQ(bar(), 1.2f);
+}
+
+TEST(FoggedWindow, AMouseThatWasLetGoOverAButtonStillCounts) {
+  Play game;
+  const Ref<enterGame_caWu_2> window = launch(game);
+  const auto mouse = [&](Vec2 point, bool down) {
+    InputDevice::mouseMove(point);
+    game.frames(2);
+    InputDevice::mouseButton(0, down);
+    game.frames(3);
+  };
+  mouse({300, 1700}, true);
+  mouse(game.pointOf("*/MyGameUI_Home"), false);
+  const int before = window->touchColliders;
+  mouse({600, 700}, true);
+  EXPECT_GT(window->touchColliders, before);
 }
 
 TEST(FoggedWindow, StampsAreClippedToTheSheet) {

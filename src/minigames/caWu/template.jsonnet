@@ -2,16 +2,18 @@ local anim = import 'anim.libsonnet';
 local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
-local stage = import 'stage.libsonnet';
 local views = import 'views.libsonnet';
 
 // The pane reaches past the window's frame on every side. A picture has 80 pixels to a unit, and the sheet half that.
 local pixelsPerUnit = 80, paneSize = [16, 22], paneY = -0.3;
-local brushSize = 96 / 40;
+local brushSize = 84 / 40;
 local onPane(at, z) = [at[0] / pixelsPerUnit - paneSize[0] / 2, paneSize[1] / 2 - at[1] / pixelsPerUnit, z];
 
 // A picture, with the things that float before it.
-local view(name, picture, weather) = stage.backdrop(name, m.quad(paneSize), 'caWu/view', [0, paneY, 2]) {
+local view(name, picture, weather) = {
+  name: name,
+  position: [0, paneY, 2],
+  MaterialSprite: { material: 'caWu/view', size: paneSize, sortingOrder: -1 },
   active: false,
   children: [weather] + [
     {

@@ -28,7 +28,7 @@ TEST(Kaleidoscope, ItsPictureIsMirroredAndMoves) {
   Play game;
   game.launch("enterGame_huaTong");
   const auto roll = [&] { return game.field("*huaTong(Clone)/Camera", "Mirror", "_roll").asFloat(); };
-  game.wait(1);
+  game.wait(3);
   game.gallery("huaTong-start");
 
   const Bitmap picture = game.picture();

@@ -42,9 +42,21 @@ local bench = svg.picture(900, 1064, [
     <rect y="%(y)d" width="900" height="133" fill="%(fill)s"/><path d="M0 %(y)dh900" stroke="#9c6638" stroke-width="5" opacity=".55"/>
     <path d="M0 %(y)dm0 4h900" stroke="#fff3d8" stroke-width="3" opacity=".5"/>
   ||| % { y: 133 * i, fill: ['#ecc38c', '#e6b87e', '#f0cb98'][i % 3] }),
-  '<rect width="900" height="1064" filter="url(#grain)"/><circle cx="452" cy="312" r="250" fill="#6b4030" opacity=".5" filter="url(#soft)"/>',
+  // The shadows of the pan, the vase, the bowl and the tools, and the damp patch where the sponge rests.
+  |||
+    <rect width="900" height="1064" filter="url(#grain)"/><filter id="close"><feGaussianBlur stdDeviation="4"/></filter>
+    <g fill="#5a3428"><g opacity=".42" filter="url(#soft)"><circle cx="478" cy="296" r="250"/><path d="M520 120L680-40L860 60L680 260Z"/><circle cx="310" cy="612" r="62"/></g>
+    <g opacity=".36" filter="url(#close)"><circle cx="452" cy="310" r="230"/><circle cx="292" cy="622" r="38"/><rect x="-32" y="-32" width="66" height="64" rx="22" opacity=".6" transform="translate(616 616) rotate(28)"/>
+    <path d="M394 640L526 597M406 668L548 648" stroke="#5a3428" stroke-width="15" stroke-linecap="round"/></g></g>
+  |||,
   svg.scatter(46, 7, function(pick, i) '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="#cf7f58" opacity=".6"/>' % [pick(1, 180, 720), pick(2, 60, 800), pick(3, 1.5, 6)]),
 ], 'data-atlas="no"');
+
+// What the vase casts on the wheel's head, which turns beneath it.
+local shadow = svg.centred(256, 256, |||
+  <clipPath id="disc"><circle r="127"/></clipPath>
+  <g clip-path="url(#disc)"><path d="M-44-40L60-150L150-70L44 42Z" fill="#3d3060" opacity=".36" filter="url(#soft)"/></g>
+|||);
 
 local sponge = svg.picture(128, 128, [
   '<rect width="128" height="128" fill="#ffd65e"/>',
@@ -151,4 +163,4 @@ local workshop = svg.picture(1080, 1520, [
   '<rect width="1080" height="1520" fill="#e4f5ea" opacity=".2"/>',
 ]);
 
-{ clay: clay, head: head, bench: bench, sponge: sponge, workshop: workshop }
+{ clay: clay, head: head, bench: bench, shadow: shadow, sponge: sponge, workshop: workshop }

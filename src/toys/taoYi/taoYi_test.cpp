@@ -9,7 +9,7 @@ class PotteryWheel : public testing::Test {
   PotteryWheel() {
     game.launch("enterGame_taoYi");
     wheel = game.find("*taoYi(Clone)")->get<Pottery>();
-    game.wait(1);
+    game.wait(3);
   }
 
   /// A point at a ring's height, `x` pixels from the axis.

@@ -9,10 +9,10 @@ local startY = -1.1, benchY = -1.5;
 
 // Up the outside, over a rolled lip, and down the inside as far as can be seen.
 local profile =
-  [[radius, height * i / 55] for i in std.range(0, 54)]
+  [[radius, height * i / 44] for i in std.range(0, 43)]
   + [[radius - wall / 2 + 0.19 * std.cos(a * 0.5236), height + 0.19 * std.sin(a * 0.5236)] for a in std.range(0, 6)]
-  + [[radius - wall, height - 0.16 * i] for i in std.range(1, 16)]
-  + [[0, height - 2.7]];
+  + [[radius - wall, height - 0.2 * i] for i in std.range(1, 10)]
+  + [[0, height - 2.1]];
 
 // Each shape reaches two rings up and down, so that any mix of them is a flowing curve. Together they come to twice
 // the strength of one, which must not close the neck.
@@ -20,7 +20,7 @@ local ringShape(ring, name, scale) =
   { name: name + ring, center: [0, ring * ringStep, 0], reach: [0, 2 * ringStep, 0], scale: [scale, 1, scale] };
 
 local clay = m.lathe(profile) {
-  sides: 44,
+  sides: 40,
   blendShapes: std.flattenArrays([[ringShape(k, 'narrow', 0.2), ringShape(k, 'widen', 2)] for k in rings]),
 };
 
@@ -40,8 +40,20 @@ local ring(k) = {
   },
 };
 
-local head = m.cylinder(3.65, 0.36, 0.09) { sides: 56, project: 'y', position: [0, -0.18, 0] };
-local pan = m.lathe([[3.9, benchY], [4.25, -0.9], [4.3, -0.3], [4.05, -0.3], [3.95, -0.8], [0, -0.8]]) { round: 0.12, sides: 56 };
+local lying(name, sprite, position, size) =
+  { name: name, position: position, rotation: [90, 0, 0], SpriteRenderer: { sprite: sprite, size: size, sortingOrder: -1 } };
+
+local head = m.cylinder(3.65, 0.36, 0.09) {
+  sides: 56,
+  project: 'y',
+  position: [0, -0.18, 0],
+  color: [[0, '#a8a4c4'], [0.75, '#dedcf0'], [1, '#ffffff']],
+};
+local pan = m.lathe([[3.9, benchY], [4.25, -0.9], [4.3, -0.3], [4.05, -0.3], [3.95, -0.8], [2.2, -0.8]]) {
+  round: 0.12,
+  sides: 56,
+  color: [[0, '#3f86c4'], [0.6, '#5ca6e0'], [0.93, '#82c4f2'], [1, '#c4e6fc']],
+};
 
 local bowl = m.group([
   m.lathe([[0.55, 0], [0.95, 0.35], [1.1, 0.85], [0.98, 0.85], [0.9, 0.5]]) { round: 0.06, color: '#fffaf0' },
@@ -72,23 +84,22 @@ kit.game('ab1_', 'enterGame_taoYi') {
   AudioPlayer: { clip: 'taoYi/hum', loop: true, playOnEnable: true },
   children: [
     stage.camera([0, 18, -42.3], at=[0, 2.6, 0], fieldOfView=20.6, hue='mint') { Sky:: null },
-    stage.light(softness=0.3, distance=65, height=46),
-    kit.canvas('Workshop', [kit.image('Wall', 'taoYi/workshop', [0, 440])]) { Canvas+: { space: 'Camera', distance: 80 } },
-    stage.backdrop('Bench', m.plane([16, 19]), stage.matte() { texture: 'taoYi/bench' }, [0, benchY, -4]),
-    stage.solid('Pan', pan, stage.plastic('#6db4e8') { gloss: 0.6 }),
+    // The shadows are painted, which is much cheaper without a GPU.
+    stage.light(height=46) { Light+: { shadowStrength: 0 } },
+    kit.canvas('Workshop', [kit.image('Wall', 'taoYi/workshop', [0, 440])]) { Canvas+: { space: 'Camera', distance: 80, sortingOrder: -2 } },
+    lying('Bench', 'taoYi/bench', [0, benchY, -4], [16, 19]),
+    lying('VaseShadow', 'taoYi/shadow', [0, 0.02, 0], [7.2, 7.2]),
+    stage.solid('Pan', pan, stage.matte() { rim: 0 }),
     kit.group('Wheel', [
-      stage.backdrop('Head', head, stage.matte() { texture: 'taoYi/head' }),
+      stage.solid('Head', head, stage.glowing('#ffffff') { texture: 'taoYi/head' }),
       // A hair off centre, as clay always is.
-      stage.solid('Vase', clay, stage.clay() { texture: 'taoYi/clay', gloss: 0.56, rim: 0.2 }, [0.02, startY, 0]) {
-        MeshRenderer+: { receivesShadows: false },
-      },
+      stage.solid('Vase', clay, stage.clay() { texture: 'taoYi/clay', gloss: 0.56, rim: 0.2 }, [0.02, startY, 0]),
     ]),
     kit.group('Rings', std.map(ring, rings), [0, startY, 0]),
     stage.solid('Bowl', bowl, stage.plastic(), [-2.85, benchY, -5.6]),
     stage.solid('Trimmer', trimmer, stage.rubber(), [-0.1, benchY + 0.13, -5.6], [90, 72, 0]),
     stage.solid('Needle', needle, stage.rubber(), [0.2, benchY + 0.13, -6.3], [90, 82, 0]),
-    stage.solid('Sponge', m.box([1.05, 0.6, 1.15], 0.27), stage.clay() { texture: 'taoYi/sponge', emission: '#241a00' }, [2.9, benchY + 0.3, -5.5], [0, 28, 0]) {
-      MeshRenderer+: { receivesShadows: false },
+    stage.solid('Sponge', m.box([1.05, 0.6, 1.15], 0.27), stage.clay() { texture: 'taoYi/sponge', emission: '#140c00' }, [2.9, benchY + 0.3, -5.5], [0, 28, 0]) {
       PotterSponge: { wheel: '/', slip: '#Splash', rubbing: '.', dabs: kit.numbered('taoYi/dab', 4) },
       AudioPlayer: { clip: 'taoYi/rub', loop: true, playOnEnable: true, volume: 0 },
     },
