@@ -100,7 +100,8 @@ class MaterialSprite : public SpriteRenderer {
 
  private:
   void onLateUpdate() override {
-    if (material->texture && (!sprite || sprite->texture != material->texture)) sprite = Sprite::create(material->texture);
+    if (material->texture && (!sprite || sprite->texture != material->texture))
+      sprite = Sprite::create(material->texture);
   }
 };
 
