@@ -15,4 +15,5 @@
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
   ['xiaoBi', 'sky'],
+  ['muTouRen', 'leaf'],
 ]

@@ -1,9 +1,10 @@
 local figures = import 'figures.libsonnet';
 
 local player = 8;
+local runs = ['sprint', 'flail', 'hop', 'glide', 'waddle', 'march', 'waddle', 'sprint', 'glide', 'hop'];
 
 [
-  figures.toy(number, detail=if number == player then 2 else 1, clips='figures/clips', state='idle_1') {
+  figures.toy(number, detail=if number == player then 2 else 1, clips='figures/clips-' + runs[number - 1], state='idle_1') {
     name: 'PAA_' + number,
     resource: 'squid_assetbundle/PlayerAndAIs/' + self.name,
     package: 'squid_assetbundle',

@@ -5,13 +5,12 @@ local moves = import 'figureClips.libsonnet';
 local x(degrees) = [degrees, 0, 0];
 local wound(clip, turns=1) = clip { objects+: { Key: { rotation: anim.spin(clip.length, [0, 0, 180 * turns]) } } };
 
-// Runs
+// Ways of running. Each makes a set of its own, "clips-<way>", in which it is the state "Running".
 
 local run(gait, seconds) = wound(moves.tracks(gait) { length: seconds, loop: true });
 local sprint = moves.gait(stride=52, knee=95, swing=58, elbow=75, lean=12, bounce=0.06);
 local runs = {
-  Running: run(sprint, 0.44),
-  // What the rest of the field runs like.
+  sprint: run(sprint, 0.44),
   waddle: run(moves.gait(30, 40, 14, 10, 2, 0.035) { body: anim.wave([0, 0, 11], phase=0.25), armR: [0, 0, 42], armL: [0, 0, -42] }, 0.42),
   flail: run(sprint { face: 'laugh', armR: anim.wave([0, 0, 22], [-15, 0, 112]), armL: anim.wave([0, 0, 22], [-15, 0, -112]) }, 0.5),
   glide: run(moves.gait(48, 90, 0, 0, 26, 0.04) { armR: [25, 0, 82], armL: [25, 0, -82], body: anim.wave([0, 0, 6]) }, 0.52),
@@ -121,6 +120,6 @@ local cheers = {
 };
 
 {
-  clips: { include: ['kit/figureClips'], idle_1: wound(moves.clips.idle { length: 2.4 }) } + runs + falls + dives + cheers
+  clips: { include: ['kit/figureClips'], idle_1: wound(moves.clips.idle { length: 2.4 }) } + falls + dives + cheers
          + { ['muTouRen_onPauseAction_' + n]: frozen(poses[n - 1]) for n in std.range(1, 6) },
-}
+} + { ['clips-' + style]: { include: ['figures/clips'], Running: runs[style] } for style in std.objectFields(runs) }
