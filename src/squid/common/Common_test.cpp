@@ -56,7 +56,8 @@ TEST(StagedGameProps, AMarbleBuzzesLessWithEveryBounce) {
   Fixture game({.host = Host::Android});
   const Ref<Object> marble = game.spawn(R"({"children": [
     {"name": "ground", "BoxCollider": {"size": [9, 1, 9]}},
-    {"name": "Marble", "Body": {}, "SphereCollider": {}, "TQ::CollierLister": {"m_ModelName": "GlassBallSelf"}}]})")->find("Marble");
+    {"name": "Marble", "Body": {}, "SphereCollider": {}, "TQ::CollierLister": {"m_ModelName": "GlassBallSelf"}}]})")
+                                 ->find("Marble");
   for (int drop = 0; drop < 12; ++drop) {
     marble->setPosition({0, 1.5f, 0});
     game.wait(1);
@@ -75,7 +76,8 @@ TEST(StagedGameProps, GatesWaitAndMoveByTurns) {
   struct Moment {
     float seconds, height, x;
   };
-  for (const Moment& at : {Moment{1.9f, 1, 7.24f}, {2.9f, 0, 7.24f}, {4.4f, 0, -24.73f}, {6.4f, 0, 7.24f}, {7.9f, 1, 7.24f}}) {
+  for (const Moment& at :
+       {Moment{1.9f, 1, 7.24f}, {2.9f, 0, 7.24f}, {4.4f, 0, -24.73f}, {6.4f, 0, 7.24f}, {7.9f, 1, 7.24f}}) {
     game.wait(at.seconds - float(Time::now()));
     EXPECT_EQ(root->find("Up/updown02")->localScale().y, at.height) << at.seconds;
     EXPECT_EQ(root->find("Side/updown02")->localPosition().x, at.x) << at.seconds;

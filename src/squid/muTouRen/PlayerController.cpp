@@ -156,7 +156,8 @@ void PlayerController::onPlayRamdomIdleAni() {
   if (std::exchange(isPlayingRandAni, true)) return;
   m_CurrentRoleState = EOLESTATE::IDLE;
   m_rigidbody->setKinematic(true);
-  onPlayAnimation(format("muTouRen_onPauseAction_{}", canPlayRandomIdleAnis.empty() ? 1 : rng().pick(canPlayRandomIdleAnis)));
+  onPlayAnimation(
+      format("muTouRen_onPauseAction_{}", canPlayRandomIdleAnis.empty() ? 1 : rng().pick(canPlayRandomIdleAnis)));
 }
 
 void PlayerController::onPlayIdle(Action done) {
@@ -226,11 +227,12 @@ void PlayerController::onPlayPassLevel() {
   face(0);
   if (m_PlayerDirectionObj) m_PlayerDirectionObj->setActive(false);
   if (finishClip) MyAudios::Instance()->PlaySound(finishClip);
-  const float seconds = onPlayAnimation(drawAnimation({"dive_sprintingroll", "dive_standingdive", "dive_standtoroll"}), [this] {
-    isDied = true;
-    tweens.rotate(object()->child(0), Vec3(0, 180, 0), kTurnRoundSeconds).in(allTweens);
-    onPlayWin();
-  });
+  const float seconds =
+      onPlayAnimation(drawAnimation({"dive_sprintingroll", "dive_standingdive", "dive_standtoroll"}), [this] {
+        isDied = true;
+        tweens.rotate(object()->child(0), Vec3(0, 180, 0), kTurnRoundSeconds).in(allTweens);
+        onPlayWin();
+      });
   onPassLevelMoveAnimation(seconds, [this] {
     if (IsPlayer) m_WoodenManController->onWinCameraAniamtion();
   });

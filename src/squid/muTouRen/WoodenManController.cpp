@@ -50,7 +50,8 @@ void WoodenManController::onClickStartGameCB() {
 }
 
 void WoodenManController::beginPlay() {
-  for (const Ref<Object>& shown : {m_PlayerNameObj, m_UITipNode, m_UIRemainTime->object(), m_UIRemainPersonCount->object()}) {
+  for (const Ref<Object>& shown :
+       {m_PlayerNameObj, m_UITipNode, m_UIRemainTime->object(), m_UIRemainPersonCount->object()}) {
     shown->setActive(true);
   }
   m_CameraCtrl->InitCameraData();
@@ -82,7 +83,8 @@ Tween WoodenManController::turnHead(float degrees) {
 void WoodenManController::showGreenLight() {
   isInMySafeState = IsSafeState = true;
   tipText->text = MyGameManager::isChinese() ? "允许活动" : "Green Light";
-  m_safeTime = std::max(m_MinsafeTime, m_InitSafeTime - m_DiminishingSafeTimeInterval * float(m_CurrentDiminishingIndex++));
+  m_safeTime =
+      std::max(m_MinsafeTime, m_InitSafeTime - m_DiminishingSafeTimeInterval * float(m_CurrentDiminishingIndex++));
   if (!m_PlayerCtrl->onGetIsNoOperastate()) {
     bgAudioSource->pitch = bgAudioPitch;
     if (MyGameManager::IsOpenSound()) bgAudioSource->play();
@@ -127,7 +129,8 @@ void WoodenManController::onUpdate() {
 }
 
 void WoodenManController::updateFinishLine() {
-  const bool near = glm::distance(m_PlayerObj->position(), lineWinMeshRender->object()->position()) <= kSteadyLineDistance;
+  const bool near =
+      glm::distance(m_PlayerObj->position(), lineWinMeshRender->object()->position()) <= kSteadyLineDistance;
   if (!near && isInMySafeState) {
     if (!std::exchange(isTweening, true)) blinkFinishLine(true);
     return;
@@ -182,8 +185,8 @@ Color WoodenManController::lastPaint() const {
 
 void WoodenManController::onAddBloodstainTemplate(Vec3 position) {
   if (!splat_) return;
-  const Ref<Object> splat =
-      instantiate(splat_, {.parent = object(), .position = position, .rotation = rotationAround(kUp, rng().range(0, 360))});
+  const Ref<Object> splat = instantiate(
+      splat_, {.parent = object(), .position = position, .rotation = rotationAround(kUp, rng().range(0, 360))});
   for (const Ref<Tintable>& part : splat->getAllBelow<Tintable>()) part->setTint(lastPaint());
 }
 
@@ -207,7 +210,8 @@ void WoodenManController::onSetGameResult(bool win) {
 }
 
 void WoodenManController::reportResult(bool win, int gold) {
-  if (!win && m_TotalTime - m_SmallTotalTime <= kLeastSecondsForRevive) return ProjectStart::Instance->mainUI->ToGameFailCB();
+  if (!win && m_TotalTime - m_SmallTotalTime <= kLeastSecondsForRevive)
+    return ProjectStart::Instance->mainUI->ToGameFailCB();
   PauseAllGameAudioSource();
   onResultCB(win, gold);
 }

@@ -60,7 +60,8 @@ void WoodenManController::onWake() {
   VQFramework::LoadConfigData::_Map_level1_obstacleManager.loaded();
   bindObjects();
   m_PlayerCtrl->onInitRoleData(0, this);
-  for (const Ref<Object>& hidden : {m_WarningUIObj, m_UIStopNode, m_UITipNode, m_PlayerNameObj}) hidden->setActive(false);
+  for (const Ref<Object>& hidden : {m_WarningUIObj, m_UIStopNode, m_UITipNode, m_PlayerNameObj})
+    hidden->setActive(false);
   m_Bt_StartGame->setActive(true);
   m_Bt_StartGame->get<Button>()->clicked.add(this, [this] { onClickStartGameCB(); });
 
@@ -134,7 +135,8 @@ void WoodenManController::placeRunners() {
   }
   constexpr int kMostRunners = 200;
   for (int id = 1; id < std::min(m_TotalRoleCount, kMostRunners); ++id) {
-    const auto& [number, model] = models[MyGameManager::isTestCharacetrMode ? kTestModelIndex : (id - 1) % (kModels - 1)];
+    const auto& [number, model] =
+        models[MyGameManager::isTestCharacetrMode ? kTestModelIndex : (id - 1) % (kModels - 1)];
     m_allRoleVecList.push_back(drawRunnerPlace());
     m_allRoleList.push_back(instantiate(templateEnemy, {.parent = object(), .position = m_allRoleVecList.back()}));
     m_allRoleList.back()->setActive(true);
@@ -174,7 +176,8 @@ void WoodenManController::placeObstacles() {
   for (int rank = 0; const Ref<Object>& group : {obstacle_level_1, obstacle_level_2, obstacle_level_3}) {
     group->setActive(rank++ < kObstacleGroupsByStage[stage]);
     if (!group->activeSelf()) continue;
-    for (const char* kind : {"Stones", "Trees"}) std::ranges::copy(group->find(kind)->children(), back_inserter(obstacles));
+    for (const char* kind : {"Stones", "Trees"})
+      std::ranges::copy(group->find(kind)->children(), back_inserter(obstacles));
   }
 
   std::vector<Vec3> taken;

@@ -1,9 +1,9 @@
 #include <deque>
 
+#include "driver/TestServer.h"
 #include "engine/assets/Package.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
-#include "driver/TestServer.h"
 #include "platform/Testing.h"
 #include "shell/ShellTesting.h"
 #include "squid/muTouRen/PlayerController.h"
@@ -246,7 +246,8 @@ TEST(RedLight, WallsAndTreesAreInTheWayButNotInTheView) {
 std::string withoutSquidContent(const TemporaryFolder& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(executableFolder() + "/resources")) {
     const std::string name = entry.path().filename();
-    if (std::ranges::count(std::array{"squid_assetbundle", "muTouRen", "figures", "panels", "game_scene_root"}, name)) continue;
+    if (std::ranges::count(std::array{"squid_assetbundle", "muTouRen", "figures", "panels", "game_scene_root"}, name))
+      continue;
     std::filesystem::create_symlink(entry, folder.path + "/" + name);
   }
   return folder.path;
@@ -256,7 +257,8 @@ TEST(RedLight, IsWonFromItsPackage) {
   TemporaryFolder resources;
   TestServer server;
   server.serveFolder(executableFolder() + "/packages");
-  RedLight game(1, {.resourceFolder = withoutSquidContent(resources), .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
+  RedLight game(1, {.resourceFolder = withoutSquidContent(resources),
+                    .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
   game.start();
   game.win();
   EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("Gun_4_2"));

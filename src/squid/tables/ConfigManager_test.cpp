@@ -31,7 +31,9 @@ TEST(ConfigTables, KeepTheGoodRowsInOrder) {
   EXPECT_FALSE(table.GetData(5) || table.JudgeHasData(8)) << "a bad row, and one behind a repeated id";
   EXPECT_EQ(table.rowOfStage(-1)->level_run_health, 7);
   EXPECT_EQ(table.rowOfStage(99)->level_run_health, 4);
-  EXPECT_THAT(takeLog(), HasSubstr("--------------->读取Map_level6_obstacle文件错误<---------------\na row has no level_run_health"));
+  EXPECT_THAT(
+      takeLog(),
+      HasSubstr("--------------->读取Map_level6_obstacle文件错误<---------------\na row has no level_run_health"));
 }
 
 TEST(ConfigTables, OneThatCannotBeReadIsTriedAgain) {
