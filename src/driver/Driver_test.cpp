@@ -1,5 +1,8 @@
 #include <sys/wait.h>
 
+#include <csignal>
+#include <filesystem>
+
 #include "driver/Testing.h"
 
 namespace calm {
@@ -38,6 +41,33 @@ TEST(Driver, ABadOptionIsOneLineAndExitCodeTwo) {
     EXPECT_EQ(outcome.exitCode, 2) << option;
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   }
+}
+
+TEST(Game, SavesInTheUsersDataFolderAndEndsCleanlyOnCtrlC) {
+  const std::string home = format("{}/calmbox-home-{}", testing::TempDir(), getpid());
+  const std::string save = home + "/calmbox/save.sqlite";
+  const pid_t game = fork();
+  if (game == 0) {
+    setenv("XDG_DATA_HOME", home.c_str(), true);
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("ALSOFT_DRIVERS", "null", true);
+    signal(SIGINT, SIG_DFL);
+    execl((executableFolder() + "/calmbox").c_str(), "calmbox", "--window", "54x96", nullptr);
+    std::_Exit(127);
+  }
+  for (int tenths = 0; tenths < 1200 && !std::filesystem::exists(save); ++tenths) usleep(100'000);
+  kill(game, SIGINT);
+  int status = -1;
+  waitpid(game, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(std::filesystem::exists(save));
+  std::filesystem::remove_all(home);
+}
+
+TEST(Game, WithoutADisplaySaysSoInOneLine) {
+  const Outcome outcome = runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "calmbox 2>&1");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output, "calmbox: there is no display to open a window on\n");
 }
 
 TEST(Driver, TheSameSeedAndCommandsGiveTheSameShot) {

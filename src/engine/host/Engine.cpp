@@ -14,6 +14,12 @@ Options runOptions;
 bool hasRun = false, isPaused = false, soundWasPaused = false;
 std::optional<int> requestedExit;
 
+std::string usersDataFolder() {
+  const char *shared = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+  // A relative XDG_DATA_HOME is to be ignored.
+  return (shared && *shared == '/' ? shared : std::string(home ? home : ".") + "/.local/share") + "/calmbox";
+}
+
 }  // namespace
 
 const Options& options() { return runOptions; }
@@ -22,6 +28,7 @@ Engine::Engine(Options chosen) {
   if (std::exchange(hasRun, true)) throw std::logic_error("a process runs the engine once: run tests through ctest");
   runOptions = std::move(chosen);
   if (runOptions.resourceFolder.empty()) runOptions.resourceFolder = executableFolder() + "/resources";
+  if (runOptions.dataFolder.empty()) runOptions.dataFolder = usersDataFolder();
   if (!runOptions.seed) {
     runOptions.seed = runOptions.simulated ? 1 : std::chrono::system_clock::now().time_since_epoch().count();
   }
