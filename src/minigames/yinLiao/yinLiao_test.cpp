@@ -43,7 +43,8 @@ TEST(FruitSlice, AFruitIsCutAgainAndAgainAndThreeCutsCount) {
     if (cut == 1) {
       EXPECT_NEAR(rootField(game, "angle").asFloat(), 45, 0.1f);
       EXPECT_EQ(pieces().size(), 2u);
-      EXPECT_EQ(game.find("*/Stroke")->get<Trail>()->pointCount(), 2);
+      EXPECT_EQ(game.find("*/Stroke")->get<Trail>()->pointCount(), 3)
+          << "where the tap was, and both ends of the stroke";
       EXPECT_TRUE(game.find("*/GameSpece/wuZi"));
     } else {
       EXPECT_GT(game.findAll("*/GameSpece/*/cutObj*/wuZi").size(), before);
