@@ -15,5 +15,6 @@
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
   ['xiaoBi', 'sky'],
+  ['jianPan', 'mint'],
   ['muTouRen', 'leaf'],
 ]
