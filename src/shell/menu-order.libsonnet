@@ -16,5 +16,6 @@
   ['jingXiDan', 'coral'],
   ['xiaoBi', 'sky'],
   ['jianPan', 'mint'],
+  ['anJian', 'lilac'],
   ['muTouRen', 'leaf'],
 ]
