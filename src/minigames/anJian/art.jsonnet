@@ -117,7 +117,15 @@ local board(rows) = svg.centred(1080, 1720, [
                                    % [[-466, 466][i % 2], [-786, 770][std.floor(i / 2)], 30 * i + 20]),
 ]);
 
-{ board: board(layout.rows) }
+// A pegboard wall for the board to hang on.
+local pegboard = svg.picture(1080, 2400, [
+  '<linearGradient id="wall" x2=".3" y2="1"><stop stop-color="#d5f5e7"/><stop offset="1" stop-color="#8fdcbf"/></linearGradient>',
+  '<rect width="1080" height="2400" fill="url(#wall)"/>',
+  '<defs><g id="hole"><circle cy="2" r="9" fill="#fff" opacity=".55"/><circle r="9" fill="#45ad8c"/><circle cy="-2" r="7" fill="#2f8a6e" opacity=".7"/></g></defs>',
+  svg.times(18 * 40, function(i) '<use href="#hole" x="%s" y="%s"/>' % [30 + 60 * (i % 18), 30 + 60 * std.floor(i / 18)]),
+], 'data-scale="0.5"');
+
+{ board: board(layout.rows), pegboard: pegboard }
 + { ['arcade-%s-%s' % [hue, look]]: arcade(hue, look == 'down') for hue in hues('arcade') for look in ['up', 'down'] }
 + { ['lamp-%s-%s' % [hue, look]]: lamp(hue, look == 'on') for hue in hues('lamp') for look in ['off', 'on'] }
 + { ['rocker-' + look]: rocker(look == 'on') for look in ['off', 'on'] }

@@ -28,7 +28,7 @@ kit.game('ab1_', 'enterGame_anJian') {
   enterGame_anJian: {},
   children: [
     kit.canvas('GameCanvas', [
-      kit.backdrop('mint'),
+      kit.image('Pegboard', 'anJian/pegboard', size=[1080, 2400]),
       kit.image('Board', 'anJian/board', boardPosition) {
         children: [button(row, i) for row in layout.rows for i in std.range(0, std.length(row.xs) - 1)],
       },

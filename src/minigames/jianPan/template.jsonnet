@@ -3,7 +3,7 @@ local kit = import 'kit.libsonnet';
 local layout = import 'keys.libsonnet';
 
 local casePosition = [0, -60];
-local lineWidth = layout.display.size[0] - 70;
+local lineWidth = layout.display.size[0] - 100;
 local ink = kit.palette.ink;
 
 local key(index, it) =
