@@ -40,7 +40,8 @@ TEST_P(ButtonBoard, PushButtonsGoDownWhileHeldAndTogglesStayWhereTheyAreLeft) {
   }
 
   // Toggles: a lamp that lights, a rocker and a lever. Letting go changes nothing; the next press turns them back.
-  for (const auto& [name, clip] : {std::pair("Lamp3", "anJian/latch"), {"Rocker1", "anJian/rocker"}, {"Lever5", "anJian/lever"}}) {
+  for (const auto& [name, clip] :
+       {std::pair("Lamp3", "anJian/latch"), {"Rocker1", "anJian/rocker"}, {"Lever5", "anJian/lever"}}) {
     SCOPED_TRACE(name);
     const Ref<Object> button = game.find(format("*/{}", name));
     game.tap(game.pointOf(button));

@@ -114,7 +114,7 @@ local board(rows) = svg.centred(1080, 1720, [
     for row in rows
   ]),
   svg.times(4, function(i) '<g transform="translate(%s %s)"><circle r="13" fill="#fff" opacity=".5"/><circle cy="-1" r="11" fill="#8468cf"/><path d="M-6 0H6" stroke="#e8defc" stroke-width="3" stroke-linecap="round" transform="rotate(%s)"/></g>'
-                                   % [[-466, 466][i % 2], [-786, 770][std.floor(i / 2)], 30 * i + 20]),
+                           % [[-466, 466][i % 2], [-786, 770][std.floor(i / 2)], 30 * i + 20]),
 ]);
 
 // A pegboard wall for the board to hang on.

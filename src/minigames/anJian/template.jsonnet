@@ -1,6 +1,6 @@
-local buttons = import 'minigames/buttons/buttons.libsonnet';
-local kit = import 'kit.libsonnet';
 local layout = import 'board.libsonnet';
+local kit = import 'kit.libsonnet';
+local buttons = import 'minigames/buttons/buttons.libsonnet';
 
 local boardPosition = [0, -100];
 
@@ -19,10 +19,14 @@ local button(row, i) =
   local hue = { hue: if std.objectHas(row, 'hues') then row.hues[i] else '' };
   local letter(sunk) = if row.kind == 'key' then [kit.text('Letter', row.letters[i], 72, [0, if sunk then -4 else 12])] else [];
   local clip(name) = if std.objectHas(kind, name) then 'anJian/%s%d' % [kind[name], take] else null;
-  buttons.pressButton(std.asciiUpper(row.kind[0]) + row.kind[1:] + (i + 1), [row.xs[i], row.y], kind.size,
+  buttons.pressButton(std.asciiUpper(row.kind[0]) + row.kind[1:] + (i + 1),
+                      [row.xs[i], row.y],
+                      kind.size,
                       kit.image('Down', 'anJian/' + kind.down % hue) { children: letter(true) },
                       kit.image('Up', 'anJian/' + kind.up % hue) { children: letter(false) },
-                      clip('downClip'), clip('upClip'), kind.toggle);
+                      clip('downClip'),
+                      clip('upClip'),
+                      kind.toggle);
 
 kit.game('ab1_', 'enterGame_anJian') {
   enterGame_anJian: {},

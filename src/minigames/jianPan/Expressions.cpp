@@ -129,8 +129,8 @@ std::string OperatorBase::toString() const { return "运算符：" + OperatorNam
 double OperatorBase::Calculate(const std::vector<double>* operands) const {
   if (!operands) throw std::invalid_argument("找不到操作数。");
   if (int(operands->size()) != OperandCount()) {
-    throw std::invalid_argument(fmt::format("{} 运算符需要 {} 个操作数，但只找到 {} 个。", OperatorSymbol(),
-                                            OperandCount(), operands->size()));
+    throw std::invalid_argument(
+        fmt::format("{} 运算符需要 {} 个操作数，但只找到 {} 个。", OperatorSymbol(), OperandCount(), operands->size()));
   }
   return OnCalculate(*operands);
 }

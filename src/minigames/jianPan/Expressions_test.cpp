@@ -19,11 +19,11 @@ TEST(Expressions, GiveAValueAndAStatus) {
     double value, status;
   };
   const Row rows[] = {
-      {"2+3*4", 14, 0},      {"(2+3)*4", 20, 0}, {"2^3^2", 512, 0}, {"-2^2", 4, 0},   {"5--3-1", 7, 0},
-      {"-7%3", -1, 0},       {"1 << 4 or 1", 17, 0}, {"~5 AND -3", -8, 0}, {"1<<33", 2, 0}, {"-8>>1", -4, 0},
-      {".5+5.", 5.5, 0},     {"5+3C", 8, 0},     {"1/0", kInfinity, 0}, {"0/0", std::nan(""), 0},
-      {"5+", 0, -1},         {"", 0, -1},        {"()", 0, -1},    {"2(3)", 0, -1},  {"2+3)", 0, -1},
-      {"5~3", 0, -1},        {"*5", 0, -1},      {"1.2.3", 0, -1},
+      {"2+3*4", 14, 0},  {"(2+3)*4", 20, 0},     {"2^3^2", 512, 0},     {"-2^2", 4, 0},           {"5--3-1", 7, 0},
+      {"-7%3", -1, 0},   {"1 << 4 or 1", 17, 0}, {"~5 AND -3", -8, 0},  {"1<<33", 2, 0},          {"-8>>1", -4, 0},
+      {".5+5.", 5.5, 0}, {"5+3C", 8, 0},         {"1/0", kInfinity, 0}, {"0/0", std::nan(""), 0}, {"5+", 0, -1},
+      {"", 0, -1},       {"()", 0, -1},          {"2(3)", 0, -1},       {"2+3)", 0, -1},          {"5~3", 0, -1},
+      {"*5", 0, -1},     {"1.2.3", 0, -1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.input);
@@ -63,8 +63,8 @@ TEST(Expressions, SplitIntoFreshTokensThatSayWhatTheyAre) {
 
   const auto plus = Expressions::TryGetOperator("+", number);
   const std::vector<double> one{1};
-  EXPECT_THAT([&] { plus->Calculate(&one); },
-              testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("+ 运算符需要 2 个操作数，但只找到 1 个。")));
+  EXPECT_THAT([&] { plus->Calculate(&one); }, testing::ThrowsMessage<std::invalid_argument>(
+                                                  testing::StrEq("+ 运算符需要 2 个操作数，但只找到 1 个。")));
   EXPECT_THROW(plus->Calculate(nullptr), std::invalid_argument);
 }
 

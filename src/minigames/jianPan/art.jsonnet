@@ -9,7 +9,11 @@ local faceHeight = layout.height - layout.side;
 local cap(width, hue, pressed) =
   local travel = if pressed then layout.travel else 0, top = -half + travel, colours = palette[hue];
   svg.centred(width + 60, layout.height + 64, [
-    svg.rect(-width / 2 + 4, top + (if pressed then 8 else 16), width - 8, faceHeight, 40,
+    svg.rect(-width / 2 + 4,
+             top + (if pressed then 8 else 16),
+             width - 8,
+             faceHeight,
+             40,
              'fill="#3d3a50" opacity="%.2f" filter="url(#near)"' % (if pressed then 0.22 else 0.3)),
     svg.rect(-width / 2, half - faceHeight, width, faceHeight, 40, 'fill="%s"' % colours.dark),
     svg.rect(-width / 2, top, width, faceHeight, 40, 'fill="url(#%s)"' % hue),
@@ -20,7 +24,11 @@ local cap(width, hue, pressed) =
   ]);
 
 // The hollows that the keys stand in, cut into the case.
-local well(key) = svg.rect(key.position[0] - key.width / 2 - 9, -key.position[1] - half - 8, key.width + 18, layout.height + 18, 48,
+local well(key) = svg.rect(key.position[0] - key.width / 2 - 9,
+                           -key.position[1] - half - 8,
+                           key.width + 18,
+                           layout.height + 18,
+                           48,
                            'fill="url(#well)"');
 
 local display = layout.display;

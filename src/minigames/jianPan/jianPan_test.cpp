@@ -40,29 +40,28 @@ TEST_P(Calculator, ShowsRoundedResultsAndStartsAgainAfterThem) {
   game.gallery(shot("start"));
   EXPECT_TRUE(game.find("*/Display/Zero"));
 
-  type("=");
-  EXPECT_EQ(display(), Lines("", ""));
-  type("1/3=");
-  EXPECT_EQ(display(), Lines("1/3", "0.33333"));
-  EXPECT_FALSE(game.find("*/Display/Zero"));
-  type("=");
-  EXPECT_EQ(display(), Lines("1/3", "0.33333"));
-  type("+");
-  EXPECT_EQ(display(), Lines("+", ""));
-  type("2/3=");
-  EXPECT_EQ(display(), Lines("+2/3", "0.66667"));
-  type("0.000005=");
-  EXPECT_EQ(display(), Lines("0.000005", "0"));
-  type("0.00001=");
-  EXPECT_EQ(display(), Lines("0.00001", "1E-05"));
-  type("(99999^4)=");
-  EXPECT_EQ(display(), Lines("(99999^4)", "9.99960000599996E+19"));
-  type("-2^.5=");
-  EXPECT_EQ(display(), Lines("-2^.5", GetParam().undefined));
-  type("-1/0=");
-  EXPECT_EQ(display(), Lines("-1/0", GetParam().minusInfinity));
-  type("1/0=");
-  EXPECT_EQ(display(), Lines("1/0", GetParam().infinity));
+  // Keys, then what the input and the result lines show.
+  struct Step {
+    std::string keys, input, result;
+  };
+  const Step steps[] = {
+      {"=", "", ""},
+      {"1/3=", "1/3", "0.33333"},
+      {"=", "1/3", "0.33333"},
+      {"+", "+", ""},
+      {"2/3=", "+2/3", "0.66667"},
+      {"0.000005=", "0.000005", "0"},
+      {"0.00001=", "0.00001", "1E-05"},
+      {"(99999^4)=", "(99999^4)", "9.99960000599996E+19"},
+      {"-2^.5=", "-2^.5", GetParam().undefined},
+      {"-1/0=", "-1/0", GetParam().minusInfinity},
+      {"1/0=", "1/0", GetParam().infinity},
+  };
+  for (const Step& step : steps) {
+    type(step.keys);
+    EXPECT_EQ(display(), Lines(step.input, step.result)) << step.keys;
+    EXPECT_EQ(bool(game.find("*/Display/Zero")), step.input.empty()) << step.keys;
+  }
   game.gallery(shot("play"));
   // That was the fiftieth press, which filled the bar.
   ASSERT_FLOAT_EQ(bar(), 100);
@@ -99,8 +98,8 @@ TEST_P(Calculator, KeepsFifteenCharactersAndFillsTheBarByTwoAtEveryPress) {
   EXPECT_FALSE(seven->find("Down")->activeInHierarchy());
   EXPECT_TRUE(seven->find("Up")->activeInHierarchy());
   EXPECT_EQ(line("Input"), "7");
-  EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::AllOf(testing::HasSubstr("jianPan/keyDown"),
-                                                                 testing::HasSubstr("jianPan/keyUp")));
+  EXPECT_THAT(game.run("sounds")["clips"].dump(),
+              testing::AllOf(testing::HasSubstr("jianPan/keyDown"), testing::HasSubstr("jianPan/keyUp")));
 
   type("*6=");
   while (bar() < 96) type("1");

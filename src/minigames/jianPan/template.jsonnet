@@ -1,6 +1,6 @@
-local buttons = import 'minigames/buttons/buttons.libsonnet';
-local kit = import 'kit.libsonnet';
 local layout = import 'keys.libsonnet';
+local kit = import 'kit.libsonnet';
+local buttons = import 'minigames/buttons/buttons.libsonnet';
 
 local casePosition = [0, -60];
 local lineWidth = layout.display.size[0] - 100;
@@ -11,12 +11,17 @@ local key(index, it) =
   local travel = if it.text == '=' then 'equals' else 'key';
   local take = index % 4 + 1;
   local colour = if it.hue == 'coral' then '#ffffff' else ink;
-  local label(sunk) = kit.text('Label', it.label, if it.text == '.' then 110 else 86,
-                               [0, layout.side / 2 - (if sunk then layout.travel else 0) + (if it.text == '.' then 22 else 4)], colour) {
+  local label(sunk) = kit.text('Label',
+                               it.label,
+                               if it.text == '.' then 110 else 86,
+                               [0, layout.side / 2 - (if sunk then layout.travel else 0) + (if it.text == '.' then 22 else 4)],
+                               colour) {
     // A power is written as a raised y after the x.
     children: if it.text == '^' then [kit.text('Exponent', 'y', 56, [30, 26], colour)] else [],
   };
-  buttons.pressButton('btn_' + it.text, it.position, [it.width, layout.height],
+  buttons.pressButton('btn_' + it.text,
+                      it.position,
+                      [it.width, layout.height],
                       kit.image('Down', sprite('down')) { children: [label(true)] },
                       kit.image('Up', sprite('up')) { children: [label(false)] },
                       'jianPan/' + (if it.text == '=' then 'equalsDown' else 'keyDown' + take),
