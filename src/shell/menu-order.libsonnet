@@ -15,7 +15,7 @@
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
   ['xiaoBi', 'sky'],
-  ['jianPan', 'mint'],
-  ['anJian', 'lilac'],
+  ['jianPan', 'honey'],
+  ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
 ]

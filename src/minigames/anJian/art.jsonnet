@@ -143,7 +143,7 @@ local pegboard = svg.picture(1080, 2400, [
     svg.rect(40, 22, 320, 264, 42, 'fill="none" stroke="url(#rim)" stroke-width="4"'),
     place(arcade('coral', false), 128, 104, 156, 156),
     place(lamp('honey', true), 276, 100, 128, 134),
-    place(lever(true), 120, 232, 78, 128),
+    place(lever(true), 118, 234, 92, 152),
     place(rocker(true), 262, 226, 150, 132),
   ]),
 }
