@@ -62,6 +62,7 @@ TEST_P(Calculator, ShowsRoundedResultsAndStartsAgainAfterThem) {
     EXPECT_EQ(display(), Lines(step.input, step.result)) << step.keys;
     EXPECT_EQ(bool(game.find("*/Display/Zero")), step.input.empty()) << step.keys;
   }
+  game.wait(0.5f);  // the result has settled
   game.gallery(shot("play"));
   // That was the fiftieth press, which filled the bar.
   ASSERT_FLOAT_EQ(bar(), 100);

@@ -8,12 +8,13 @@ local ink = kit.palette.ink;
 
 local key(index, it) =
   local sprite(look) = 'jianPan/key-%s-%s%s' % [it.hue, look, if it.width > 200 then '-wide' else ''];
-  local travel = if it.text == '=' then 'equals' else 'key';
   local take = index % 4 + 1;
+  // The signs are drawn smaller than the digits, so they get a larger size; the point sits low.
+  local size = if it.text == '.' then 110 else if std.member('/*-+=', it.text) then 104 else 86;
   local colour = if it.hue == 'coral' then '#ffffff' else ink;
   local label(sunk) = kit.text('Label',
                                it.label,
-                               if it.text == '.' then 110 else 86,
+                               size,
                                [0, layout.side / 2 - (if sunk then layout.travel else 0) + (if it.text == '.' then 22 else 4)],
                                colour) {
     // A power is written as a raised y after the x.
