@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 #include "engine/render/PostEffect.h"
 
 namespace calm {
@@ -23,13 +23,21 @@ float difference(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
   return sum / float(a.size());
 }
 
-TEST(Kaleidoscope, ItsPictureIsMirroredAndMoves) {
-  constexpr float kAlike = 25, kUnlike = 50;
+class KaleidoscopeLooks : public testing::Test {
+ protected:
+  explicit KaleidoscopeLooks(Options options = {}) : game(std::move(options)) {}
   Play game;
+};
+
+using KaleidoscopeEverywhere = InEveryLook<KaleidoscopeLooks>;
+CALM_IN_EVERY_LOOK(KaleidoscopeEverywhere);
+
+TEST_P(KaleidoscopeEverywhere, ItsPictureIsMirroredAndMoves) {
+  constexpr float kAlike = 25, kUnlike = 50;
   game.launch("enterGame_huaTong");
   const auto roll = [&] { return game.field("*huaTong(Clone)/Camera", "Mirror", "_roll").asFloat(); };
   game.wait(3);
-  game.gallery("huaTong-start");
+  gallery("huaTong-start");
 
   const Bitmap picture = game.picture();
   const std::vector<Vec3> first = ray(picture, roll() + 8);
@@ -42,9 +50,9 @@ TEST(Kaleidoscope, ItsPictureIsMirroredAndMoves) {
   // The pattern itself changes; it does not merely turn.
   game.wait(4);
   EXPECT_GT(difference(first, ray(game.picture(), roll() + 8)), kUnlike);
-  game.gallery("huaTong-play");
+  gallery("huaTong-play");
   game.wait(15);
-  game.gallery("huaTong-end");
+  gallery("huaTong-end");
 }
 
 TEST(Kaleidoscope, HasAtLeastOneWedgeAndWrapsOnlyForwards) {
