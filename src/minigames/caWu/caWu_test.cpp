@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "engine/ui/Image.h"
 #include "minigames/caWu/Pennello_CaBoLi.h"
 
@@ -36,13 +36,7 @@ Ref<enterGame_caWu_2> launch(Play& game) {
   return game.find("*caWu(Clone)")->get<enterGame_caWu_2>();
 }
 
-class FoggedWindowLooks : public testing::Test {
- protected:
-  explicit FoggedWindowLooks(Options options = {}) : game(std::move(options)) {}
-  Play game;
-};
-
-using FoggedWindowOnScreen = InEveryLook<FoggedWindowLooks>;
+using FoggedWindowOnScreen = InEveryLook<PlayTest>;
 CALM_IN_EVERY_LOOK(FoggedWindowOnScreen);
 
 TEST_P(FoggedWindowOnScreen, IsWipedCleanOverBothPicturesInTurn) {

@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace calm {
@@ -55,13 +55,7 @@ void solve(Play& game, Vec2 cells, const std::function<void()>& shot) {
   ASSERT_FALSE(rootField(game, "canMove").asBool());
 }
 
-class MazeLooks : public testing::Test {
- protected:
-  explicit MazeLooks(Options options = {}) : game(std::move(options)) {}
-  Play game;
-};
-
-using MazeEverywhere = InEveryLook<MazeLooks>;
+using MazeEverywhere = InEveryLook<PlayTest>;
 CALM_IN_EVERY_LOOK(MazeEverywhere);
 
 TEST_P(MazeEverywhere, BothMazesAreSolvedAndTakeTurns) {

@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "engine/audio/Audio.h"
 #include "gameplay/erase/DiscEraser.h"
 
@@ -43,13 +43,7 @@ TEST(CucumberPeel, SlidesAndSoundsOnlyWhileHeld) {
   EXPECT_EQ(game.state()["bar"].asFloat(), 10);
 }
 
-class CucumberPeelLooks : public testing::Test {
- protected:
-  explicit CucumberPeelLooks(Options options = {}) : game(std::move(options)) {}
-  Play game;
-};
-
-using CucumberPeelEverywhere = InEveryLook<CucumberPeelLooks>;
+using CucumberPeelEverywhere = InEveryLook<PlayTest>;
 CALM_IN_EVERY_LOOK(CucumberPeelEverywhere);
 
 TEST_P(CucumberPeelEverywhere, ThreePassesPeelACucumberAndTheSixthFillsTheBar) {

@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "engine/effects/Line.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/slice/Slicer.h"
@@ -87,13 +87,7 @@ TEST(FruitSlice, AShadowThatOutlivesItsFruitDoesNoHarm) {
   game.wait(1);
 }
 
-class FruitSliceLooks : public testing::Test {
- protected:
-  explicit FruitSliceLooks(Options options = {}) : game(std::move(options)) {}
-  Play game;
-};
-
-using FruitSliceEverywhere = InEveryLook<FruitSliceLooks>;
+using FruitSliceEverywhere = InEveryLook<PlayTest>;
 CALM_IN_EVERY_LOOK(FruitSliceEverywhere);
 
 TEST_P(FruitSliceEverywhere, WavesGrowUntilTheBarIsFullAndWaitForThePopup) {

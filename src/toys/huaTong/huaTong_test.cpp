@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "engine/render/PostEffect.h"
 
 namespace calm {
@@ -23,13 +23,7 @@ float difference(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
   return sum / float(a.size());
 }
 
-class KaleidoscopeLooks : public testing::Test {
- protected:
-  explicit KaleidoscopeLooks(Options options = {}) : game(std::move(options)) {}
-  Play game;
-};
-
-using KaleidoscopeEverywhere = InEveryLook<KaleidoscopeLooks>;
+using KaleidoscopeEverywhere = InEveryLook<PlayTest>;
 CALM_IN_EVERY_LOOK(KaleidoscopeEverywhere);
 
 TEST_P(KaleidoscopeEverywhere, ItsPictureIsMirroredAndMoves) {
