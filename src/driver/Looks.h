@@ -37,8 +37,8 @@ class InEveryLook : public Base, public testing::WithParamInterface<Look> {
 }  // namespace calm
 
 /// Runs the TEST_Ps of an InEveryLook fixture in every look.
-#define CALM_IN_EVERY_LOOK(fixture)                                                    \
-  INSTANTIATE_TEST_SUITE_P(, fixture, testing::ValuesIn(::calm::kLooks),               \
-                           [](const testing::TestParamInfo<::calm::Look>& info) {      \
+#define CALM_IN_EVERY_LOOK(fixture)                                                          \
+  INSTANTIATE_TEST_SUITE_P(, fixture, testing::ValuesIn(::calm::kLooks),                     \
+                           [](const testing::TestParamInfo<::calm::Look>& info) {            \
                              return info.param.language + std::to_string(info.param.height); \
                            })

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/Takes.h"
 #include "gameplay/erase/DiscEraser.h"
 #include "minigames/xiaoBi/PeelRibbon.h"
 #include "shell/MyGameManager.h"
@@ -84,7 +85,7 @@ class xiaoHuangGua : public MiniGame {
       curHuangGuaPians.push_back(place(piece, huangGuaPiansPar, rng().pick(huangGuanPianStartPos)));
     }
     curl->length = 0;
-    playEffect(rng().pick(dropClips));
+    playEffect(drops.next(dropClips));
     if (gameStage != std::ssize(kPeelShares)) return;
 
     isPlayingTween = false;
@@ -102,6 +103,8 @@ class xiaoHuangGua : public MiniGame {
   }
 
  private:
+  Takes drops;
+
   void onStart() override { StartGame(); }
 
   void onUpdate() override {
