@@ -161,8 +161,8 @@ class xiaoHuangGua : public MiniGame {
 CALM_COMPONENT(xiaoHuangGua) {
   FIELDS(state_1_start, state_1_end, state_2_start, state_2_end, state_3_start, state_3_end, huangGuanPianStartPos,
          huangGuaTemplate, huangGuaPianTemplates, gameSpace, huangGuaPiansPar, curHuangGua, GameStage);
-  FIELDS(curHuangGuaPians, xiaoHuangGuaClip, isPlayingTween, peeler, curl, spray, sparkle, effectPlayer,
-         dropClips, doneClip);
+  FIELDS(curHuangGuaPians, xiaoHuangGuaClip, isPlayingTween, peeler, curl, spray, sparkle, effectPlayer, dropClips,
+         doneClip);
 }
 
 /// The press area.
