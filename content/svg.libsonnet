@@ -32,4 +32,19 @@ local palette = import 'palette.libsonnet';
     + self.rect(x, y + lip, width, height - lip, radius, 'fill="' + palette[hue].dark + '"')
     + self.rect(x, y, width, height - lip, radius, 'fill="url(#' + hue + ')"')
     + self.rect(x + 5, y + 5, width - 10, height - lip - 10, radius - 4, 'fill="none" stroke="url(#rim)" stroke-width="5"'),
+
+  // Flags on a string that runs from `from` to `to` and sags towards `bend`, each hanging square to it. The flags take
+  // the hues in turn; at `size` 1 they are 84 wide.
+  bunting(from, bend, to, count, hues, size=1)::
+    local at(t, axis) = (1 - t) * (1 - t) * from[axis] + 2 * t * (1 - t) * bend[axis] + t * t * to[axis];
+    local slope(t, axis) = (1 - t) * (bend[axis] - from[axis]) + t * (to[axis] - bend[axis]);
+    local flag = 'M-42 0H42L0 84z';
+    '<path d="M%s %sQ%s %s %s %s" fill="none" stroke="#b07a45" stroke-width="5"/>' % (from + bend + to)
+    + self.times(count, function(i)
+      local t = (i + 0.5) / count, hue = hues[i % std.length(hues)];
+      |||
+        <g transform="translate(%.2f %.2f) rotate(%.2f) scale(%s)" stroke-linejoin="round">
+          <path d="%s" transform="translate(6 8)" fill="#3d3a50" opacity=".13"/><path d="%s" fill="url(#%s)" stroke="%s" stroke-width="5"/>
+          <circle cy="28" r="9" fill="#fffaf0"/></g>
+      ||| % [at(t, 0), at(t, 1), std.atan(slope(t, 1) / slope(t, 0)) * 57.29577951, size, flag, flag, hue, palette[hue].mid]),
 }

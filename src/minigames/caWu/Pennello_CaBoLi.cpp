@@ -12,14 +12,15 @@ namespace {
 
 constexpr ProgressStep kStrokeProgress{.step = 0.4f, .smallStep = 0.001f, .above = 99};
 constexpr int kPixelsPerStamp = 3, kLargestSheet = 4096;
-constexpr int kTouchChannel = 0, kStrokeChannel = 1;
+constexpr int kTouchChannel = 0, kStrokeChannel = 1, kRubChannel = 2;
+constexpr float kRubVolume = 0.55f;
 constexpr int kStrokeVibrationMs = 7;
 
 }  // namespace
 
 CALM_COMPONENT(Pennello_CaBoLi) {
   FIELDS(pennelloCancellino, pennelloAppannato, pennelloGesso, gomma, gommaAppannato, resX, resY, precisione, numColore,
-         colori, colore, coloreFoglio, huTutexs, pixelUV, suonoTocco, suonoStriscia, suonoCancellino);
+         colori, colore, coloreFoglio, huTutexs, pixelUV, suonoTocco, suonoStriscia, suonoCancellino, suonoStrofinio);
   FIELDS(sogliaCambioDirezione, magnitudeStriscia, mosso, riferimentoVetro, sfondoVetro, curPaintIndex, materialeFoglio,
          materialeSfondo, enterGame_CaWu_2, enterGame_CaWu_22, tu_Qing_1, tu_Qing_2);
   HANDLERS(CambiaColore, Cancellino, CancellaCanvas, DisegnaSfondo);
@@ -74,6 +75,8 @@ void Pennello_CaBoLi::followStroke(const Touch& touch) {
     if (!gomma) MyGameManager::Vibrate(kStrokeVibrationMs);
   }
   if (!mosso) return;
+  if (suonoStrofinio && touch.phase == TouchPhase::Moved && !gomma)
+    GestoreSuoni::Instance()->Play(suonoStrofinio, 1, 0.15f, kRubVolume, kRubChannel, true);
   const Vec3 before(std::exchange(oldDelta, touch.delta), 0), now(touch.delta, 0);
   if (brisk && Fingers::isMovement(before) && angleBetween(before, now) > sogliaCambioDirezione) reportStroke();
 }

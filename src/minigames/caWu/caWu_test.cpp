@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/PlayTest.h"
 #include "engine/ui/Image.h"
 #include "minigames/caWu/Pennello_CaBoLi.h"
 
@@ -36,13 +36,12 @@ Ref<enterGame_caWu_2> launch(Play& game) {
   return game.find("*caWu(Clone)")->get<enterGame_caWu_2>();
 }
 
-class FoggedWindowOnScreen : public testing::TestWithParam<int> {};
+using FoggedWindowOnScreen = InEveryLook<PlayTest>;
+CALM_IN_EVERY_LOOK(FoggedWindowOnScreen);
 
 TEST_P(FoggedWindowOnScreen, IsWipedCleanOverBothPicturesInTurn) {
-  Play game({.screen = {1080, GetParam()}});
-  const std::string name = GetParam() == 1920 ? "caWu" : "caWu-tall";
   const Ref<enterGame_caWu_2> window = launch(game);
-  game.gallery(name + "-start");
+  gallery("caWu-start");
 
   for (const int picture : {2, 1}) {
     ASSERT_TRUE(game.find(format("*/tu_Qing_{}", picture)));
@@ -50,18 +49,16 @@ TEST_P(FoggedWindowOnScreen, IsWipedCleanOverBothPicturesInTurn) {
     EXPECT_EQ(window->touchColliders, 0);
     wipeSpiral(game, Screen::size() * (picture == 2 ? Vec2(0.38f, 0.71f) : Vec2(0.4f, 0.33f)));
     EXPECT_FALSE(window->isEnd);
-    game.gallery(name + (picture == 2 ? "-play" : "-play2"));
+    gallery(picture == 2 ? "caWu-play" : "caWu-play2");
     wipeRows(game, 0.82f, 0.2f);
     ASSERT_TRUE(window->isEnd);
     EXPECT_FALSE(game.find("*/tu_hu"));
-    game.gallery(name + (picture == 2 ? "-end" : "-end2"));
+    gallery(picture == 2 ? "caWu-end" : "caWu-end2");
     ASSERT_TRUE(game.waitUntil([&] { return !window->isEnd; }, 4.1f));
     game.wait(1);
   }
   EXPECT_EQ(window->index, 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(, FoggedWindowOnScreen, testing::Values(1920, 2400));
 
 TEST(FoggedWindow, ClearsUnderTheFingerAndCountsStrokesAndTurns) {
   Play game;

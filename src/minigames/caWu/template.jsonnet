@@ -55,6 +55,7 @@ local round = {
     suonoTocco: 'caWu/touch',
     suonoStriscia: 'caWu/squeak',
     suonoCancellino: 'caWu/wipe',
+    suonoStrofinio: 'caWu/wipe',
     magnitudeStriscia: 0.002,
     sogliaCambioDirezione: 25,
     enterGame_CaWu_2: '/',

@@ -3,6 +3,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/Takes.h"
 #include "shell/MyGameManager.h"
 #include "shell/RankUI.h"
 
@@ -150,10 +151,12 @@ class miMong_player : public Component, public ContactHandler2D {
   std::vector<Asset<Clip>> knockClips;
 
  private:
+  Takes knocks;
+
   void onContactBegin(const Contact2D& contact) override {
     if (contact.object->name == kGoalName) return enterGame_MiGong_1->Win();
     if (std::abs(glm::dot(contact.relativeVelocity, contact.normal)) < kKnockSpeed) return;
-    MyAudios::Instance()->PlaySound(rng().pick(knockClips));
+    MyAudios::Instance()->PlaySound(knocks.next(knockClips));
   }
 
   void onPhysicsStep() override {

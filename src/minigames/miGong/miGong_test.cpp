@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/PlayTest.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace calm {
@@ -31,7 +31,7 @@ bool findRoute(Vec2 from, Vec2 goal, Vec2 pitch, std::vector<const Way*>& route)
 }
 
 /// Holds one button at a time, and turns as much too early as a person might.
-void solve(Play& game, Vec2 cells, const std::string& shot) {
+void solve(Play& game, Vec2 cells, const std::function<void()>& shot) {
   constexpr float kEarlyPixels = 22;
   const Vec2 pitch = Vec2(896, 1024) / cells;
   Vec2 cell = marble(game);
@@ -47,7 +47,7 @@ void solve(Play& game, Vec2 cells, const std::string& shot) {
         },
         2))
         << "stuck at step " << i;
-    if (i == route.size() / 2) game.gallery(shot);
+    if (i == route.size() / 2) shot();
     if (i + 1 == route.size() || route[i + 1] == &way) continue;
     game.up(0);
     game.frames();
@@ -55,20 +55,22 @@ void solve(Play& game, Vec2 cells, const std::string& shot) {
   ASSERT_FALSE(rootField(game, "canMove").asBool());
 }
 
-TEST(Maze, BothMazesAreSolvedAndTakeTurns) {
-  Play game;
+using MazeEverywhere = InEveryLook<PlayTest>;
+CALM_IN_EVERY_LOOK(MazeEverywhere);
+
+TEST_P(MazeEverywhere, BothMazesAreSolvedAndTakeTurns) {
   game.launch(kKey);
   game.wait(1);
-  game.gallery("miGong-start");
+  gallery("miGong-start");
   for (int map : {1, 2}) {
     ASSERT_EQ(rootField(game, "curMap").asInt(), map);
-    solve(game, map == 1 ? Vec2(7, 8) : Vec2(8, 9), map == 1 ? "miGong-play" : "miGong-second");
+    solve(game, map == 1 ? Vec2(7, 8) : Vec2(8, 9), [&] { gallery(map == 1 ? "miGong-play" : "miGong-second"); });
     game.frames();
     const Vec2 atGoal = marble(game);
     game.wait(0.6f);
     EXPECT_THAT(marble(game), IsNear(atGoal, 1));
     game.up(0);
-    game.gallery("miGong-end");
+    gallery(map == 1 ? "miGong-end" : "miGong-end2");
     EXPECT_LT(game.state()["bar"].asFloat(), 100);
     ASSERT_TRUE(game.waitUntil([&] { return game.state()["popup"].asBool(); }));
     game.closePopup();

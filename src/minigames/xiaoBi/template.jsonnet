@@ -59,7 +59,6 @@ kit.game('ab1_', 'enterGame_xiaoBi') {
     gameSpace: '#GameSpace',
     huangGuaPiansPar: '#Peels',
     xiaoHuangGuaClip: 'xiaoBi/peel',
-    hint: '#Hint',
     peeler: '#Peeler',
     curl: '#Curl',
     spray: '#Splash',
@@ -77,7 +76,7 @@ kit.game('ab1_', 'enterGame_xiaoBi') {
       prop('slice', 370, 580),
       prop('slice', 385, 470, 0, 0.96),
       prop('slice', 355, 355, 0, 1.02),
-      kit.hint('Hint', '按住屏幕削皮', 'Press and hold to peel', 540, [-34, 440]) { UiGroup: {} },
+      kit.hint('Hint', '按住屏幕削皮', 'Press and hold to peel', 540, [-34, 440]) { UiGroup: {}, HintFade: {} },
       // Seen on tall screens only.
       prop('tomato', 330, -1075),
       prop('tomato', 445, -1120, 0, 0.85),

@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/PlayTest.h"
 #include "engine/audio/Audio.h"
 #include "gameplay/erase/DiscEraser.h"
 
@@ -43,23 +43,25 @@ TEST(CucumberPeel, SlidesAndSoundsOnlyWhileHeld) {
   EXPECT_EQ(game.state()["bar"].asFloat(), 10);
 }
 
-TEST(CucumberPeel, ThreePassesPeelACucumberAndTheSixthFillsTheBar) {
-  Play game;
+using CucumberPeelEverywhere = InEveryLook<PlayTest>;
+CALM_IN_EVERY_LOOK(CucumberPeelEverywhere);
+
+TEST_P(CucumberPeelEverywhere, ThreePassesPeelACucumberAndTheSixthFillsTheBar) {
   game.launch(kKey);
   game.wait(1);
-  game.gallery("xiaoBi-start");
+  gallery("xiaoBi-start");
   for (int round = 1; round <= 6; ++round) {
     const Ref<Object> cucumber = game.find(kCucumber);
     EXPECT_TRUE(hasSkinAt(game, {0, 0}));
     EXPECT_FALSE(game.find("*/Peels/*"));
     game.down(0, kBesideIt);
     game.wait(4.9f);
-    if (round == 1) game.gallery("xiaoBi-play");
+    if (round == 1) gallery("xiaoBi-play");
     ASSERT_TRUE(game.waitUntil([&] { return sharesReached(game) == 5; }, 1.1f));
     EXPECT_FALSE(peelingIsHeard());
     game.wait(1.1f);
     game.up(0);
-    if (round == 1) game.gallery("xiaoBi-end");
+    if (round == 1) gallery("xiaoBi-end");
 
     for (int x : {-121, 0, 121}) EXPECT_FALSE(hasSkinAt(game, {x, -300}) || hasSkinAt(game, {x, 300}));
     const std::vector<Ref<Object>> peels = game.findAll("*/Peels/*");

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/Takes.h"
 #include "gameplay/erase/DiscEraser.h"
 #include "minigames/xiaoBi/PeelRibbon.h"
 #include "shell/MyGameManager.h"
@@ -16,7 +17,7 @@ constexpr ProgressStep kPressProgress{.step = 5, .smallStep = 0.1f, .above = 93}
 /// The shares of the skin's texels at which peel drops. The last one ends the round.
 constexpr std::array kPeelShares{0.057f, 0.16f, 0.255f, 0.29f, 0.44f};
 
-constexpr float kLaneChangeSeconds = 0.1f, kHintFadeSeconds = 0.2f, kCurlTurnsPerSecond = 7, kPixelsPerDrop = 22;
+constexpr float kLaneChangeSeconds = 0.1f, kCurlTurnsPerSecond = 7, kPixelsPerDrop = 22;
 constexpr float kShowOffSeconds = 0.45f, kPeelerBackSeconds = 0.2f, kPeelerAwayPixels = 920;
 
 AudioPlayer& peelingPlayer() { return *MyAudios::Instance()->audioSources.at(0); }
@@ -43,7 +44,6 @@ class xiaoHuangGua : public MiniGame {
   Asset<Clip> xiaoHuangGuaClip;
   bool isPlayingTween = false;
 
-  Ref<UiGroup> hint;
   Ref<Object> peeler;
   /// The strip that still hangs on the blade.
   Ref<PeelRibbon> curl;
@@ -84,7 +84,7 @@ class xiaoHuangGua : public MiniGame {
       curHuangGuaPians.push_back(place(piece, huangGuaPiansPar, rng().pick(huangGuanPianStartPos)));
     }
     curl->length = 0;
-    playEffect(rng().pick(dropClips));
+    playEffect(drops.next(dropClips));
     if (gameStage != std::ssize(kPeelShares)) return;
 
     isPlayingTween = false;
@@ -102,6 +102,8 @@ class xiaoHuangGua : public MiniGame {
   }
 
  private:
+  Takes drops;
+
   void onStart() override { StartGame(); }
 
   void onUpdate() override {
@@ -123,7 +125,6 @@ class xiaoHuangGua : public MiniGame {
     curHuangGua->setPosition(start->position());
     picture->setPosition(seenAt);
     tweens.moveLocal(picture, Vec3(), kLaneChangeSeconds);
-    tweens.fade(hint, 0, kHintFadeSeconds);
     heading = end->position().y > start->position().y ? 1 : -1;
 
     curHuangGuaTween = tweens.move(curHuangGua, end->position(), kPassSeconds).in(allTweens).onComplete([this] {
@@ -160,8 +161,8 @@ class xiaoHuangGua : public MiniGame {
 CALM_COMPONENT(xiaoHuangGua) {
   FIELDS(state_1_start, state_1_end, state_2_start, state_2_end, state_3_start, state_3_end, huangGuanPianStartPos,
          huangGuaTemplate, huangGuaPianTemplates, gameSpace, huangGuaPiansPar, curHuangGua, GameStage);
-  FIELDS(curHuangGuaPians, xiaoHuangGuaClip, isPlayingTween, hint, peeler, curl, spray, sparkle, effectPlayer,
-         dropClips, doneClip);
+  FIELDS(curHuangGuaPians, xiaoHuangGuaClip, isPlayingTween, peeler, curl, spray, sparkle, effectPlayer, dropClips,
+         doneClip);
 }
 
 /// The press area.

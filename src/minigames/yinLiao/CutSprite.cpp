@@ -103,7 +103,7 @@ class CutSprite : public Component, public SliceHandler {
   }
 
   void onSliced(const Slice& slice) override {
-    enterGame_qieShuiGuo_1->playCutSound(rng().pick(cutClips));
+    enterGame_qieShuiGuo_1->playCutSound(cutClips);
     for (int spout = 0; spout < kJuiceSpouts; ++spout) {
       juice->emitAt({lerp(slice.entry, slice.exit, (spout + 0.5f) / kJuiceSpouts), 0}, kDropsPerSpout);
     }

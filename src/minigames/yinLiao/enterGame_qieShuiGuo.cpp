@@ -66,8 +66,8 @@ void enterGame_qieShuiGuo::toss(Ref<Object> fruit) {
   after(life, [fruit] { fruit->destroy(); }).ownedBy(fruit);
 }
 
-void enterGame_qieShuiGuo::playCutSound(const Asset<Clip>& clip) {
-  if (std::exchange(lastCutFrame, Time::frame()) != Time::frame()) MyAudios::Instance()->PlaySound(clip);
+void enterGame_qieShuiGuo::playCutSound(const std::vector<Asset<Clip>>& takes) {
+  if (std::exchange(lastCutFrame, Time::frame()) != Time::frame()) MyAudios::Instance()->PlaySound(cuts.next(takes));
 }
 
 /// Draws a finished stroke as one straight trail, from the press to the release.

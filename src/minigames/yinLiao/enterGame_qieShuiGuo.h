@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/MiniGame.h"
+#include "gameplay/Takes.h"
 
 namespace calm {
 
@@ -18,7 +19,7 @@ class enterGame_qieShuiGuo : public MiniGame {
 
   void BirthOneWaveFirut();
   /// A stroke through a whole wave sounds like one fruit, not like nine at once.
-  void playCutSound(const Asset<Clip>& clip);
+  void playCutSound(const std::vector<Asset<Clip>>& takes);
 
   /// Every element ends up in another place.
   template <class List>
@@ -33,6 +34,7 @@ class enterGame_qieShuiGuo : public MiniGame {
   void toss(Ref<Object> fruit);
 
   std::int64_t lastCutFrame = 0;
+  Takes cuts;
 };
 
 }  // namespace calm

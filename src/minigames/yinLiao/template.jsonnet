@@ -97,7 +97,7 @@ kit.game('ab3_', 'enterGame_yinLiao') {
       glass('kiwi', -270, 0.72),
       glass('orange', -430, 0.9),
       glass('melon', 410, 0.9),
-      kit.hint('Hint', '划过水果，松手切开', 'Swipe across the fruit and let go', 740, [0, 62]) + kit.bottom,
+      kit.hint('Hint', '划过水果，松手切开', 'Swipe across the fruit and let go', 740, [0, 62]) + kit.bottom + { UiGroup: {}, HintFade: {} },
     ]),
   ],
 }

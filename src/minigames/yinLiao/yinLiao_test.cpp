@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/PlayTest.h"
 #include "engine/effects/Line.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/slice/Slicer.h"
@@ -29,7 +29,7 @@ TEST(FruitSlice, AFruitIsCutAgainAndAgainAndThreeCutsCount) {
   game.launch(kKey);
   waitForWave(game, 1);
   game.waitUntil([&] { return rootField(game, "timer").asFloat() > 1.2f; });
-  game.gallery("yinLiao-start");
+  game.gallery("yinLiao-whole");
   game.run("sounds");
   game.tap(Vec2(540, 500));
   game.wait(0.2f);
@@ -87,25 +87,28 @@ TEST(FruitSlice, AShadowThatOutlivesItsFruitDoesNoHarm) {
   game.wait(1);
 }
 
-TEST(FruitSlice, WavesGrowUntilTheBarIsFullAndWaitForThePopup) {
-  Play game;
+using FruitSliceEverywhere = InEveryLook<PlayTest>;
+CALM_IN_EVERY_LOOK(FruitSliceEverywhere);
+
+TEST_P(FruitSliceEverywhere, WavesGrowUntilTheBarIsFullAndWaitForThePopup) {
   game.launch(kKey);
   for (int wave = 1; wave <= 30 && !game.state()["popup"].asBool(); ++wave) {
     const int size = (wave - 1) % 9 + 1;
     waitForWave(game, size);
     game.wait(1.3f);
     ASSERT_EQ(std::ssize(pieces()), size);
+    if (wave == 1) gallery("yinLiao-start");
     for (int stroke = 0; stroke < 6 && bar(game) < 100; ++stroke) {
       swipe(game, pieces().at(stroke % pieces().size()), stroke % 2 ? Vec2(-260, 330) : Vec2(480, 170));
       game.wait(0.25f);
-      if (wave == 7 && stroke == 0) game.gallery("yinLiao-play");
+      if (wave == 7 && stroke == 0) gallery("yinLiao-play");
     }
     if (bar(game) >= 100) game.waitUntil([&] { return game.state()["popup"].asBool(); });
   }
   ASSERT_TRUE(game.state()["popup"].asBool());
   const Json stopped = rootField(game, "timer");
   game.wait(1);
-  game.gallery("yinLiao-end");
+  gallery("yinLiao-end");
   EXPECT_EQ(rootField(game, "timer"), stopped);
   game.closePopup();
   game.wait(0.5f);

@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/PlayTest.h"
 #include "engine/render/PostEffect.h"
 
 namespace calm {
@@ -23,13 +23,15 @@ float difference(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
   return sum / float(a.size());
 }
 
-TEST(Kaleidoscope, ItsPictureIsMirroredAndMoves) {
+using KaleidoscopeEverywhere = InEveryLook<PlayTest>;
+CALM_IN_EVERY_LOOK(KaleidoscopeEverywhere);
+
+TEST_P(KaleidoscopeEverywhere, ItsPictureIsMirroredAndMoves) {
   constexpr float kAlike = 25, kUnlike = 50;
-  Play game;
   game.launch("enterGame_huaTong");
   const auto roll = [&] { return game.field("*huaTong(Clone)/Camera", "Mirror", "_roll").asFloat(); };
   game.wait(3);
-  game.gallery("huaTong-start");
+  gallery("huaTong-start");
 
   const Bitmap picture = game.picture();
   const std::vector<Vec3> first = ray(picture, roll() + 8);
@@ -42,9 +44,9 @@ TEST(Kaleidoscope, ItsPictureIsMirroredAndMoves) {
   // The pattern itself changes; it does not merely turn.
   game.wait(4);
   EXPECT_GT(difference(first, ray(game.picture(), roll() + 8)), kUnlike);
-  game.gallery("huaTong-play");
+  gallery("huaTong-play");
   game.wait(15);
-  game.gallery("huaTong-end");
+  gallery("huaTong-end");
 }
 
 TEST(Kaleidoscope, HasAtLeastOneWedgeAndWrapsOnlyForwards) {

@@ -51,12 +51,7 @@ local iconCube(x, y, face) =
   shade: svg.picture(64, 16, '<linearGradient id="fade"><stop stop-color="#3d3a50" stop-opacity=".3"/><stop offset="1" stop-color="#3d3a50" stop-opacity="0"/></linearGradient>'
                              + svg.rect(0, 0, 64, 16, 0, 'fill="url(#fade)"')),
 
-  bunting: svg.centred(1100, 260, ['<path d="M-560-50Q0 50 560-50" fill="none" stroke="#b07a45" stroke-width="5"/>'] + [
-    local x = 112 * i, flag = 'M-42 0H42L0 84z', hue = ['coral', 'honey', 'mint', 'lilac'][(i + 4) % 4];
-    '<g transform="translate(%s %s) rotate(%s)" stroke-linejoin="round"><path d="%s" transform="translate(6 8)" fill="#3d3a50" opacity=".13"/><path d="%s" fill="url(#%s)" stroke="%s" stroke-width="5"/><circle cy="28" r="9" fill="#fffaf0"/></g>'
-    % [x, -50 * x * x / 560 / 560, -x / 55, flag, flag, hue, palette[hue].mid]
-    for i in std.range(-4, 4)
-  ]),
+  bunting: svg.centred(1100, 260, svg.bunting([-560, -50], [0, 50], [560, -50], 9, ['coral', 'honey', 'mint', 'lilac'])),
 
   // A painted band along the front of the box.
   frieze: svg.centred(1300, 52, [

@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +12,7 @@ const float kRoot2 = std::sqrt(2.f);
 
 class Tangram : public testing::Test {
  protected:
-  void SetUp() override { game.launch("enterGame_qiQiao"); }
+  explicit Tangram(Options options = {}) : game(std::move(options)) { game.launch("enterGame_qiQiao"); }
 
   Ref<Object> piece(const std::string& name) { return game.find("*/Pieces/" + name); }
 
@@ -36,7 +36,6 @@ class Tangram : public testing::Test {
 
 TEST_F(Tangram, ItsSevenPiecesFillTheSquare) {
   game.wait(1);
-  game.gallery("qiQiao-start");
   constexpr int kSamples = 240;
   const Ref<Object> pieces = game.find("*/Pieces");
   std::map<std::string, float> areas;
@@ -53,7 +52,12 @@ TEST_F(Tangram, ItsSevenPiecesFillTheSquare) {
   EXPECT_EQ(game.state()["bar"].asFloat(), 0) << "nothing stirs by itself";
 }
 
-TEST_F(Tangram, TheHouseOfTheFirstCardCanBeLaid) {
+using TangramLooks = InEveryLook<Tangram>;
+CALM_IN_EVERY_LOOK(TangramLooks);
+
+TEST_P(TangramLooks, TheHouseOfTheFirstCardCanBeLaid) {
+  game.wait(1);
+  gallery("qiQiao-start");
   struct Place {
     const char* name;
     int notches;
@@ -67,10 +71,13 @@ TEST_F(Tangram, TheHouseOfTheFirstCardCanBeLaid) {
   for (const Place& place : house) {
     turn(place.name, place.notches);
     liftTo(place.name, place.middle);
+    if (&place == &house[4]) gallery("qiQiao-play");
     game.up(0);
     game.wait(0.2f);
   }
-  game.gallery("qiQiao-play");
+  game.wait(0.5f);
+  gallery("qiQiao-end");
+  EXPECT_GT(game.state()["bar"].asFloat(), 0) << "a piece knocks as it lands";
   for (const Place& place : house) {
     EXPECT_THAT(Vec2(piece(place.name)->localPosition()) / kSide, IsNear(place.middle, 0.05f)) << place.name;
     EXPECT_NEAR(deltaAngle(piece(place.name)->euler().z, -45.f * float(place.notches)), 0, 0.01f) << place.name;
@@ -84,7 +91,6 @@ TEST_F(Tangram, RoughHandlingFeedsTheBarAndLeavesEveryPieceSquareInTheTray) {
     game.wait(0.5f);
   }
   game.wait(2);
-  game.gallery("qiQiao-end");
   EXPECT_THAT(Audio::takeStarted(), testing::Contains(testing::HasSubstr("qiQiao/slide")));
   EXPECT_GT(game.state()["bar"].asFloat(), 3);
   for (const Ref<Object>& each : game.find("*/Pieces")->children()) {

@@ -33,10 +33,7 @@ local wall(x, y) = {
   BoxCollider2D: { size: if x == 0 then [10, 2] else [2, 10], friction: 0.05 },
 };
 
-local rim = m.extrusion(m.rectangle(tray.width + 2 * tray.rim, tray.height + 2 * tray.rim), 0.42, 0.07) {
-  holes: [m.rectangle(tray.width, tray.height)],
-  round: 0.16,
-};
+local rim = wood.trayRim([tray.width, tray.height], tray.rim, 0.42, 0.07, 0.16);
 
 local flat(name, sprite, x, y, turn) = wood.sprite(name, sprite) { position: [x, y, thickness + 0.04], rotation: turn };
 
@@ -52,8 +49,8 @@ kit.game('ab2_', 'enterGame_qiQiao') {
     flat('Pencil', 'wood/pencil', -1.1, -5.9, -10),
     kit.group('Tray', [
       stage.backdrop('Floor', m.quad([tray.width + 0.2, tray.height + 0.2]), stage.matte() { texture: 'qiQiao/floor', rim: 0 }, [0, 0, thickness]),
-      stage.backdrop('Rim', rim, stage.wood('#e2ad6e'), [0, 0, 0.08]) { MeshRenderer+: { receivesShadows: false } },
-      wood.trayShadow([tray.width + 2 * tray.rim, tray.height + 2 * tray.rim]) { position: [0.07, -0.1, thickness + 0.06] },
+      stage.backdrop('Rim', rim.mesh, stage.wood('#e2ad6e'), [0, 0, 0.08]) { MeshRenderer+: { receivesShadows: false } },
+      rim.shadow { position: [0.07, -0.1, thickness + 0.06] },
       [wall(1, 0), wall(-1, 0), wall(0, 1), wall(0, -1)],
       kit.group('Pieces', std.makeArray(7, piece)),
     ], [0, tray.y]),

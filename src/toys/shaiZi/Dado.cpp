@@ -8,10 +8,12 @@ namespace {
 constexpr float kStillSpeed = 0.05f, kStillRadiansPerSecond = 0.05f;
 constexpr float kLowestMarker = -10;
 constexpr float kLowestPitch = 0.9f, kHighestPitch = 1.25f;
+/// A die that rolls over slowly only taps; one that is thrown at this speed or faster knocks at full strength.
+constexpr float kSoftestKnock = 0.2f, kHardestKnockSpeed = 6;
 
 }  // namespace
 
-CALM_COMPONENT(Dado) { FIELDS(rigid, numeri, audioSource); }
+CALM_COMPONENT(Dado) { FIELDS(rigid, numeri, audioSource, knocks); }
 
 int Dado::GetNumero() const {
   float best = kLowestMarker;
@@ -31,7 +33,10 @@ bool Dado::IsFermo() const {
 
 void Dado::Rumore() {
   audioSource->pitch = rng().range(kLowestPitch, kHighestPitch);
-  if (!audioSource->isPlaying()) audioSource->play();
+  if (audioSource->isPlaying()) return;
+  if (!knocks.empty()) audioSource->clip = rng().pick(knocks);
+  audioSource->volume = std::clamp(rigid->speed() / kHardestKnockSpeed, kSoftestKnock, 1.f);
+  audioSource->play();
 }
 
 /// A trigger on a die's corner, which makes it knock when the corner strikes something.

@@ -12,12 +12,14 @@ class Dado : public Component {
   /// A marker on each face, from one to six.
   std::vector<Ref<Object>> numeri;
   Ref<AudioPlayer> audioSource;
+  /// Takes of the knock, of which each knock plays one.
+  std::vector<Asset<Clip>> knocks;
 
   /// The face that points up.
   int GetNumero() const;
   /// Whether it lies still.
   bool IsFermo() const;
-  /// Knocks, unless the last knock is still sounding.
+  /// Knocks as hard as the die moves, unless the last knock is still sounding.
   void Rumore();
 
  protected:

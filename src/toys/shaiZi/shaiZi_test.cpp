@@ -1,6 +1,6 @@
 #include <set>
 
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -16,7 +16,7 @@ constexpr float kHalfSide = 0.575f, kPipSpacing = 0.25f;
 
 class Dice : public testing::Test {
  protected:
-  void SetUp() override { game.launch("enterGame_shaiZi"); }
+  explicit Dice(Options options = {}) : game(std::move(options)) { game.launch("enterGame_shaiZi"); }
 
   int count(const char* field) { return game.field("*shaiZi(Clone)", "Dadi", field).asInt(); }
   std::string text(const char* pattern) { return game.find(pattern)->get<Text>()->text; }
@@ -41,8 +41,11 @@ class Dice : public testing::Test {
   Play game;
 };
 
-TEST_F(Dice, AreThrownByAShakeOrTheKeyAndReadAsTheyLie) {
-  game.gallery("shaiZi-start");
+using DiceLooks = InEveryLook<Dice>;
+CALM_IN_EVERY_LOOK(DiceLooks);
+
+TEST_P(DiceLooks, AreThrownByAShakeOrTheKeyAndReadAsTheyLie) {
+  gallery("shaiZi-start");
   EXPECT_TRUE(game.find("*/Hint/Keys"));
   EXPECT_FALSE(game.find("*/Hint/Phone"));
   std::set<int> faces;
@@ -50,7 +53,7 @@ TEST_F(Dice, AreThrownByAShakeOrTheKeyAndReadAsTheyLie) {
   for (int roll = 1; roll <= 40 && (faces.size() < 6 || sevens == 0); ++roll) {
     roll % 2 ? game.shake() : game.key("X");
     game.frames(7);
-    if (roll == 1) game.gallery("shaiZi-play");
+    if (roll == 1) gallery("shaiZi-play");
     ASSERT_TRUE(waitForRoll(roll));
     const Bitmap picture = game.picture();
     int sum = 0;
@@ -67,7 +70,7 @@ TEST_F(Dice, AreThrownByAShakeOrTheKeyAndReadAsTheyLie) {
 
     const float before = bar();
     game.wait(0.5f);
-    if (sum == 7) game.gallery("shaiZi-end");
+    if (sum == 7) gallery("shaiZi-end");
     game.wait(1.1f);
     EXPECT_EQ(bar(), std::min(100.f, before + (sum == 7 ? 10 : 7)));
     game.wait(0.5f);

@@ -15,8 +15,8 @@ local die(number, position, rotation) =
   stage.solid('Die' + number, m.box([side, side, side], 0.19) { net: true }, stage.plastic() { texture: 'shaiZi/faces' }, position, rotation) {
     Body: { drag: 0.1, angularDrag: 0.5, continuous: true },
     MeshCollider: { mesh: m.box([side, side, side], 0.13) { detail: 0.3 }, convex: true, friction: 0.4, bounciness: 0.3 },
-    AudioPlayer: { clip: 'shaiZi/knock' + number },
-    Dado: { numeri: kit.numbered('Face', 6), audioSource: '.' },
+    AudioPlayer: {},
+    Dado: { numeri: kit.numbered('Face', 6), audioSource: '.', knocks: kit.numbered('shaiZi/knock', 6) },
     DieTipper: { restingHeight: side / 2 },
     children: [{ name: 'Face' + (i + 1), position: times(faceNormals[i], side / 2) } for i in std.range(0, 5)] + [
       {
@@ -34,10 +34,7 @@ local die(number, position, rotation) =
 // The walls and the lid are unseen and slippery, so that no die comes to rest leaning on one.
 local barrier(position, size) = { name: 'Wall', position: position, BoxCollider: { size: size, friction: 0, bounciness: 0.55 } };
 
-local rim = m.extrusion(m.rectangle(tray.width + 2 * tray.rim, tray.length + 2 * tray.rim), tray.height, 0.09) {
-  holes: [m.rectangle(tray.width, tray.length)],
-  round: 0.3,
-};
+local rim = wood.trayRim([tray.width, tray.length], tray.rim, tray.height, 0.09, 0.3);
 
 local flat(name, sprite, x, z) = { name: name, position: [x, -0.08, z], rotation: [90, 0, 0], SpriteRenderer: { sprite: sprite, pixelsPerUnit: 170 } };
 
@@ -77,8 +74,8 @@ kit.game('ab3_', 'enterGame_shaiZi') {
     kit.group('Tray', [
       stage.backdrop('Felt', m.plane([tray.width + 0.3, tray.length + 0.3]), stage.matte() { texture: 'shaiZi/felt', rim: 0 })
       { BoxCollider: { size: [12, 2, 12], center: [0, -1, 0], friction: 0.9, bounciness: 0.35 } },
-      stage.backdrop('Rim', rim, stage.wood('#dba263', 7), [0, tray.height / 2 - 0.1, 0], [90, 0, 0]),
-      wood.trayShadow([tray.width + 2 * tray.rim, tray.length + 2 * tray.rim]) { position: [0.18, -0.09, -0.1], rotation: [90, 0, 0] },
+      stage.backdrop('Rim', rim.mesh, stage.wood('#dba263', 7), [0, tray.height / 2 - 0.1, 0], [90, 0, 0]),
+      rim.shadow { position: [0.18, -0.09, -0.1], rotation: [90, 0, 0] },
       [barrier([way * (tray.width / 2 + 1), 2, 0], [2, 8, 12]) for way in [-1, 1]],
       [barrier([0, 2, way * (tray.length / 2 + 1)], [12, 8, 2]) for way in [-1, 1]],
       barrier([0, tray.lid + 1, 0], [12, 2, 12]),

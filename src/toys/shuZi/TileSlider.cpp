@@ -18,6 +18,8 @@ constexpr float kLean = 0.15f;
 constexpr float kFollow = 0.6f;
 constexpr float kTapTravel = 0.1f, kCommitTravel = 0.4f, kFlickSeconds = 0.06f;
 constexpr std::size_t kMostWaitingStrokes = 3;
+/// A solved board's tiles hop in turn, from the first to the last.
+constexpr float kCheerGapSeconds = 0.06f, kCheerRiseSeconds = 0.12f, kCheerFallSeconds = 0.35f, kCheerScale = 1.15f;
 
 }  // namespace
 
@@ -91,7 +93,20 @@ class TileSlider : public Component {
     co_await glide(train, commits);
     if (commits) advance(train);
     co_await seat(train, commits);
-    if (commits && inOrder()) solved();
+    if (commits && inOrder()) {
+      solved();
+      cheer();
+    }
+  }
+
+  void cheer() {
+    for (int place = 0; place < ControllerFifteen::kTiles; ++place) {
+      const Ref<Object> picture = board->cubetti.at(tileIn({place % kSide, place / kSide}))->findBelow("Picture");
+      tweens.sequence()
+          .appendInterval(kCheerGapSeconds * float(place))
+          .append(tweens.scale(picture, kCheerScale, kCheerRiseSeconds))
+          .append(tweens.scale(picture, 1, kCheerFallSeconds).ease(Ease::OutBack));
+    }
   }
 
   /// Forwards the last tile pushes the others home; backwards the first does. Both end with a knock.

@@ -1,7 +1,7 @@
 #include <queue>
 #include <unordered_set>
 
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 #include "engine/audio/Audio.h"
 #include "toys/shuZi/ControllerFifteen.h"
 
@@ -44,7 +44,7 @@ std::string solve(const Layout& start) {
 
 class SlidingTiles : public testing::Test {
  protected:
-  void SetUp() override { game.launch("enterGame_shuZi"); }
+  explicit SlidingTiles(Options options = {}) : game(std::move(options)) { game.launch("enterGame_shuZi"); }
 
   Vec2 pointOf(int place) {
     return game.pointOf("*/Board") + (Vec2(cellOf(place)) - 1.5f) * Vec2(1, -1) * kPitchPixels;
@@ -66,9 +66,12 @@ class SlidingTiles : public testing::Test {
   Play game;
 };
 
-TEST_F(SlidingTiles, IsSolvedByDragging) {
+using SlidingTilesLooks = InEveryLook<SlidingTiles>;
+CALM_IN_EVERY_LOOK(SlidingTilesLooks);
+
+TEST_P(SlidingTilesLooks, AreSolvedByDragging) {
   game.wait(1);
-  game.gallery("shuZi-start");
+  gallery("shuZi-start");
   Layout layout = shown();
   const std::string moves = solve(layout);
   ASSERT_FALSE(moves.empty());
@@ -79,10 +82,10 @@ TEST_F(SlidingTiles, IsSolvedByDragging) {
     std::swap(layout[moves[i]], layout[gap]);
     ASSERT_EQ(shown(), layout) << "move " << i;
     game.closePopup();
-    if (i == moves.size() * 3 / 4) game.gallery("shuZi-play");
+    if (i == moves.size() * 3 / 4) gallery("shuZi-play");
   }
   game.wait(0.3f);
-  game.gallery("shuZi-end");
+  gallery("shuZi-end");
   const std::vector<std::string> heard = Audio::takeStarted();
   EXPECT_THAT(heard, Contains("shuZi/solved").Times(1));
   EXPECT_THAT(heard, Contains(HasSubstr("shuZi/clack")).Times(testing::Ge(int(moves.size()))));

@@ -154,11 +154,7 @@ local workshop = svg.picture(1080, 1520, [
   pot('mug', 'cream', 880, 1140, 0.9),
   pot('jar', 'sky', 1010, 1140, 0.72),
   // A string of flags across the top.
-  '<path d="M-20 440Q540 560 1100 400" fill="none" stroke="#9c6638" stroke-width="4" transform="translate(0 -10)"/>',
-  svg.times(11, function(i)
-    local t = (i + 0.5) / 11;
-    '<path d="M-32 0H32L0 64Z" fill="url(#%s)" transform="translate(%.2f %.2f) rotate(%.2f)"/>'
-    % [['coral', 'honey', 'sky', 'lilac'][i % 4], -20 + 1120 * t, 431 + 240 * t - 280 * t * t, 12 - 28 * t]),
+  svg.bunting([-20, 430], [540, 550], [1100, 390], 11, ['coral', 'honey', 'sky', 'lilac'], 0.76),
   // Dust in the air keeps the wall well behind the vase.
   '<rect width="1080" height="1520" fill="#e4f5ea" opacity=".2"/>',
 ]);

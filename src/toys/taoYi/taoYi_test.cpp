@@ -1,4 +1,4 @@
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 #include "toys/taoYi/Pottery.h"
 
 namespace calm {
@@ -6,7 +6,7 @@ namespace {
 
 class PotteryWheel : public testing::Test {
  protected:
-  PotteryWheel() {
+  explicit PotteryWheel(Options options = {}) : game(std::move(options)) {
     game.launch("enterGame_taoYi");
     wheel = game.find("*taoYi(Clone)")->get<Pottery>();
     game.wait(3);
@@ -33,8 +33,11 @@ class PotteryWheel : public testing::Test {
   Ref<Pottery> wheel;
 };
 
-TEST_F(PotteryWheel, TheVaseTakesTheShapeThatTheFingerGivesIt) {
-  game.gallery("taoYi-start");
+using PotteryWheelLooks = InEveryLook<PotteryWheel>;
+CALM_IN_EVERY_LOOK(PotteryWheelLooks);
+
+TEST_P(PotteryWheelLooks, TheVaseTakesTheShapeThatTheFingerGivesIt) {
+  gallery("taoYi-start");
   const int neck = clayAcross(9), belly = clayAcross(4);
   const Quat turned = wheel->vaso->rotation();
   game.frames(6);
@@ -61,7 +64,13 @@ TEST_F(PotteryWheel, TheVaseTakesTheShapeThatTheFingerGivesIt) {
     game.frames();
     game.move(0, edge + Vec2(frame * 3, 0));
   }
-  game.gallery("taoYi-play");
+  gallery("taoYi-play");
+  game.up(0);
+
+  for (int i = 0; i < 400 && !game.state()["popup"].asBool(); ++i) pull(2 + i % 3, 200, 212);
+  EXPECT_TRUE(game.waitUntil([&] { return game.state()["popup"].asBool(); })) << "a full bar";
+  game.closePopup();
+  gallery("taoYi-end");
 }
 
 TEST_F(PotteryWheel, ARingPassesThroughItsNeutralWidth) {
@@ -96,7 +105,6 @@ TEST_F(PotteryWheel, OnlyAMovingFingerFillsTheBar) {
   for (int i = 0; i < 200 && bar() < 100; ++i) pull(3 + i % 7, 200, i % 7 < 4 ? 215 : 180);
   EXPECT_TRUE(game.waitUntil([&] { return game.state()["popup"].asBool(); }));
   game.closePopup();
-  game.gallery("taoYi-end");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void CubettoLegno::onPhysicsStep() {
 }
 
 void CubettoLegno::onUpdate() {
+  rustling_ -= Time::delta();
   if (Progress::interrupted()) return;
   if (trans && !rigid->isSleeping()) trans->setPosition(parent->position() + Vec3(0, distanza, kCompanionDepth));
   if (slideTime > sogliaSlide) rustle();
@@ -59,6 +60,10 @@ void CubettoLegno::knock(float speed) {
   if (sounds.canali.empty()) {
     Log::error("音频丢失");
   } else {
+    // It has run into something, so its rustle ends here rather than trailing after it.
+    if (std::exchange(rustling_, 0.f) > 0 && sounds.canali.at(kRustleChannel)->clip == suonoSlide) {
+      sounds.canali.at(kRustleChannel)->stop();
+    }
     sounds.Play(suonoCubetto, 1, kKnockPitchSpread, speed / kLoudestKnockSpeed, kKnockChannel, false);
   }
   if (!noVibrazione) MyGameManager::Vibrate(kKnockMilliseconds);
@@ -67,6 +72,7 @@ void CubettoLegno::knock(float speed) {
 
 void CubettoLegno::rustle() {
   slideTime = 0;
+  rustling_ = suonoSlide ? suonoSlide->length() : 0;
   GestoreSuoni::Instance()->Play(suonoSlide, 1, kRustlePitchSpread, kRustleVolume, kRustleChannel, false);
   if (isRunning(kFuzzBalls)) Progress::report(kSoundProgress);
 }

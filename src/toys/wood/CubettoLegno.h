@@ -38,6 +38,9 @@ class CubettoLegno : public Component, public ContactHandler2D {
   void knock(float speed);
   void rustle();
   bool knocksCount() const;
+
+  /// Seconds that its last rustle still sounds.
+  float rustling_ = 0;
 };
 
 }  // namespace calm

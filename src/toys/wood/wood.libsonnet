@@ -37,6 +37,13 @@ local unit(v) = local length = std.sqrt(v[0] * v[0] + v[1] * v[1]); [v[0] / leng
     SpriteRenderer: { sprite: 'wood/trayShadow', pixelsPerUnit: $.pixelsPerUnit / 2, size: [size[0] + 0.7, size[1] + 0.7] },
   },
 
+  // The frame of a tray whose floor is `inner` wide and long: its mesh, and the shadow that it throws on the table.
+  trayRim(inner, rim, height, bevel, round):: {
+    local outer = [inner[0] + 2 * rim, inner[1] + 2 * rim],
+    mesh: m.extrusion(m.rectangle(outer[0], outer[1]), height, bevel) { holes: [m.rectangle(inner[0], inner[1])], round: round },
+    shadow: $.trayShadow(outer),
+  },
+
   // Stain through which the grain still shows.
   stain(color='#ffffff'):: stage.wood(color, 9) { grain: 0.3, gloss: 0.45, rim: 0.15 },
 
