@@ -1,26 +1,27 @@
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 
 namespace calm {
 namespace {
 
 bool shows(Ref<Object> button, const char* look) { return button->find(look)->activeInHierarchy(); }
 
-class ButtonBoard : public testing::TestWithParam<int> {
+class ButtonBoard : public testing::Test {
  protected:
-  void SetUp() override {
+  explicit ButtonBoard(Options options = {}) : game(std::move(options)) {
     game.launch("enterGame_anJian");
     game.wait(3);
   }
 
   float bar() { return game.state()["bar"].asFloat(); }
   std::string clips() { return game.run("sounds")["clips"].dump(); }
-  std::string shot(const char* moment) { return format("anJian{}-{}", GetParam() == 1920 ? "" : "-tall", moment); }
 
-  Play game{{.screen = {1080, GetParam()}}};
+  Play game;
 };
 
-TEST_P(ButtonBoard, PushButtonsGoDownWhileHeldAndTogglesStayWhereTheyAreLeft) {
-  game.gallery(shot("start"));
+using ButtonBoardLooks = InEveryLook<ButtonBoard>;
+CALM_IN_EVERY_LOOK(ButtonBoardLooks);
+
+TEST_F(ButtonBoard, PushButtonsGoDownWhileHeldAndTogglesStayWhereTheyAreLeft) {
   game.run("sounds");
 
   // Push buttons: a dome, a key and a rubber button, each with a voice of its own going down and coming up.
@@ -56,13 +57,14 @@ TEST_P(ButtonBoard, PushButtonsGoDownWhileHeldAndTogglesStayWhereTheyAreLeft) {
   EXPECT_FLOAT_EQ(bar(), 24);
 }
 
-TEST_P(ButtonBoard, EveryPressFillsTheBarByTwoUntilItIsFull) {
+TEST_P(ButtonBoardLooks, EveryPressFillsTheBarByTwoUntilItIsFull) {
   std::vector<Ref<Object>> buttons = game.findAll("*/Board/*");
   std::erase_if(buttons, [](Ref<Object> it) { return !it->find("Up"); });
+  gallery("anJian-start");
   ASSERT_EQ(buttons.size(), 25u);
   for (std::size_t i = 0; bar() < 96; ++i) {
     game.tap(game.pointOf(buttons.at(i % buttons.size())));
-    if (i == 30) game.gallery(shot("play"));
+    if (i == 30) gallery("anJian-play");
   }
   EXPECT_FLOAT_EQ(bar(), 96);
   game.tap("*/Lamp1");
@@ -71,14 +73,12 @@ TEST_P(ButtonBoard, EveryPressFillsTheBarByTwoUntilItIsFull) {
   EXPECT_FLOAT_EQ(bar(), 100);
   game.wait(2);
   EXPECT_TRUE(game.state()["popup"].asBool());
-  game.gallery(shot("end"));
+  gallery("anJian-end");
   game.closePopup();
   EXPECT_EQ(bar(), 0);
   game.tap("*/Rubber1");
   EXPECT_FLOAT_EQ(bar(), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(, ButtonBoard, testing::Values(1920, 2400));
 
 }  // namespace
 }  // namespace calm

@@ -1,18 +1,12 @@
-#include "driver/Testing.h"
+#include "driver/Looks.h"
 #include "engine/ui/Text.h"
 
 namespace calm {
 namespace {
 
-struct Screenful {
-  int height;
-  const char* language;
-  const char *gallery, *infinity, *minusInfinity, *undefined;
-};
-
-class Calculator : public testing::TestWithParam<Screenful> {
+class Calculator : public testing::Test {
  protected:
-  void SetUp() override {
+  explicit Calculator(Options options = {}) : game(std::move(options)) {
     game.launch("enterGame_jianPan");
     game.wait(3);
   }
@@ -29,15 +23,16 @@ class Calculator : public testing::TestWithParam<Screenful> {
   std::string line(const char* name) { return game.find(format("*/Display/{}", name))->get<Text>()->text; }
   std::pair<std::string, std::string> display() { return {line("Input"), line("Result")}; }
   float bar() { return game.state()["bar"].asFloat(); }
-  std::string shot(const char* moment) { return format("jianPan{}-{}", GetParam().gallery, moment); }
 
-  Play game{{.language = GetParam().language, .screen = {1080, GetParam().height}}};
+  Play game;
 };
 
 using Lines = std::pair<std::string, std::string>;
+using CalculatorLooks = InEveryLook<Calculator>;
+CALM_IN_EVERY_LOOK(CalculatorLooks);
 
-TEST_P(Calculator, ShowsRoundedResultsAndStartsAgainAfterThem) {
-  game.gallery(shot("start"));
+TEST_P(CalculatorLooks, ShowsRoundedResultsAndStartsAgainAfterThem) {
+  gallery("jianPan-start");
   EXPECT_TRUE(game.find("*/Display/Zero"));
 
   // Keys, then what the input and the result lines show.
@@ -53,9 +48,9 @@ TEST_P(Calculator, ShowsRoundedResultsAndStartsAgainAfterThem) {
       {"0.000005=", "0.000005", "0"},
       {"0.00001=", "0.00001", "1E-05"},
       {"(99999^4)=", "(99999^4)", "9.99960000599996E+19"},
-      {"-2^.5=", "-2^.5", GetParam().undefined},
-      {"-1/0=", "-1/0", GetParam().minusInfinity},
-      {"1/0=", "1/0", GetParam().infinity},
+      {"-2^.5=", "-2^.5", inChinese() ? "无定义" : "Undefined"},
+      {"-1/0=", "-1/0", inChinese() ? "负无穷大" : "-Infinity"},
+      {"1/0=", "1/0", inChinese() ? "无穷大" : "Infinity"},
   };
   for (const Step& step : steps) {
     type(step.keys);
@@ -63,10 +58,13 @@ TEST_P(Calculator, ShowsRoundedResultsAndStartsAgainAfterThem) {
     EXPECT_EQ(bool(game.find("*/Display/Zero")), step.input.empty()) << step.keys;
   }
   game.wait(0.5f);  // the result has settled
-  game.gallery(shot("play"));
+  gallery("jianPan-play");
   // That was the fiftieth press, which filled the bar.
   ASSERT_FLOAT_EQ(bar(), 100);
+  game.wait(1.5f);
+  gallery("jianPan-end");
   game.closePopup();
+  EXPECT_EQ(bar(), 0);
 
   // Sums that cannot be read empty the display; one that is left open keeps it as it is.
   for (const char* sum : {"*5=", "5+=", "1.2.3=", "2+3)="}) {
@@ -79,7 +77,7 @@ TEST_P(Calculator, ShowsRoundedResultsAndStartsAgainAfterThem) {
   EXPECT_EQ(display(), Lines("(2+3)", "5"));
 }
 
-TEST_P(Calculator, KeepsFifteenCharactersAndFillsTheBarByTwoAtEveryPress) {
+TEST_F(Calculator, KeepsFifteenCharactersAndFillsTheBarByTwoAtEveryPress) {
   type("123456789012345");
   EXPECT_EQ(display(), Lines("123456789012345", ""));
   type("6");
@@ -93,7 +91,7 @@ TEST_P(Calculator, KeepsFifteenCharactersAndFillsTheBarByTwoAtEveryPress) {
   EXPECT_TRUE(seven->find("Down")->activeInHierarchy());
   EXPECT_FALSE(seven->find("Up")->activeInHierarchy());
   EXPECT_EQ(line("Input"), "");
-  game.gallery(shot("held"));
+  game.gallery("jianPan-held");
   game.up(0);
   game.frames(2);
   EXPECT_FALSE(seven->find("Down")->activeInHierarchy());
@@ -110,17 +108,11 @@ TEST_P(Calculator, KeepsFifteenCharactersAndFillsTheBarByTwoAtEveryPress) {
   type("=");
   game.wait(1.5f);
   EXPECT_TRUE(game.state()["popup"].asBool());
-  game.gallery(shot("end"));
   game.closePopup();
   EXPECT_EQ(bar(), 0);
   type("8");
   EXPECT_FLOAT_EQ(bar(), 2);
 }
-
-INSTANTIATE_TEST_SUITE_P(, Calculator,
-                         testing::Values(Screenful{1920, "en", "", "Infinity", "-Infinity", "Undefined"},
-                                         Screenful{2400, "zh", "-tall", "无穷大", "负无穷大", "无定义"}),
-                         [](const auto& screen) { return std::string(screen.param.language); });
 
 }  // namespace
 }  // namespace calm
