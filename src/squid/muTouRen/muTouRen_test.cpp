@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "platform/Testing.h"
+#include "shell/ProjectStart.h"
 #include "shell/ShellTesting.h"
 #include "squid/muTouRen/PlayerController.h"
 #include "squid/muTouRen/WoodenManController.h"
@@ -241,6 +242,22 @@ TEST(RedLight, WallsAndTreesAreInTheWayButNotInTheView) {
   }
   EXPECT_FLOAT_EQ(tree->get<MeshRenderer>()->color.a, 0.35f);
 }
+
+/// A damaged save: a stage below the first or past the last.
+class RedLightStoredStage : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RedLightStoredStage, IsTakenAsTheNearestOne) {
+  const auto [stored, shown] = GetParam();
+  RedLight game(stored + 1);
+  EXPECT_EQ(ProjectStart::Instance->mainUI->curSquicGameDiff, shown - 1);
+  EXPECT_TRUE(game.find(format("*/target_{}", shown)));
+  EXPECT_EQ(bool(game.find("*/obstacle_level_3")), shown == 6);
+  game.start();
+  game.wait(1);
+  EXPECT_TRUE(game.rules().m_IsStartGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RedLightStoredStage, testing::Values(std::pair(-3, 1), std::pair(9, 6)));
 
 /// The built-in resources without the staged games' folder.
 std::string withoutSquidContent(const TemporaryFolder& folder) {
