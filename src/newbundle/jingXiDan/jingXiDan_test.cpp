@@ -31,6 +31,7 @@ TEST_F(SurpriseEgg, IsOpenedLayerByLayerDownToAToyThatNeverRepeatsATrick) {
     game.tap("*/EggArea");
     EXPECT_EQ(egg->animationName(), opening);
     game.wait(0.35f);
+    for (const char* advice : {"*/Hint1", "*/Hint3", "*/Hint5", "*/Hint7"}) EXPECT_FALSE(game.find(advice)) << opening;
     game.gallery(format("jingXiDan-{}", sound));
     game.wait(0.9f);
     EXPECT_EQ(egg->animationName(), waiting);
