@@ -20,7 +20,10 @@ constexpr int kReactionFrames = 15;
 
 /// Plays as a person would: by what the screen shows, a quarter of a second late.
 struct RedLight : Play {
-  explicit RedLight(int stage, Options options = {}) : Play(std::move(options)) {
+  explicit RedLight(int stage, Options options = {}, const std::string& table = "") : Play(std::move(options)) {
+    if (!table.empty()) {
+      Resources::mount(Package::open("tables", Package::pack({{"squid_assetbundle/Config/Map_level1.xml", table}})));
+    }
     Store::setInt("diff_muTouRen", stage - 1);
     launch("enterGame_muTouRen");
   }
@@ -241,6 +244,19 @@ TEST(RedLight, WallsAndTreesAreInTheWayButNotInTheView) {
     ASSERT_GT(glm::distance(game.place(), tree->position()), 5);
   }
   EXPECT_FLOAT_EQ(tree->get<MeshRenderer>()->color.a, 0.35f);
+}
+
+TEST(RedLight, AFieldTooShortForItsObstaclesLeavesSomeOutAndIsWon) {
+  // One row, which every stage plays: the field is short, and the last stage brings all its obstacles.
+  RedLight game(6, {}, R"(<rows><Map_level1 id="1" level_distance="200" level_obstacle="3" level_time="44" level_class="6" level_turnhead_time="4" level_time_percent="0.1"
+    level_turnhead_time_percent_min="0.5" level_gold_min="1" level_gold_max="2"/></rows>)");
+  std::vector<Ref<Object>> obstacles = game.findAll("*/obstacle_level_*s/*");
+  ASSERT_EQ(obstacles.size(), 33u);
+  const auto placed = std::ranges::count_if(obstacles, [](Ref<Object> each) { return each->activeInHierarchy(); });
+  EXPECT_GT(placed, 0);
+  EXPECT_LT(placed, 12);
+  game.start();
+  game.win();
 }
 
 /// A damaged save: a stage below the first or past the last.
