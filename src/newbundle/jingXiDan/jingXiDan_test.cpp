@@ -8,7 +8,7 @@ using testing::HasSubstr;
 
 class SurpriseEgg : public testing::Test {
  protected:
-  SurpriseEgg() {
+  explicit SurpriseEgg(Options options = {}) : game(std::move(options)) {
     game.launch("enterGame_jingXiDan");
     egg = game.find("*/egg")->get<Skeleton>();
   }
@@ -55,7 +55,13 @@ TEST_F(SurpriseEgg, IsOpenedLayerByLayerDownToAToyThatNeverRepeatsATrick) {
   EXPECT_EQ(egg->animationName(), "4g-daiji1");
 }
 
-TEST_F(SurpriseEgg, ChangesColourAndArrivesWrappedEvenInMidOpening) {
+/// On a taller screen, in Chinese.
+class TallSurpriseEgg : public SurpriseEgg {
+ protected:
+  TallSurpriseEgg() : SurpriseEgg({.language = "zh", .screen = {1080, 2400}}) {}
+};
+
+TEST_F(TallSurpriseEgg, ChangesColourAndArrivesWrappedEvenInMidOpening) {
   std::set<std::string> skins;
   for (int eggs = 0; eggs < 4; ++eggs) {
     game.wait(1.5f);

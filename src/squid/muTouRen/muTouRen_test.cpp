@@ -138,6 +138,8 @@ TEST(RedLight, StageOneIsWonByTouch) {
 TEST(RedLight, StageSixIsWonByTouchAndLeadsBackToTheFirst) {
   RedLight game(6, {.language = "zh", .screen = {1080, 2400}});
   EXPECT_TRUE(game.find("*/obstacle_level_3"));
+  game.wait(1);
+  game.gallery("muTouRen-zh-start");
   game.start();
   game.runUntil([&] { return game.rules().m_CurrentDiminishingIndex == 2; });
   EXPECT_FLOAT_EQ(game.rules().m_safeTime, 2.4f);
@@ -146,6 +148,8 @@ TEST(RedLight, StageSixIsWonByTouchAndLeadsBackToTheFirst) {
   game.runUntil([&] { return game.place().z > 0; });
   EXPECT_FLOAT_EQ(game.rules().m_safeTime, 1.5f);
   game.win();
+  game.wait(1.5f);
+  game.gallery("muTouRen-zh-end");
   EXPECT_EQ(Store::getInt("diff_muTouRen"), 0);
 }
 
