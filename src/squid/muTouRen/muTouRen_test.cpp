@@ -252,8 +252,10 @@ TEST(RedLight, WallsAndTreesAreInTheWayButNotInTheView) {
 
 TEST(RedLight, AFieldTooShortForItsObstaclesLeavesSomeOutAndIsWon) {
   // One row, which every stage plays: the field is short, and the last stage brings all its obstacles.
-  RedLight game(6, {}, R"(<rows><Map_level1 id="1" level_distance="200" level_obstacle="3" level_time="44" level_class="6" level_turnhead_time="4" level_time_percent="0.1"
-    level_turnhead_time_percent_min="0.5" level_gold_min="1" level_gold_max="2"/></rows>)");
+  RedLight game(6, {}, R"(<rows>
+    <Map_level1 id="1" level_distance="200" level_obstacle="3" level_time="44" level_class="6" level_turnhead_time="4"
+                level_time_percent="0.1" level_turnhead_time_percent_min="0.5" level_gold_min="1" level_gold_max="2"/>
+  </rows>)");
   std::vector<Ref<Object>> obstacles = game.findAll("*/obstacle_level_*s/*");
   ASSERT_EQ(obstacles.size(), 33u);
   const auto placed = std::ranges::count_if(obstacles, [](Ref<Object> each) { return each->activeInHierarchy(); });
