@@ -160,8 +160,11 @@ TEST_F(Puppet, ABallThatMissesStartsTheLevelAgain) {
   EXPECT_EQ(storedLevel(), 6);
 }
 
-TEST_F(Puppet, ALevelOutOfRangeIsTheFirstAndSpaceWinsOnlyARunningOne) {
-  start(501);
+class PuppetOutOfRange : public Puppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, PuppetOutOfRange, testing::Values(0, 501), testing::PrintToStringParamName());
+
+TEST_P(PuppetOutOfRange, ALevelOutOfRangeIsTheFirstAndSpaceWinsOnlyARunningOne) {
+  start(GetParam());
   EXPECT_EQ(level()->currentLevel, 1);
   game.key("Space");
   ASSERT_TRUE(showsResult());

@@ -253,13 +253,14 @@ TEST_P(BothWorlds, FastBodyDoesNotPassThroughAThinWall) {
 }
 
 TEST_P(BothWorlds, BodiesAreDrawnWithoutJudder) {
+  // A second of frames: 60 pictures between 50 steps.
   Ref<Object> puck = ball("Puck", {0, 0}), mark = make("Mark", {0, 1}, puck);
   Ref<BodyBase> body = addBody(puck);
   body->useGravity = false;
   push(body, {6, 0});
   game.frames(5);
   std::vector<float> drawn;
-  for (int frame = 0; frame < 30; ++frame) {
+  for (int frame = 0; frame < 60; ++frame) {
     game.frames();
     Engine::beginPicture();
     drawn.push_back(mark->drawnMatrix()[3].x);

@@ -90,7 +90,11 @@ TEST_F(Ragdoll, HangsFromAChainThatHardlyStretches) {
     for (Ref<Object> link : links) length += glm::distance(std::exchange(above, link->position()), link->position());
     longest = std::max(longest, length);
   };
+  float mass = 0;
+  for (Ref<Body> bone : bones) mass += bone->mass;
+  EXPECT_NEAR(mass, 80, 0.5f);
   play(3, measure);
+  // The top link carries the doll and the chain's twelve kilograms.
   EXPECT_NEAR(links[0]->get<HingeJoint>()->force(), 92 * 9.81f, 90);
   for (Ref<Body> bone : bones) bone->setVelocity({8, 0, 0});
   play(6, measure);

@@ -8,7 +8,7 @@ using testing::HasSubstr;
 
 class SurpriseEgg : public testing::Test {
  protected:
-  SurpriseEgg() {
+  explicit SurpriseEgg(Options options = {}) : game(std::move(options)) {
     game.launch("enterGame_jingXiDan");
     egg = game.find("*/egg")->get<Skeleton>();
   }
@@ -31,6 +31,7 @@ TEST_F(SurpriseEgg, IsOpenedLayerByLayerDownToAToyThatNeverRepeatsATrick) {
     game.tap("*/EggArea");
     EXPECT_EQ(egg->animationName(), opening);
     game.wait(0.35f);
+    for (const char* advice : {"*/Hint1", "*/Hint3", "*/Hint5", "*/Hint7"}) EXPECT_FALSE(game.find(advice)) << opening;
     game.gallery(format("jingXiDan-{}", sound));
     game.wait(0.9f);
     EXPECT_EQ(egg->animationName(), waiting);
@@ -54,7 +55,13 @@ TEST_F(SurpriseEgg, IsOpenedLayerByLayerDownToAToyThatNeverRepeatsATrick) {
   EXPECT_EQ(egg->animationName(), "4g-daiji1");
 }
 
-TEST_F(SurpriseEgg, ChangesColourAndArrivesWrappedEvenInMidOpening) {
+/// On a taller screen, in Chinese.
+class TallSurpriseEgg : public SurpriseEgg {
+ protected:
+  TallSurpriseEgg() : SurpriseEgg({.language = "zh", .screen = {1080, 2400}}) {}
+};
+
+TEST_F(TallSurpriseEgg, ChangesColourAndArrivesWrappedEvenInMidOpening) {
   std::set<std::string> skins;
   for (int eggs = 0; eggs < 4; ++eggs) {
     game.wait(1.5f);

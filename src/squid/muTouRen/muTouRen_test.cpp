@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "platform/Testing.h"
+#include "shell/ProjectStart.h"
 #include "shell/ShellTesting.h"
 #include "squid/muTouRen/PlayerController.h"
 #include "squid/muTouRen/WoodenManController.h"
@@ -19,7 +20,10 @@ constexpr int kReactionFrames = 15;
 
 /// Plays as a person would: by what the screen shows, a quarter of a second late.
 struct RedLight : Play {
-  explicit RedLight(int stage, Options options = {}) : Play(std::move(options)) {
+  explicit RedLight(int stage, Options options = {}, const std::string& table = "") : Play(std::move(options)) {
+    if (!table.empty()) {
+      Resources::mount(Package::open("tables", Package::pack({{"squid_assetbundle/Config/Map_level1.xml", table}})));
+    }
     Store::setInt("diff_muTouRen", stage - 1);
     launch("enterGame_muTouRen");
   }
@@ -134,6 +138,8 @@ TEST(RedLight, StageOneIsWonByTouch) {
 TEST(RedLight, StageSixIsWonByTouchAndLeadsBackToTheFirst) {
   RedLight game(6, {.language = "zh", .screen = {1080, 2400}});
   EXPECT_TRUE(game.find("*/obstacle_level_3"));
+  game.wait(1);
+  game.gallery("muTouRen-zh-start");
   game.start();
   game.runUntil([&] { return game.rules().m_CurrentDiminishingIndex == 2; });
   EXPECT_FLOAT_EQ(game.rules().m_safeTime, 2.4f);
@@ -142,6 +148,8 @@ TEST(RedLight, StageSixIsWonByTouchAndLeadsBackToTheFirst) {
   game.runUntil([&] { return game.place().z > 0; });
   EXPECT_FLOAT_EQ(game.rules().m_safeTime, 1.5f);
   game.win();
+  game.wait(1.5f);
+  game.gallery("muTouRen-zh-end");
   EXPECT_EQ(Store::getInt("diff_muTouRen"), 0);
 }
 
@@ -241,6 +249,37 @@ TEST(RedLight, WallsAndTreesAreInTheWayButNotInTheView) {
   }
   EXPECT_FLOAT_EQ(tree->get<MeshRenderer>()->color.a, 0.35f);
 }
+
+TEST(RedLight, AFieldTooShortForItsObstaclesLeavesSomeOutAndIsWon) {
+  // One row, which every stage plays: the field is short, and the last stage brings all its obstacles.
+  RedLight game(6, {}, R"(<rows>
+    <Map_level1 id="1" level_distance="200" level_obstacle="3" level_time="44" level_class="6" level_turnhead_time="4"
+                level_time_percent="0.1" level_turnhead_time_percent_min="0.5" level_gold_min="1" level_gold_max="2"/>
+  </rows>)");
+  std::vector<Ref<Object>> obstacles = game.findAll("*/obstacle_level_*s/*");
+  ASSERT_EQ(obstacles.size(), 33u);
+  const auto placed = std::ranges::count_if(obstacles, [](Ref<Object> each) { return each->activeInHierarchy(); });
+  EXPECT_GT(placed, 0);
+  EXPECT_LT(placed, 12);
+  game.start();
+  game.win();
+}
+
+/// A damaged save: a stage below the first or past the last.
+class RedLightStoredStage : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RedLightStoredStage, IsTakenAsTheNearestOne) {
+  const auto [stored, shown] = GetParam();
+  RedLight game(stored + 1);
+  EXPECT_EQ(ProjectStart::Instance->mainUI->curSquicGameDiff, shown - 1);
+  EXPECT_TRUE(game.find(format("*/target_{}", shown)));
+  EXPECT_EQ(bool(game.find("*/obstacle_level_3")), shown == 6);
+  game.start();
+  game.wait(1);
+  EXPECT_TRUE(game.rules().m_IsStartGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RedLightStoredStage, testing::Values(std::pair(-3, 1), std::pair(9, 6)));
 
 /// The built-in resources without the staged games' folder.
 std::string withoutSquidContent(const TemporaryFolder& folder) {

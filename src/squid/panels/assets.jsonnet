@@ -7,10 +7,11 @@ local hues = ['coral', 'honey', 'mint', 'sky', 'lilac'];
 // Evenly scattered over [0, 1).
 local scatter(i, step) = std.mod(i * step, 1);
 
-// Shot up from a lower corner, a scrap slows, turns over and drifts down.
+// Shot up from a lower corner, a scrap slows, turns over and drifts down, on its own side of the figure so that
+// none crosses its face.
 local flight(i) =
   local side = if i % 2 == 0 then -1 else 1, start = 0.2 * scatter(i, 0.41);
-  local top = [side * (520 - 640 * scatter(i, 0.618)), 1000 * scatter(i, 0.755) - 120];
+  local top = [side * (600 - 340 * scatter(i, 0.618)), 1000 * scatter(i, 0.755) - 120];
   {
     position: [[start, [side * 680, -700]], [start + 0.6, top, 'OutCubic'], [2, [top[0] - side * 70, top[1] - 520], 'InQuad']],
     rotation: [[start, side * 25], [2, side * (120 + 400 * scatter(i, 0.29)), 'OutQuad']],

@@ -98,7 +98,7 @@ local helicopter = {
   name: 'Helicopter',
   position: [-4.3, -5.2, 0],
   children: [
-    stage.solid('Cabin', cabin, rotation=[0, 32, 0]) {
+    stage.solid('Cabin', cabin, rotation=[0, 48, 0]) {
       CapsuleCollider: { axis: 'x', radius: 2.7, height: 8 },
       children: [{
         name: 'Tail',

@@ -84,6 +84,7 @@ level.root(
   ],
   // Limbs sink in a little.
   tools=[level.ground('rongYan_break_0', [0, surface - 0.6, 0], [60, 4, 40]) + level.tool],
-  paint=p.mint.mid,
+  // Scorched, with the face still showing.
+  paint='#67637c',
   light=level.light(fields={ color: '#ffe6cc', ground: '#ffb088' }),
 )
