@@ -139,6 +139,9 @@ void Pipeline::trim() {
   meshes_.trim();
   effects_.trim();
   if (screen_) screen_->trim();
+  // What the caches and the last game freed lies in holes all over the heap, which the threshold above keeps from
+  // the system for good. Hand back the whole free pages, and keep room at the top for the rasteriser's next picture.
+  malloc_trim(kKeptHeapBytes);
 }
 
 }  // namespace calm::gl
