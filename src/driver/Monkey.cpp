@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "driver/Command.h"
@@ -136,6 +137,7 @@ Json Driver::bench(float seconds) {
   Graphics::draw();
   Graphics::finish();
   Monkey monkey(*this, false);
+  const std::clock_t cpuStart = std::clock();
   for (int left = std::max(1, int(std::round(seconds / Time::kFrame))); left > 0; --left) {
     monkey.act();
     const auto start = Clock::now();
@@ -146,8 +148,10 @@ Json Driver::bench(float seconds) {
     whole.push_back(since(start));
     drawCalls = std::max(drawCalls, Graphics::drawCalls());
   }
+  const float cpuMs = 1000.f * float(std::clock() - cpuStart) / CLOCKS_PER_SEC / float(whole.size());
   return Json::object({{"logicMs", summarise(logic)},
                        {"frameMs", summarise(whole)},
+                       {"cpuMs", std::round(cpuMs * 10) / 10},
                        {"drawCalls", drawCalls},
                        {"rssMiB", residentMiB()}});
 }

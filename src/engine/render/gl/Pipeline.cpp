@@ -27,7 +27,10 @@ Pipeline::Pipeline() {
 }
 
 Surface& Pipeline::drawScreen(Int2 pixels) {
-  if (++pictures_ % kPicturesBetweenTrims == 0) trim();
+  // Also right after most of the scene has gone, as when a game is left, so that its memory goes back at once.
+  const std::size_t renderers = Renderer::all().size();
+  if (++pictures_ % kPicturesBetweenTrims == 0 || renderers < renderersBefore_ / 2) trim();
+  renderersBefore_ = renderers;
   if (!screen_ || screen_->size() != pixels) screen_.emplace(pixels);
   textures_.setPictureScale(float(pixels.y) / Screen::height());
   drawCameras();
@@ -139,6 +142,9 @@ void Pipeline::trim() {
   meshes_.trim();
   effects_.trim();
   if (screen_) screen_->trim();
+  // What the caches and the last game freed lies in holes all over the heap, which the threshold above keeps from
+  // the system for good. Hand them back: the next picture alone pays for the pages that it takes again.
+  malloc_trim(0);
 }
 
 }  // namespace calm::gl

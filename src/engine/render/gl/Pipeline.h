@@ -37,6 +37,7 @@ class Pipeline {
   EffectPass effects_{textures_};
   std::optional<Surface> screen_;
   int pictures_ = 0;
+  std::size_t renderersBefore_ = 0;
 };
 
 }  // namespace calm::gl
