@@ -173,6 +173,7 @@ Outcome runCase(bool (*play)(Vandal&), int number) {
 
 /// Every damaged case must end, and one that the damage stopped must have said why in the log.
 void expectSurvival(bool (*play)(Vandal&)) {
+  const std::string kind = testing::UnitTest::GetInstance()->current_test_info()->name();
   const Outcome undamaged = runCase(play, 0);
   ASSERT_EQ(undamaged.status, 0) << "the undamaged case must run through\n" << undamaged.log;
   const int first = fromEnvironment("CALMBOX_FIRST_MUTATION", 1), count = fromEnvironment("CALMBOX_MUTATIONS", 12);
@@ -182,8 +183,9 @@ void expectSurvival(bool (*play)(Vandal&)) {
     const bool said = outcome.saysMoreThan(undamaged.log);
     const auto repeat = [&] {
       const std::string& log = outcome.log;
-      return format("repeat with CALMBOX_MUTATIONS=1 CALMBOX_FIRST_MUTATION={}\n{}", number,
-                    log.substr(log.size() - std::min<std::size_t>(log.size(), 4000)));
+      return format(
+          "repeat with: CALMBOX_MUTATIONS=1 CALMBOX_FIRST_MUTATION={} {}/calmbox-tests --gtest_filter=Mutated.{}\n{}",
+          number, executableFolder(), kind, log.substr(log.size() - std::min<std::size_t>(log.size(), 4000)));
     };
     refused += outcome.refused();
     logged += said;
@@ -193,8 +195,8 @@ void expectSurvival(bool (*play)(Vandal&)) {
       EXPECT_EQ(outcome.status, 0) << repeat();
     }
   }
-  std::cout << format("{} cases from number {}: {} stopped, {} with a warning or error of their own\n", count, first,
-                      refused, logged);
+  std::cout << format("Mutated.{}: {} cases from number {}: {} stopped, {} with a warning or error of their own\n",
+                      kind, count, first, refused, logged);
 }
 
 TEST(Mutated, PackagesAndManifests) {
