@@ -6,6 +6,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/tween/Tween.h"
 #include "platform/QxTimer.h"
+#include "shell/ShellTesting.h"
 
 namespace calm {
 namespace {
@@ -30,10 +31,12 @@ Json traces() {
 class EveryGame : public testing::TestWithParam<Options> {};
 
 TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
-  Play game(GetParam());
+  // The box ships no toy for the older menu, so that menu gets the fixture toy, which bends gravity as toys do.
+  std::optional<OlderToyBox> olderToys;
+  const bool isOlderMenu = GetParam().settings.contains("isNewUI");
+  Play game(isOlderMenu ? olderToys.emplace().options(GetParam()) : GetParam());
   Log::setPrintedLevel(Log::Level::Warning);
   const std::vector<std::string> keys = game.keys();
-  if (keys.empty() && !GetParam().settings.empty()) GTEST_SKIP() << "the older menu has no toys";
   ASSERT_FALSE(keys.empty());
   QxTimer::SetTimeout(0, [] {});  // the timer service makes its object at first use, and keeps it
   game.wait(kSettleSeconds);
@@ -50,6 +53,7 @@ TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
       game.wait(kSettleSeconds);
       const std::string found = traces().dump();
       EXPECT_EQ(found, std::exchange(clean, found)) << key << ", left after " << seconds << " s";
+      EXPECT_EQ(errorCount(), 0) << key << ", after " << seconds << " s";
     }
   }
 }

@@ -1,7 +1,12 @@
 // Damaged input of every kind must be refused or survived: never a crash, never a hang.
 // CALMBOX_MUTATIONS sets the number of cases of each kind and CALMBOX_FIRST_MUTATION the first one's number;
 // tools/soak runs thousands under the sanitizers.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <sstream>
 
 #include "driver/TestServer.h"
 #include "driver/Testing.h"
@@ -21,11 +26,13 @@ int fromEnvironment(const char* name, int fallback) {
 
 std::string resource(const std::string& file) { return readFile(executableFolder() + "/resources/" + file).value(); }
 
+/// Damages what it is given. Number 0 damages nothing, for a run to compare the others with.
 class Vandal {
  public:
-  explicit Vandal(int number) : dice(Random(number).next()) {}
+  explicit Vandal(int number) : dice(Random(number).next()), harmless(number == 0) {}
 
   Json oddValue() {
+    if (harmless) throw DataError("no odd value from the harmless one");
     static const Json values = Json::parse(R"([null, true, 0, -1, 1, 7, 501, 0.5, -1e30, 1e30, 2147483647, -2147483648,
       4294967296, "", "0", "-1", "true", "nan", "1e999", "99999999999", "#", "../..", "\u0000", "泡,,膜", [], {}, [[]], [0, 0], [null]])");
     return dice.pick(values.items());
@@ -33,6 +40,7 @@ class Vandal {
 
   /// Replaces, drops or doubles one value somewhere in the tree.
   Json mutate(const Json& json) {
+    if (harmless) return json;
     if (json.size() == 0 || dice.below(12) == 0) return oddValue();
     const int victim = dice.below(int(json.size())), fate = dice.below(12);
     Json result = json.isArray() ? Json::array() : Json::object();
@@ -47,6 +55,7 @@ class Vandal {
   }
 
   std::string mutateBytes(std::string bytes) {
+    if (harmless) return bytes;
     for (int edits = dice.between(1, 4); edits > 0 && !bytes.empty(); --edits) {
       // Headers are where the lengths are.
       const int at = dice.below(dice.below(3) == 0 ? std::min(int(bytes.size()), 64) : int(bytes.size()));
@@ -61,6 +70,7 @@ class Vandal {
 
   /// Mostly keeps the syntax, so that the damage reaches the code behind the parser.
   std::string mutateFile(std::string bytes) {
+    if (harmless) return bytes;
     if (dice.below(5) == 0) return mutateBytes(bytes);
     if (std::optional<Json> json = Json::tryParse(bytes)) {
       for (int edits = dice.between(1, 6); edits > 0; --edits) json = mutate(*json);
@@ -76,6 +86,7 @@ class Vandal {
   }
 
   Random dice;
+  const bool harmless;
 };
 
 /// Stands where a downloaded package would, and damages some of the files that pass through it.
@@ -106,47 +117,104 @@ Json fullSection() {
   return section.set("models", Json::parse(resource("jieYaGameIndexAndLock.json"))["models"]);
 }
 
-/// Plays one game for a moment. That a damaged one refuses to start, or logs errors, is in order.
-void visit(Driver& driver, Vandal& vandal, std::string key = {}) {
+/// Plays one game for a moment, and tells whether the damage stopped it. That a damaged game refuses to start, or
+/// logs errors, is in order.
+bool visit(Driver& driver, Vandal& vandal, std::string key = {}) {
   try {
     driver.launch(key.empty() ? vandal.dice.pick(driver.keys()) : key);
     driver.monkey(2);
     if (vandal.dice.below(4) == 0) driver.picture();
     driver.home();
+    return false;
   } catch (const std::exception& refusal) {
     Log::info("{}", refusal.what());
+    return true;
   }
 }
 
-/// Runs every case in a process of its own.
-void expectSurvival(void (*play)(Vandal&)) {
-  const int first = fromEnvironment("CALMBOX_FIRST_MUTATION", 1);
-  for (int number = first; number < first + fromEnvironment("CALMBOX_MUTATIONS", 12); ++number) {
-    const pid_t child = fork();
-    if (child == 0) {
-      alarm(kHangSeconds);
-      Log::setPrintedLevel(Log::Level(int(Log::Level::Error) + 1));
-      Vandal vandal(number);
-      [&]() noexcept { play(vandal); }();
-      std::_Exit(0);
+constexpr int kRefused = 3;
+
+struct Outcome {
+  int status;
+  /// The warnings and errors, and whatever the sanitizers said.
+  std::string log;
+
+  bool refused() const { return WIFEXITED(status) && WEXITSTATUS(status) == kRefused; }
+  /// Whether the log has a warning or error that the undamaged run does not.
+  bool saysMoreThan(const std::string& undamaged) const {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+      if ((line.starts_with("error: ") || line.starts_with("warning: ")) && undamaged.find(line) == undamaged.npos)
+        return true;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "repeat with CALMBOX_MUTATIONS=1 CALMBOX_FIRST_MUTATION=" << number;
+    return false;
   }
+};
+
+/// Runs one case in a process of its own.
+Outcome runCase(bool (*play)(Vandal&), int number) {
+  const std::string logFile = format("{}/calmbox-mutation-{}.log", testing::TempDir(), getpid());
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(kHangSeconds);
+    const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (log < 0 || dup2(log, STDERR_FILENO) < 0) std::_Exit(1);
+    Log::setPrintedLevel(Log::Level::Warning);
+    Vandal vandal(number);
+    const bool stopped = [&]() noexcept { return play(vandal); }();
+    std::_Exit(stopped ? kRefused : 0);
+  }
+  Outcome outcome{};
+  waitpid(child, &outcome.status, 0);
+  outcome.log = readFile(logFile).value_or("");
+  std::remove(logFile.c_str());
+  return outcome;
+}
+
+/// Every damaged case must end, and one that the damage stopped must have said why in the log.
+void expectSurvival(bool (*play)(Vandal&)) {
+  const std::string kind = testing::UnitTest::GetInstance()->current_test_info()->name();
+  const Outcome undamaged = runCase(play, 0);
+  ASSERT_EQ(undamaged.status, 0) << "the undamaged case must run through\n" << undamaged.log;
+  const int first = fromEnvironment("CALMBOX_FIRST_MUTATION", 1), count = fromEnvironment("CALMBOX_MUTATIONS", 12);
+  int refused = 0, logged = 0;
+  for (int number = first; number < first + count; ++number) {
+    const Outcome outcome = runCase(play, number);
+    const bool said = outcome.saysMoreThan(undamaged.log);
+    const auto repeat = [&] {
+      const std::string& log = outcome.log;
+      return format(
+          "repeat with: CALMBOX_MUTATIONS=1 CALMBOX_FIRST_MUTATION={} {}/calmbox-tests --gtest_filter=Mutated.{}\n{}",
+          number, executableFolder(), kind, log.substr(log.size() - std::min<std::size_t>(log.size(), 4000)));
+    };
+    refused += outcome.refused();
+    logged += said;
+    if (outcome.refused()) {
+      EXPECT_TRUE(said) << "refused without a word in the log; " << repeat();
+    } else {
+      EXPECT_EQ(outcome.status, 0) << repeat();
+    }
+  }
+  std::cout << format("Mutated.{}: {} cases from number {}: {} stopped, {} with a warning or error of their own\n",
+                      kind, count, first, refused, logged);
 }
 
 TEST(Mutated, PackagesAndManifests) {
   expectSurvival([](Vandal& vandal) {
     const std::string list = R"(["game_scene_root", "games_bundle_1"])";
+    bool stopped = false;
     const std::string whole = Package::pack({{Package::kManifestFile, list}, {"a/b.json", resource("layers.json")}});
     for (const std::string& bytes :
          {vandal.mutateBytes(whole), Package::pack({{Package::kManifestFile, vandal.mutateFile(list)}})}) {
       try {
         Package::open("win64", bytes)->listedPackages();
-      } catch (const DataError&) {
+      } catch (const DataError& error) {
+        // As the game's download does.
+        Log::error("Could not open the package: {}", error.what());
+        stopped = true;
       }
     }
+    return stopped;
   });
 }
 
@@ -157,7 +225,7 @@ TEST(Mutated, FilesInsideAPackage) {
     Resources::mount(std::make_shared<DamagedFiles>(vandal, [&](const std::string& file) {
       return !file.starts_with("fonts/") && vandal.dice.below(file.ends_with(".template") ? 2 : 8) == 0;
     }));
-    visit(driver, vandal);
+    return visit(driver, vandal);
   });
 }
 
@@ -167,7 +235,7 @@ TEST(Mutated, XmlTables) {
     Resources::mount(
         std::make_shared<DamagedFiles>(vandal, [](const std::string& file) { return file.ends_with(".xml"); }));
     Store::setInt("diff_muTouRen", vandal.dice.below(6));
-    visit(driver, vandal, "enterGame_muTouRen");
+    return visit(driver, vandal, "enterGame_muTouRen");
   });
 }
 
@@ -180,8 +248,9 @@ TEST(Mutated, Configurations) {
     const std::string path = format("{}/calmbox-config-{}", testing::TempDir(), getpid());
     writeFile(path, vandal.dice.below(4) == 0 ? vandal.mutateFile(file.dump()) : file.dump());
     Driver driver({.host = Host(vandal.dice.below(6)), .window = kSmallWindow, .configFile = path});
-    visit(driver, vandal);
+    const bool stopped = visit(driver, vandal);
     std::remove(path.c_str());
+    return stopped;
   });
 }
 
@@ -194,7 +263,7 @@ TEST(Mutated, ServerReplies) {
       server.on(path, {vandal.dice.below(2) == 0 ? vandal.mutateFile(reply) : reply});
     }
     Driver driver({.window = kSmallWindow, .settings = {{"analyticsUrl", server.url()}}});
-    visit(driver, vandal);
+    return visit(driver, vandal);
   });
 }
 
@@ -208,7 +277,7 @@ TEST(Mutated, StoredValues) {
         // Not a kind of value that a save can hold.
       }
     });
-    visit(driver, vandal);
+    return visit(driver, vandal);
   });
 }
 

@@ -22,6 +22,28 @@ struct TemporaryFolder {
   std::string path = std::filesystem::temp_directory_path() / "calmbox-test-XXXXXX";
 };
 
+/// The baked resources, with the fixture toy as the only toy of the older menu.
+struct OlderToyBox : TemporaryFolder {
+  static constexpr const char* kToy = "enterGame_taShi";
+
+  OlderToyBox() {
+    namespace fs = std::filesystem;
+    const fs::path baked = executableFolder() + "/resources";
+    for (const auto& entry : fs::directory_iterator(baked)) {
+      if (entry.path().filename() != "Games") fs::create_symlink(entry.path(), path / entry.path().filename());
+    }
+    fs::create_directory(path + "/Games");
+    fs::copy(baked / "gameplay-fixtures/olderToy.template", path + "/Games/" + kToy + ".template");
+  }
+
+  /// The older menu over this box.
+  Options options(Options base = {}) const {
+    base.resourceFolder = path;
+    base.settings["isNewUI"] = "false";
+    return base;
+  }
+};
+
 /// The real shell around games that do nothing, so that its tests hold however the real games and their order change.
 class ShellPlay : public Play {
  public:

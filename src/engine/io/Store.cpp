@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "engine/host/Options.h"
@@ -215,21 +216,34 @@ const Json& read(const std::string& key) {
 
 bool isFloat(const Json& value) { return value.isNumber() && !value.isInteger(); }
 
+/// The value, or the fallback with a word in the log, once a key, when the value is of another type.
+template <class T>
+T typed(const std::string& key, bool (*fits)(const Json&), T (*convert)(const Json&), const char* kind, T fallback) {
+  static std::set<std::string> warned;
+  const Json& value = read(key);
+  if (fits(value)) return convert(value);
+  if (!value.isNull() && warned.insert(key).second)
+    Log::warning("The saved value of \"{}\" is not {}, so it counts as unset: {}", key, kind, value.dump());
+  return fallback;
+}
+
 }  // namespace
 
 int Store::getInt(const std::string& key, int fallback) {
-  const Json& value = read(key);
-  return value.isInteger() ? value.asInt() : fallback;
+  return typed<int>(
+      key, [](const Json& value) { return value.isInteger(); }, [](const Json& value) { return value.asInt(); },
+      "an integer", fallback);
 }
 
 float Store::getFloat(const std::string& key, float fallback) {
-  const Json& value = read(key);
-  return isFloat(value) ? value.asFloat() : fallback;
+  return typed<float>(
+      key, isFloat, [](const Json& value) { return value.asFloat(); }, "a fraction", fallback);
 }
 
 std::string Store::getText(const std::string& key, const std::string& fallback) {
-  const Json& value = read(key);
-  return value.isText() ? value.asText() : fallback;
+  return typed<std::string>(
+      key, [](const Json& value) { return value.isText(); }, [](const Json& value) { return value.asText(); }, "a text",
+      fallback);
 }
 
 void Store::setInt(const std::string& key, int value) { saved().set(key, value); }

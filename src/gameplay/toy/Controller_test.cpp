@@ -12,25 +12,13 @@
 namespace calm {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr const char* kToy = OlderToyBox::kToy;
 
-constexpr const char* kToy = "enterGame_taShi";
+/// The fixture toy and a damaged one as the only older toys.
+struct ToyBox : OlderToyBox {
+  ToyBox() { std::ofstream(path + "/Games/enterGame_broken.template") << "damaged"; }
 
-/// The baked resources, but with the fixture toy and a damaged one as the only older toys.
-struct ToyBox : TemporaryFolder {
-  ToyBox() {
-    const fs::path baked = executableFolder() + "/resources";
-    for (const auto& entry : fs::directory_iterator(baked)) {
-      if (entry.path().filename() != "Games") fs::create_symlink(entry.path(), path / entry.path().filename());
-    }
-    fs::create_directory(path + "/Games");
-    fs::copy(baked / "gameplay-fixtures/olderToy.template", path + "/Games/" + kToy + ".template");
-    std::ofstream(path + "/Games/enterGame_broken.template") << "damaged";
-  }
-
-  Options options(Host host = Host::Desktop) const {
-    return {.host = host, .resourceFolder = path, .settings = {{"isNewUI", "false"}}};
-  }
+  Options options(Host host = Host::Desktop) const { return OlderToyBox::options({.host = host}); }
 };
 
 TEST(OlderMenu, LaunchesAToyAndComesHome) {

@@ -4,11 +4,31 @@
 #include <EGL/eglext.h>
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
+
+#include <string>
+#include <vector>
 #endif
 
 namespace calm::gl {
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa keeps a few allocations of its drawing in globals of the driver that eglTerminate unloads. Kept loaded, the
+/// driver still holds them when the leak checker looks at the exit.
+void keepLibrariesLoaded() {
+  std::vector<std::string> loaded;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* names) {
+        if (*library->dlpi_name) static_cast<std::vector<std::string>*>(names)->push_back(library->dlpi_name);
+        return 0;
+      },
+      &loaded);
+  for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 constexpr std::string_view kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\nprecision highp sampler2DShadow;\n";
@@ -99,6 +119,9 @@ OffscreenContext::OffscreenContext()
 }
 
 OffscreenContext::~OffscreenContext() {
+#ifdef __SANITIZE_ADDRESS__
+  keepLibrariesLoaded();
+#endif
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
   eglTerminate(display_);
