@@ -44,6 +44,20 @@ TEST(BubbleWrap, PopsUnderAFingerAndNotUnderAHoveringMouse) {
   game.gallery("paoMo-play");
 }
 
+TEST(BubbleWrap, APressBetweenBubblesPopsOneAtMost) {
+  Play game;
+  game.launch(kKey);
+  game.wait(1);
+  // The first two of the top row, and the first of the row below, which lies between them.
+  const std::vector<Ref<Object>> bubbles = game.findAll(kIntact);
+  const Vec2 left = game.pointOf(bubbles[0]), right = game.pointOf(bubbles[1]), below = game.pointOf(bubbles[7]);
+  for (const Vec2& between : {(left + right) / 2.f, (left + right + below) / 3.f}) {
+    const int before = number(game, "curNum");
+    game.tap(between);
+    EXPECT_LE(number(game, "curNum") - before, 1);
+  }
+}
+
 TEST(BubbleWrap, AllFourteenSheetsArePlayedInTurn) {
   Play game;
   game.launch(kKey);
