@@ -124,7 +124,7 @@ TEST(Driver, EveryCommandAndOptionOfItsPageAnswers) {
       "home",
       "launch enterGame_paoMo",
       "sounds",
-      "tap 540 1300",
+      "tap */Table/*/Bubble/on",
       "sounds",
       "monkey 2",
       "state",
