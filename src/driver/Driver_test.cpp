@@ -83,7 +83,6 @@ TEST(Driver, TheSameSeedAndCommandsGiveTheSameShot) {
   EXPECT_FALSE(first == shotWithSeed(6, "c"));
 }
 
-
 /// Every command and option of the driver's page, through the program itself, as a script outside would use them.
 TEST(Driver, EveryCommandAndOptionOfItsPageAnswers) {
   const std::string folder = format("{}/calmbox-every-command-{}", testing::TempDir(), getpid());

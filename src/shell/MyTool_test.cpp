@@ -6,8 +6,8 @@
 #include "shell/MyTool_animation.h"
 #include "shell/ProjectStart.h"
 #include "shell/ShellTesting.h"
-#include "shell/language/LocalizationManager.h"
 #include "shell/language/Locale.h"
+#include "shell/language/LocalizationManager.h"
 
 namespace calm {
 namespace {
