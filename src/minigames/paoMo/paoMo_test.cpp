@@ -79,6 +79,23 @@ TEST(BubbleWrap, AllFourteenSheetsArePlayedInTurn) {
   EXPECT_EQ(seen.size(), 14u);
 }
 
+TEST(BubbleWrap, ReportsEachSheetAndAsksForAnInterstitialAfterEveryFourth) {
+  // Without the ranking popup, which asks for interstitials of its own.
+  Play game({.host = Host::Android, .settings = {{"isOpenRankMode", "false"}}});
+  game.launch(kKey);
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    // Longer than the shortest time between two interstitials, so that none is refused for coming too soon.
+    game.wait(31);
+    game.run("native");
+    wipe(game);
+    ASSERT_TRUE(
+        game.waitUntil([&] { return number(game, "curPaintNum") == sheet + 1 && number(game, "curNum") == 0; }));
+    const std::string calls = game.run("native")["calls"].dump();
+    EXPECT_THAT(calls, testing::HasSubstr(format(R"([{},"start","泡膜"])", sheet + 1)));
+    EXPECT_EQ(calls.find("showInterstitial") != std::string::npos, sheet == 4) << "after sheet " << sheet;
+  }
+}
+
 class BubbleWrapStoredSheet : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(BubbleWrapStoredSheet, IsResumedWhenItExists) {
