@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "driver/Testing.h"
@@ -153,6 +154,135 @@ TEST(Driver, TheSameSeedAndCommandsGiveTheSameShot) {
   const std::string first = shotWithSeed(5, "a");
   EXPECT_TRUE(first == shotWithSeed(5, "b"));
   EXPECT_FALSE(first == shotWithSeed(6, "c"));
+}
+
+/// Every command and option of the driver's page, through the program itself, as a script outside would use them.
+TEST(Driver, EveryCommandAndOptionOfItsPageAnswers) {
+  const std::string folder = format("{}/calmbox-every-command-{}", testing::TempDir(), getpid());
+  std::filesystem::create_directories(folder);
+  Json config = Json::parse(readFile(executableFolder() + "/resources/QxConfig/configs.json").value());
+  config.set("android", Json(config["android"]).set("sub_game_load_time", "1.5"));
+  writeFile(folder + "/config.json", config.dump());
+
+  const std::vector<std::string> script = {
+      "store jieYaPaiMing 40",
+      "store aText '\"a text\"'",
+      "store aFloat 1.5",
+      "store aText",
+      "keys",
+      "frames 10",
+      "wait 0.5",
+      "state",
+      "find */BtnSet",
+      "field */MainUI newUI_mainUI scrollViewContentMaxY",
+      "find */jieYaZhiText",
+      "find */ScrollView/Content",
+      "drag 540 800 540 1700 0.4",
+      "wait 1",
+      "find */ScrollView/Content",
+      "down 0 540 1700",
+      "move 0 540 800",
+      "up 0",
+      "wait 1",
+      "key D",
+      "key D",
+      "tilt 0.3 -0.2 -0.9",
+      "shake",
+      "tap */enterGame_jingZi",
+      "wait 0.8",
+      "state",
+      "wait 0.4",
+      "state",
+      "home",
+      "launch enterGame_paoMo",
+      "sounds",
+      "tap */Table/*/Bubble/on",
+      "sounds",
+      "monkey 2",
+      "state",
+      "monkey 2 all",
+      "home",
+      "state",
+      "log",
+      "net",
+      "native",
+      "video 1 ok",
+      format("shot '{}/shot.png'", folder),
+      format("wav '{}/mix.wav'", folder),
+      "bench 1",
+  };
+  std::string lines;
+  for (const std::string& line : script) lines += line + "\n";
+  writeFile(folder + "/script.txt", lines);
+
+  const std::string options = format(
+      "--host android --lang zh --screen 1080x2400 --window 270x600 --data '{0}/data' --config '{0}/config.json' "
+      "--resources '{1}/resources' --seed 7 --set jieYaZhi=250 --set isOpenRankMode=true",
+      folder, executableFolder());
+  const Outcome outcome = runProgram("", format("calmbox-drive {} <'{}/script.txt' 2>/dev/null", options, folder));
+  EXPECT_EQ(outcome.exitCode, 0);
+  std::vector<Json> replies;
+  std::istringstream output(outcome.output);
+  for (std::string line; std::getline(output, line);) replies.push_back(Json::parse(line));
+  ASSERT_EQ(replies.size(), script.size()) << outcome.output;
+  const auto reply = [&](std::string_view line, int nth = 0) -> const Json& {
+    for (std::size_t i = 0; i < script.size(); ++i) {
+      if (script[i] == line && nth-- == 0) return replies[i];
+    }
+    throw std::logic_error("no such line");
+  };
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    EXPECT_EQ(replies[i]["ok"].asBool(), script[i] != "video 1 ok") << script[i] << ": " << replies[i].dump();
+  }
+
+  EXPECT_EQ(reply("store jieYaPaiMing 40")["value"], Json(40));
+  EXPECT_EQ(reply("store aText")["value"], Json("a text"));
+  EXPECT_EQ(reply("store aFloat 1.5")["value"], Json(1.5));
+  EXPECT_EQ(reply("keys")["keys"][0], Json("enterGame_paoMo"));
+  const Json& menu = reply("state");
+  for (const char* name : {"game", "menu", "overlay", "loading", "popup", "bar", "objects", "tweens", "errors"}) {
+    EXPECT_TRUE(menu.has(name)) << name;
+  }
+  EXPECT_TRUE(menu["menu"].asBool());
+  EXPECT_EQ(menu["errors"], Json(0));
+
+  const Json& settings = reply("find */BtnSet")["nodes"][0];
+  EXPECT_TRUE(settings["active"].asBool());
+  EXPECT_GT(settings["y"].asFloat(), 2000) << "the screen is 2400 high";
+  EXPECT_GT(reply("field */MainUI newUI_mainUI scrollViewContentMaxY")["value"].asFloat(), 0);
+  EXPECT_EQ(reply("find */jieYaZhiText")["nodes"][0]["text"], Json("250")) << "--set jieYaZhi=250";
+
+  const float top = reply("find */ScrollView/Content")["nodes"][0]["y"].asFloat();
+  const float dragged = reply("find */ScrollView/Content", 1)["nodes"][0]["y"].asFloat();
+  EXPECT_GT(dragged, top + 500) << "the drag scrolled the menu";
+
+  // The configuration's load time: the first launch waits 1.5 - 0.5 s.
+  EXPECT_TRUE(reply("state", 1)["loading"].asBool());
+  EXPECT_EQ(reply("state", 2)["game"], Json("ab2_enterGame_jingZi(Clone)"));
+
+  EXPECT_THAT(reply("sounds", 1)["clips"].dump(), testing::HasSubstr("paoMo/pop"));
+  EXPECT_GT(reply("sounds", 1)["peak"].asFloat(), 0);
+  EXPECT_EQ(reply("state", 3)["game"], Json("ab1_enterGame_paoMo(Clone)")) << "without all, the monkey stays";
+  EXPECT_TRUE(reply("state", 4)["menu"].asBool());
+  EXPECT_GT(reply("log")["lines"].size(), 0u);
+  EXPECT_THAT(reply("native")["calls"].dump(), testing::HasSubstr("showBanner")) << "--host android";
+  EXPECT_EQ(reply("video 1 ok")["error"], Json("no video is playing"));
+  const Json& bench = reply("bench 1");
+  for (const char* name : {"logicMs", "frameMs"}) EXPECT_TRUE(bench[name].has("median") && bench[name].has("p99"));
+  EXPECT_GT(bench["drawCalls"].asInt(), 0);
+  EXPECT_GT(bench["rssMiB"].asFloat(), 0);
+
+  const std::string shot = readFile(folder + "/shot.png").value();
+  ASSERT_GT(shot.size(), 24u);
+  const auto bigEndian = [&](std::size_t at) {
+    return (std::uint8_t(shot[at]) << 24) | (std::uint8_t(shot[at + 1]) << 16) | (std::uint8_t(shot[at + 2]) << 8) |
+           std::uint8_t(shot[at + 3]);
+  };
+  EXPECT_EQ(bigEndian(16), 270u);
+  EXPECT_EQ(bigEndian(20), 600u);
+  EXPECT_GT(std::filesystem::file_size(folder + "/mix.wav"), 44u * 1000);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/data/save.sqlite"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

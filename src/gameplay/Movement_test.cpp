@@ -19,6 +19,7 @@ TEST(MotionHelpers, KeepToTheirClocks) {
   toy.frames(60);
   EXPECT_EQ(toy["Throb"]->localScale().x, 2);
   EXPECT_THAT(toy["Swing"]->position(), IsNear(Vec3(1, 0, 3 * std::sin(1.5f)), 0.01f));
+  EXPECT_THAT(toy["Sway"]->position(), IsNear(Vec3(2 * std::sin(1.5f), 4, 0), 0.01f));
   EXPECT_FALSE(toy.lampIsOn());
   toy.frames(31);
   EXPECT_TRUE(toy.lampIsOn());
@@ -66,6 +67,11 @@ TEST(UiAnimations, FollowTheirTimetablesAndRestartFromRest) {
   EXPECT_NEAR(height("Bob"), 20, 0.7);
   at(4.5);
   EXPECT_NEAR(toy["Shine"]->localEuler().z, 45, 2);
+
+  // Shown at 4.5 s, it plays its animation from the start.
+  toy["Grower"]->setActive(true);
+  toy.wait(0.5f);
+  EXPECT_NEAR(width("Grower"), 1.5, 0.03);
 
   toy.root->destroyNow();
   toy.frames();

@@ -4,7 +4,10 @@
 #include "engine/ui/Text.h"
 #include "shell/MyGameManager.h"
 #include "shell/MyTool_animation.h"
+#include "shell/ProjectStart.h"
+#include "shell/ShellTesting.h"
 #include "shell/language/Locale.h"
+#include "shell/language/LocalizationManager.h"
 
 namespace calm {
 namespace {
@@ -84,12 +87,32 @@ TEST(Languages, ComponentsShowThePlayersOwn) {
     {"name": "chineseOnly", "SetShow_cn_en": {"language": "Chinese"}},
     {"name": "switched", "Text": {}, "SwitchCNENText": {"cnStr": "好", "enStr": "good"}},
     {"name": "unlisted", "Text": {"text": "as it was"},
-     "Localization": {"Localization_Data": [{"keyValue": "好", "language": "Chinese"}]}}]})");
+     "Localization": {"Localization_Data": [{"keyValue": "好", "language": "Chinese"}]}},
+    {"name": "listed", "ShowLanguageObj": {"cnObjs": ["../Chinese"], "enObjs": ["../English"]}},
+    {"name": "Chinese"}, {"name": "English", "active": false}]})");
   game.frames();
   EXPECT_TRUE(game.find("*/pair/en") && !game.find("*/pair/cn") && !game.find("*/chineseOnly"));
+  EXPECT_TRUE(game.find("*/English") && !game.find("*/Chinese"));
+  EXPECT_EQ(LocalizationManager::Instance(), LocalizationManager::Instance());
   EXPECT_EQ(game.find("*/switched")->get<Text>()->text, "good");
   EXPECT_EQ(game.find("*/unlisted")->get<Text>()->text, "as it was");
 }
+
+class SystemFont : public testing::TestWithParam<Host> {};
+
+TEST_P(SystemFont, IsGivenToTextsOnAndroidAndTheWeb) {
+  ShellPlay game({"paoMo"}, {.host = GetParam()});
+  game.keys();
+  const Ref<Text> label =
+      instantiate(Template::fromJson(Json::parse(R"({"Canvas": {}, "Text": {"text": "好"}, "SetSystemFont": {}})")))
+          ->get<Text>();
+  const Asset<Font> own = label->font;
+  game.frames();
+  const bool switched = GetParam() == Host::Android || GetParam() == Host::Wechat;
+  EXPECT_EQ(label->font, switched ? ProjectStart::Instance->SIMHEI_Font : own);
+  EXPECT_NE(ProjectStart::Instance->SIMHEI_Font, own);
+}
+INSTANTIATE_TEST_SUITE_P(On, SystemFont, testing::Values(Host::Desktop, Host::Android, Host::Wechat));
 
 TEST(Languages, AnImportedPictureFontIsDrawn) {
   Fixture game;

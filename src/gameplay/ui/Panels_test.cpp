@@ -115,5 +115,16 @@ TEST(SmallComponents, MarkCullCountAndAnnounce) {
   EXPECT_FALSE(showsNews());
 }
 
+class SmallSwitches : public testing::TestWithParam<Host> {};
+
+TEST_P(SmallSwitches, AWheelComesBackAndAndroidHidesWhatIsNotForIt) {
+  Family toy("small", {.host = GetParam()});
+  EXPECT_EQ(toy["NotOnAndroid"]->activeSelf(), GetParam() != Host::Android);
+  toy["Wheel"]->setActive(false);
+  toy.frames();
+  EXPECT_TRUE(toy["Wheel"]->activeSelf());
+}
+INSTANTIATE_TEST_SUITE_P(On, SmallSwitches, testing::Values(Host::Desktop, Host::Android));
+
 }  // namespace
 }  // namespace calm

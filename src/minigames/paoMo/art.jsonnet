@@ -2,6 +2,9 @@ local palette = import 'palette.libsonnet';
 local sheets = import 'sheets.libsonnet';
 local svg = import 'svg.libsonnet';
 
+// Cream is nearly white, so its bubbles are shaded as pearls, deeper than the palette's cream, or they read as holes.
+local tone(hue) = if hue == 'cream' then palette.cream { mid: '#f3e0bd', dark: '#c9a574' } else palette[hue];
+
 // A full bubble: a dome of tinted film with a window's reflection, and light gathered low on the far side.
 local bubble(hue) = svg.centred(192, 192, |||
   <radialGradient id="skin" cx=".4" cy=".34" r=".72">
@@ -14,7 +17,7 @@ local bubble(hue) = svg.centred(192, 192, |||
   <ellipse cx="-26" cy="-33" rx="24" ry="13" transform="rotate(-38 -26 -33)" fill="#fff" opacity=".95"/>
   <circle cx="-49" cy="-5" r="5" fill="#fff" opacity=".8"/>
   <path d="M12 57A58 58 0 0 0 55 18" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round" opacity=".7"/>
-||| % palette[hue]);
+||| % tone(hue));
 
 // The creased skin that is left.
 local popped(hue) = svg.centred(192, 192, |||
@@ -26,7 +29,7 @@ local popped(hue) = svg.centred(192, 192, |||
     <path d="M-50-25l38 17 13-42M-12-8l-12 52M-12-8l34 14 30-24M22 6l10 36M-34 14l16 4" stroke="%(dark)s" stroke-width="5" opacity=".4" transform="translate(2 3)"/>
     <path d="M-50-25l38 17 13-42M-12-8l-12 52M-12-8l34 14 30-24M22 6l10 36M-34 14l16 4" stroke="#fff" stroke-width="4" opacity=".8"/>
   </g>
-||| % palette[hue]);
+||| % tone(hue));
 
 // The film that carries a sheet's bubbles, cut out around them: their discs are blurred together and sharpened again.
 local film(sheet) =

@@ -44,6 +44,20 @@ TEST(BubbleWrap, PopsUnderAFingerAndNotUnderAHoveringMouse) {
   game.gallery("paoMo-play");
 }
 
+TEST(BubbleWrap, APressBetweenBubblesPopsOneAtMost) {
+  Play game;
+  game.launch(kKey);
+  game.wait(1);
+  // The first two of the top row, and the first of the row below, which lies between them.
+  const std::vector<Ref<Object>> bubbles = game.findAll(kIntact);
+  const Vec2 left = game.pointOf(bubbles[0]), right = game.pointOf(bubbles[1]), below = game.pointOf(bubbles[7]);
+  for (const Vec2& between : {(left + right) / 2.f, (left + right + below) / 3.f}) {
+    const int before = number(game, "curNum");
+    game.tap(between);
+    EXPECT_LE(number(game, "curNum") - before, 1);
+  }
+}
+
 TEST(BubbleWrap, AllFourteenSheetsArePlayedInTurn) {
   Play game;
   game.launch(kKey);
@@ -63,6 +77,23 @@ TEST(BubbleWrap, AllFourteenSheetsArePlayedInTurn) {
     game.closePopup();
   }
   EXPECT_EQ(seen.size(), 14u);
+}
+
+TEST(BubbleWrap, ReportsEachSheetAndAsksForAnInterstitialAfterEveryFourth) {
+  // Without the ranking popup, which asks for interstitials of its own.
+  Play game({.host = Host::Android, .settings = {{"isOpenRankMode", "false"}}});
+  game.launch(kKey);
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    // Longer than the shortest time between two interstitials, so that none is refused for coming too soon.
+    game.wait(31);
+    game.run("native");
+    wipe(game);
+    ASSERT_TRUE(
+        game.waitUntil([&] { return number(game, "curPaintNum") == sheet + 1 && number(game, "curNum") == 0; }));
+    const std::string calls = game.run("native")["calls"].dump();
+    EXPECT_THAT(calls, testing::HasSubstr(format(R"([{},"start","泡膜"])", sheet + 1)));
+    EXPECT_EQ(calls.find("showInterstitial") != std::string::npos, sheet == 4) << "after sheet " << sheet;
+  }
 }
 
 class BubbleWrapStoredSheet : public testing::TestWithParam<std::pair<int, int>> {};

@@ -1,11 +1,12 @@
 local kit = import 'kit.libsonnet';
 local sheets = import 'sheets.libsonnet';
 
-// A bubble's pictures have room for its shadow, so they are a little larger than the gap to its neighbour.
+// A bubble's pictures have room for its shadow, so they are a little larger than the gap to its neighbour. It is
+// touched only where its creased skin is drawn, so that a finger between two bubbles does not pop both.
 local bubble(at, pitch) =
   local size = pitch * 1.2;
   kit.image('Bubble', 'paoMo/popped-' + at.hue, [at.x, at.y], size) {
-    Image+: { hittable: true, hitRound: true },
+    Image+: { hittable: true, hitRound: true, hitAlpha: 0.3 },
     paoMo_iPointButton: { enterGame_paoMo_1: '/', pressClip: 'paoMo/pop1' },
     children: [kit.image('on', 'paoMo/bubble-' + at.hue, size=size)],
   };
