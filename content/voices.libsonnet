@@ -29,7 +29,8 @@
 // Inside a mix each sound is first brought to the same peak, then placed by `at`, `gain` and `pan` (-1 to 1).
 // The outermost sound, the clip, also takes:
 //
-//   level      decibels from the common loudness, to which the bake brings every clip (peaks stay under -3 dBFS)
+//   level      decibels from the common loudness, to which the bake brings every clip, or from as loud as its peak
+//              lets it be (peaks stay under -4 dBFS): no clip needs to be turned down to leave room in the mix
 //   loop       the length of a seamless loop: what rings on past it wraps round to the start
 //   crossfade  with `loop`, blends the end into the start instead (see steady)
 //   stereo     true keeps two channels

@@ -47,8 +47,11 @@ TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
     // Home comes in the first moments, in mid-play, and after a round may have ended.
     for (const float longest : {0.5f, 8.f, 40.f}) {
       const float seconds = dice.range(longest / 4, longest);
+      Audio::takePeak();
       game.launch(key);
       game.monkey(seconds);
+      // However busy the moment, the mix stays under -3 dBFS.
+      EXPECT_LT(20 * std::log10(Audio::takePeak()), -3) << key << ", after " << seconds << " s";
       game.home();
       game.wait(kSettleSeconds);
       const std::string found = traces().dump();

@@ -137,6 +137,42 @@ TEST_F(Sound, OneShotsAddUpWithoutClippingAndEndWithTheirPlayer) {
   EXPECT_THAT(Audio::playing(), IsEmpty());
 }
 
+TEST_F(Sound, ManySoundsAtOnceStayUnderMinusThreeDecibelsAndOneAloneIsNotTurnedDown) {
+  const float ceiling = std::pow(10.f, -3 / 20.f);
+  struct Case {
+    int count;
+    float pitch;
+    bool loop;
+  };
+  for (const Case& c : {Case{1, 1, false}, {2, 1, false}, {5, 1, false}, {3, 1.7f, false}, {3, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.count << " at the pitch " << c.pitch << (c.loop ? ", looping" : ""));
+    std::vector<Ref<AudioPlayer>> players{player};
+    for (int i = 1; i < c.count; ++i) players.push_back(game.spawn(R"({"AudioPlayer": {}})")->get<AudioPlayer>());
+    for (const Ref<AudioPlayer>& each : players) {
+      each->clip = player->clip;
+      each->pitch = c.pitch;
+      each->loop = c.loop;
+      each->play();
+    }
+    Audio::takePeak();
+    game.frames(30);
+    const float peak = Audio::takePeak();
+    if (c.count == 1) {
+      EXPECT_NEAR(peak, 0.5f, 0.01f);
+    } else {
+      EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.6f), testing::Lt(ceiling)));
+    }
+    for (std::size_t i = 1; i < players.size(); ++i) players[i]->object()->destroy();
+    player->stop();
+    player->pitch = 1;
+    player->loop = false;
+    game.frames(60);
+  }
+  // The level comes back once the crowd has gone.
+  player->play();
+  EXPECT_NEAR(listen().peak, 0.5f, 0.01f);
+}
+
 TEST_F(Sound, StoppingAndResumingInMidWaveDoNotClick) {
   player->clip = Clip::create("level", std::vector<float>(Audio::kMixRate, 0.5f), Audio::kMixRate);
   player->play();

@@ -5,6 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/audio/Audio.h"
 
 namespace calm::Mixer {
@@ -14,6 +17,43 @@ constexpr int kMostChannels = 96;
 /// Long enough for a device to have mixed the end of a released channel.
 constexpr int kReleaseFrames = 8;
 constexpr int kCubicResampler = 2;
+
+/// The mix of many sounds at once stays under this, a little below -3 dBFS, though one clip alone is never turned down.
+constexpr float kCeiling = 0.67f;
+/// Frames of a buffer whose peak is kept, and of the mix that is foreseen at a time.
+constexpr int kBlockFrames = 256;
+/// Longer than a frame and the device's own delay together, so that the mix is turned down before a peak arrives.
+constexpr int kForeseenBlocks = 18;
+/// Of the way back to full level, in each frame after a peak: back within about half a second.
+constexpr float kRecoveryPerFrame = 0.06f;
+
+/// The peak of each block of a buffer, by which the loudest moment of a mix is bounded without its samples.
+struct Envelope {
+  int sampleRate;
+  std::vector<float> blocks;
+
+  /// Of the frames from `first` to `last`, which wrap round when looping and are silent past the ends when not.
+  float peakBetween(double first, double last, bool loop) const {
+    const auto count = std::ptrdiff_t(blocks.size());
+    auto from = std::ptrdiff_t(std::floor(first / kBlockFrames)), to = std::ptrdiff_t(std::floor(last / kBlockFrames));
+    if (!loop) from = std::max<std::ptrdiff_t>(from, 0), to = std::min(to, count - 1);
+    if (loop && to - from >= count) return *std::ranges::max_element(blocks);
+    float peak = 0;
+    for (std::ptrdiff_t block = from; block <= to; ++block)
+      peak = std::max(peak, blocks[(block % count + count) % count]);
+    return peak;
+  }
+};
+
+std::shared_ptr<const Envelope> envelopeOf(std::span<const StereoFrame> frames, int sampleRate) {
+  auto envelope = std::make_shared<Envelope>(Envelope{sampleRate, {}});
+  envelope->blocks.resize((frames.size() + kBlockFrames - 1) / kBlockFrames);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    float& peak = envelope->blocks[i / kBlockFrames];
+    for (std::int16_t sample : frames[i]) peak = std::max(peak, std::abs(sample) / 32767.f);
+  }
+  return envelope;
+}
 
 }  // namespace
 
@@ -34,6 +74,22 @@ struct Device {
   ALCcontext* context = nullptr;
   int channels = 0;
   std::vector<Released> released;
+  /// Every source that may still be heard, with what the limiter needs to know of it.
+  struct Sounding {
+    ALuint source;
+    std::shared_ptr<const Envelope> envelope;
+    Channel::Settings settings;
+    /// Where it begins, until the device has begun to play it.
+    double firstFrame;
+    /// A released source is still heard while the device fades it out, within the next frame.
+    bool fading = false;
+  };
+  std::vector<Sounding> sounding;
+  /// Buffers may be made on another thread.
+  std::mutex envelopesLock;
+  std::unordered_map<ALuint, std::shared_ptr<const Envelope>> envelopes;
+  /// The listener's gain, which the limiter sets.
+  float level = 1;
   /// The limiter delays the mix a little, so it is rendered once more after the last channel has gone.
   bool draining = false;
 };
@@ -43,6 +99,38 @@ namespace {
 /// Buffers share it, so it lasts as long as any clip does.
 std::shared_ptr<Device> device;
 bool opensOnFirstUse = false;
+
+Device::Sounding* soundingOf(ALuint source) {
+  const auto found = std::ranges::find(device->sounding, source, &Device::Sounding::source);
+  return found == device->sounding.end() ? nullptr : &*found;
+}
+
+/// A master limiter that looks ahead: from where each source is and each buffer's envelope, it bounds the peak of the
+/// mix to come by the sum of the sources' peaks, block by block, and turns the listener down as far as that bound
+/// needs. Blocks next to each other are taken together, as the device's timing may differ from the frames' by that
+/// much. `recover` lets the level rise again, once a frame.
+void limit(bool recover) {
+  std::array<float, kForeseenBlocks> bound{};
+  for (const Device::Sounding& sounding : device->sounding) {
+    if (!sounding.envelope || sounding.settings.gain <= 0) continue;
+    ALint state = AL_INITIAL, offset = 0;
+    alGetSourcei(sounding.source, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED || state == AL_PAUSED) continue;
+    alGetSourcei(sounding.source, AL_SAMPLE_OFFSET, &offset);
+    const double start = state == AL_INITIAL ? sounding.firstFrame : offset;
+    const double framesPerBlock =
+        kBlockFrames * double(sounding.settings.pitch) * sounding.envelope->sampleRate / Audio::kMixRate;
+    for (int block = 0; block < kForeseenBlocks; ++block) {
+      const double first = start + block * framesPerBlock - kBlockFrames,
+                   last = first + framesPerBlock + 2 * kBlockFrames;
+      bound[block] += sounding.settings.gain * sounding.envelope->peakBetween(first, last, sounding.settings.loop);
+    }
+  }
+  const float loudest = *std::ranges::max_element(bound), needed = loudest > kCeiling ? kCeiling / loudest : 1;
+  float level = recover ? device->level + (1 - device->level) * kRecoveryPerFrame : device->level;
+  level = std::min(level, needed);
+  if (level != device->level) alListenerf(AL_GAIN, device->level = level);
+}
 
 void openDevice(bool simulated) {
   // The limiter keeps many sounds at once from clipping.
@@ -80,6 +168,7 @@ void close() {
   if (!device) return;
   for (const Device::Released& released : device->released) alDeleteSources(1, &released.source);
   device->released.clear();
+  device->sounding.clear();
   device.reset();
 }
 
@@ -90,9 +179,14 @@ void sweep() {
     alGetSourcei(released.source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING && ++released.frames <= kReleaseFrames) return false;
     alDeleteSources(1, &released.source);
+    std::erase_if(device->sounding, [&](const Device::Sounding& s) { return s.source == released.source; });
     --device->channels;
     return true;
   });
+  limit(true);
+  for (Device::Sounding& sounding : device->sounding) {
+    if (std::exchange(sounding.fading, false)) sounding.settings.gain = 0;
+  }
 }
 
 bool render(std::span<float> stereo) {
@@ -110,10 +204,20 @@ std::shared_ptr<Buffer> Buffer::create(std::shared_ptr<Device> owner, std::span<
   buffer->seconds_ = float(frames.size()) / sampleRate;
   alGenBuffers(1, &buffer->id_);
   alBufferData(buffer->id_, AL_FORMAT_STEREO16, frames.data(), ALsizei(frames.size_bytes()), sampleRate);
+  if (buffer->device_) {
+    const std::scoped_lock lock(buffer->device_->envelopesLock);
+    buffer->device_->envelopes[buffer->id_] = envelopeOf(frames, sampleRate);
+  }
   return buffer;
 }
 
-Buffer::~Buffer() { alDeleteBuffers(1, &id_); }
+Buffer::~Buffer() {
+  if (device_) {
+    const std::scoped_lock lock(device_->envelopesLock);
+    device_->envelopes.erase(id_);
+  }
+  alDeleteBuffers(1, &id_);
+}
 
 Channel::Channel(std::shared_ptr<Buffer> buffer, float fromSeconds, Settings settings) : buffer_(std::move(buffer)) {
   if (!buffer_ || !device || device->channels >= kMostChannels || fromSeconds >= buffer_->seconds_) return;
@@ -124,7 +228,16 @@ Channel::Channel(std::shared_ptr<Buffer> buffer, float fromSeconds, Settings set
   alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   alSourcei(source_, AL_SOURCE_RESAMPLER_SOFT, kCubicResampler);
   alSourcef(source_, AL_SEC_OFFSET, fromSeconds);
+  {
+    const std::scoped_lock lock(device->envelopesLock);
+    const auto found = device->envelopes.find(buffer_->id_);
+    const std::shared_ptr<const Envelope> envelope = found == device->envelopes.end() ? nullptr : found->second;
+    const double firstFrame = envelope ? double(fromSeconds) * envelope->sampleRate : 0;
+    device->sounding.push_back({source_, envelope, settings_, firstFrame});
+  }
   set(settings);
+  // The level is set before the sound begins, so that not even its first moment is too loud.
+  limit(false);
   alSourcePlay(source_);
 }
 
@@ -134,13 +247,17 @@ Channel::~Channel() {
     alDeleteSources(1, &source_);
     return;
   }
-  if (!ringsOut_) alSourcef(source_, AL_GAIN, 0);
+  if (!ringsOut_) {
+    alSourcef(source_, AL_GAIN, 0);
+    if (Device::Sounding* sounding = soundingOf(source_)) sounding->fading = true;
+  }
   device->released.push_back({source_, std::move(buffer_)});
 }
 
 void Channel::set(Settings settings) {
   if (!source_ || settings == settings_) return;
   settings_ = settings;
+  if (Device::Sounding* sounding = soundingOf(source_)) sounding->settings = settings;
   alSourcef(source_, AL_GAIN, settings.gain);
   alSourcef(source_, AL_PITCH, settings.pitch);
   alSourcei(source_, AL_LOOPING, settings.loop);

@@ -13,4 +13,4 @@ local v = import 'voices.libsonnet';
     v.knock(300) { repeat: { count: 5, every: [0.13, 0.05], gain: [1, 0.3], speed: [1, 1.25] } },
     v.melody('G5 C6 E6 G6 E6+C7:4', 'marimba', 0.11) { at: 0.3, room: 0.2 },
   ]),
-} + v.variants('knock', 4, v.mix([v.knock(560, 0.09), v.click(3300, 0.02) { gain: 0.5 }]) { level: -3 })
+} + v.variants('knock', 4, v.mix([v.knock(560, 0.09), v.click(3300, 0.02) { gain: 0.5 }]) { level: -1.5 })
