@@ -173,6 +173,33 @@ TEST_F(Sound, ManySoundsAtOnceStayUnderMinusThreeDecibelsAndOneAloneIsNotTurnedD
   EXPECT_NEAR(listen().peak, 0.5f, 0.01f);
 }
 
+TEST_F(Sound, AClickThatJoinsASteadySoundIsNotHeardOverItAtTheOldLevel) {
+  const float ceiling = std::pow(10.f, -3 / 20.f);
+  // Under the ceiling alone, so the bed plays at full level until a click starts over it.
+  player->clip = Clip::create("bed", std::vector<float>(2 * Audio::kMixRate, 0.45f), Audio::kMixRate);
+  std::vector<float> snap(Audio::kMixRate / 10);
+  for (std::size_t i = 0; i < snap.size(); ++i) {
+    const double seconds = double(i) / Audio::kMixRate;
+    snap[i] = 0.63f * float(std::sin(2 * std::numbers::pi * 2000 * seconds) * std::exp(-seconds / 0.01));
+  }
+  const Asset<Clip> click = Clip::create("click", snap, Audio::kMixRate);
+  // One click, two in one frame, and one in each of two frames in a row.
+  for (const std::vector<int>& clicks : {std::vector{1}, {2}, {1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "clicks in each frame: " << testing::PrintToString(clicks));
+    player->play();
+    game.frames(20);
+    Audio::takePeak();
+    for (int count : clicks) {
+      for (int i = 0; i < count; ++i) player->playOneShot(click);
+      game.frames();
+    }
+    game.frames(10);
+    EXPECT_THAT(Audio::takePeak(), testing::AllOf(testing::Gt(0.6f), testing::Lt(ceiling)));
+    player->stop();
+    game.frames(60);
+  }
+}
+
 TEST_F(Sound, StoppingAndResumingInMidWaveDoNotClick) {
   player->clip = Clip::create("level", std::vector<float>(Audio::kMixRate, 0.5f), Audio::kMixRate);
   player->play();

@@ -61,6 +61,7 @@ struct Device {
   struct Released {
     ALuint source;
     std::shared_ptr<Buffer> buffer;
+    bool ringsOut;
     int frames = 0;
   };
 
@@ -90,6 +91,12 @@ struct Device {
   std::unordered_map<ALuint, std::shared_ptr<const Envelope>> envelopes;
   /// The listener's gain, which the limiter sets.
   float level = 1;
+  /// Sources that are to begin, together, once the level is set for them. The device glides to a new gain across
+  /// its next update, while a sound that begins in that update starts at the new gain at once: begun at the moment
+  /// the level is turned down for it, a sound's first peak would meet the others still at the old level.
+  std::vector<ALuint> waiting;
+  /// By the device's clock, when the last turn down will have been heard in full.
+  ALCint64SOFT settlesAt = 0, settleNanoseconds = 1;
   /// The limiter delays the mix a little, so it is rendered once more after the last channel has gone.
   bool draining = false;
 };
@@ -100,6 +107,12 @@ namespace {
 std::shared_ptr<Device> device;
 bool opensOnFirstUse = false;
 
+ALCint64SOFT deviceClock() {
+  ALCint64SOFT nanoseconds = 0;
+  alcGetInteger64vSOFT(device->handle, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+  return nanoseconds;
+}
+
 Device::Sounding* soundingOf(ALuint source) {
   const auto found = std::ranges::find(device->sounding, source, &Device::Sounding::source);
   return found == device->sounding.end() ? nullptr : &*found;
@@ -108,8 +121,8 @@ Device::Sounding* soundingOf(ALuint source) {
 /// A master limiter that looks ahead: from where each source is and each buffer's envelope, it bounds the peak of the
 /// mix to come by the sum of the sources' peaks, block by block, and turns the listener down as far as that bound
 /// needs. Blocks next to each other are taken together, as the device's timing may differ from the frames' by that
-/// much. `recover` lets the level rise again, once a frame.
-void limit(bool recover) {
+/// much. Once a frame, it lets the level rise again where the bound allows.
+void limit() {
   std::array<float, kForeseenBlocks> bound{};
   for (const Device::Sounding& sounding : device->sounding) {
     if (!sounding.envelope || sounding.settings.gain <= 0) continue;
@@ -127,8 +140,8 @@ void limit(bool recover) {
     }
   }
   const float loudest = *std::ranges::max_element(bound), needed = loudest > kCeiling ? kCeiling / loudest : 1;
-  float level = recover ? device->level + (1 - device->level) * kRecoveryPerFrame : device->level;
-  level = std::min(level, needed);
+  const float level = std::min(device->level + (1 - device->level) * kRecoveryPerFrame, needed);
+  if (level < device->level) device->settlesAt = deviceClock() + device->settleNanoseconds;
   if (level != device->level) alListenerf(AL_GAIN, device->level = level);
 }
 
@@ -144,6 +157,11 @@ void openDevice(bool simulated) {
   opened->handle = simulated ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (opened->handle) opened->context = alcCreateContext(opened->handle, attributes.data());
   if (opened->context && alcMakeContextCurrent(opened->context)) {
+    // A change of gain has been heard in full after the next update. The simulated mix is rendered after the
+    // frame, so that is its next call; a device may be partway through an update already, so it takes two.
+    ALCint refresh = 0;
+    alcGetIntegerv(opened->handle, ALC_REFRESH, 1, &refresh);
+    if (!simulated) opened->settleNanoseconds = 2'000'000'000 / std::max(refresh, 1);
     device = std::move(opened);
   } else {
     Log::warning("there is no sound device: the game runs silently");
@@ -168,6 +186,7 @@ void close() {
   if (!device) return;
   for (const Device::Released& released : device->released) alDeleteSources(1, &released.source);
   device->released.clear();
+  device->waiting.clear();
   device->sounding.clear();
   device.reset();
 }
@@ -175,15 +194,23 @@ void close() {
 void sweep() {
   if (!device) return;
   std::erase_if(device->released, [](Device::Released& released) {
+    // One left to ring out is heard even when it has not begun yet.
+    if (released.ringsOut && std::ranges::count(device->waiting, released.source)) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(released.source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING && ++released.frames <= kReleaseFrames) return false;
     alDeleteSources(1, &released.source);
+    std::erase(device->waiting, released.source);
     std::erase_if(device->sounding, [&](const Device::Sounding& s) { return s.source == released.source; });
     --device->channels;
     return true;
   });
-  limit(true);
+  // The level is set before the sounds begin, so that not even their first moment is too loud.
+  limit();
+  if (!device->waiting.empty() && deviceClock() >= device->settlesAt) {
+    alSourcePlayv(ALsizei(device->waiting.size()), device->waiting.data());
+    device->waiting.clear();
+  }
   for (Device::Sounding& sounding : device->sounding) {
     if (std::exchange(sounding.fading, false)) sounding.settings.gain = 0;
   }
@@ -236,9 +263,12 @@ Channel::Channel(std::shared_ptr<Buffer> buffer, float fromSeconds, Settings set
     device->sounding.push_back({source_, envelope, settings_, firstFrame});
   }
   set(settings);
-  // The level is set before the sound begins, so that not even its first moment is too loud.
-  limit(false);
-  alSourcePlay(source_);
+  // One that begins in silence cannot be too loud, and it fades in with the frames, which it must not miss.
+  if (settings.gain == 0) {
+    alSourcePlay(source_);
+  } else {
+    device->waiting.push_back(source_);
+  }
 }
 
 Channel::~Channel() {
@@ -251,7 +281,7 @@ Channel::~Channel() {
     alSourcef(source_, AL_GAIN, 0);
     if (Device::Sounding* sounding = soundingOf(source_)) sounding->fading = true;
   }
-  device->released.push_back({source_, std::move(buffer_)});
+  device->released.push_back({source_, std::move(buffer_), ringsOut_});
 }
 
 void Channel::set(Settings settings) {
