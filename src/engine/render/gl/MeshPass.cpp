@@ -21,10 +21,11 @@ enum Feature : unsigned {
   kFog,
   kChalk,
   kPerVertex,
+  kDull,
   kFeatureCount
 };
-constexpr const char* kFeatureNames[] = {"DEPTH", "STIPPLE", "UNLIT",  "MATCAP", "TEXTURE", "CUTOFF",
-                                         "GRAIN", "GLOSS",   "SHADOW", "FOG",    "CHALK",   "PER_VERTEX"};
+constexpr const char* kFeatureNames[] = {"DEPTH", "STIPPLE", "UNLIT", "MATCAP", "TEXTURE",    "CUTOFF", "GRAIN",
+                                         "GLOSS", "SHADOW",  "FOG",   "CHALK",  "PER_VERTEX", "DULL"};
 enum Unit { kPictureUnit, kMatcapUnit, kGrainUnit, kShadowUnit };
 enum Location { kPosition, kNormal, kUv, kColor, kFirstRow, kInstanceColor = kFirstRow + 3, kRestPosition };
 
@@ -76,6 +77,14 @@ bool isLitPerVertex(const Material& material, float edgePixels) {
          lerp(kDullEdgePixels, kPolishedEdgePixels, inverseLerp(kDullGloss, kPolishedGloss, material.gloss));
 }
 
+/// A dull surface whose picture or grain varies within triangles can still be lit at its vertices where it is flat,
+/// or where its curved triangles are small.
+bool isLitAtVertices(const Material& material, float curvedEdgePixels) {
+  const bool dull = material.shading == Material::Shading::Lit && material.gloss <= 0 && material.metal <= 0 &&
+                    material.rim == 0 && !material.twoSided;
+  return dull && variesWithinTriangles(material) && curvedEdgePixels < kDullEdgePixels;
+}
+
 int partCount(const MeshPass::Item& item) { return int(item.pose.mesh().parts.size()); }
 
 /// Long wavering streaks along x that tile both ways.
@@ -98,18 +107,25 @@ Bitmap woodGrain() {
 /// Gathers parts into batches, which keep the order in which they were begun.
 class MeshPass::Batches {
  public:
-  void add(const Item& item, const MeshLevel& level, int part, const Material& material, bool perVertex = false) {
+  void add(const Item& item, const MeshLevel& level, int part, const Material& material, Lights lights = {}) {
     const Item* alone = item.pose.deforms() || item.renderer->color.a < 1 ? &item : nullptr;
-    const Key key{&level, part, &material, alone, item.pose.mirrored(), item.renderer->receivesShadows, perVertex};
+    const Key key{&level,
+                  part,
+                  &material,
+                  alone,
+                  item.pose.mirrored(),
+                  item.renderer->receivesShadows,
+                  lights.perVertex,
+                  lights.atVertices};
     const auto [entry, isNew] = places_.try_emplace(key, list.size());
-    if (isNew) list.push_back({&level, part, &material, {}, perVertex});
+    if (isNew) list.push_back({&level, part, &material, {}, lights.perVertex, lights.atVertices});
     list[entry->second].items.push_back(&item);
   }
 
   std::vector<Batch> list;
 
  private:
-  using Key = std::tuple<const MeshLevel*, int, const Material*, const Item*, bool, bool, bool>;
+  using Key = std::tuple<const MeshLevel*, int, const Material*, const Item*, bool, bool, bool, bool>;
   std::map<Key, std::size_t> places_;
 };
 
@@ -209,8 +225,11 @@ void MeshPass::drawSolids() {
     for (int part = 0; part < partCount(*item); ++part) {
       const Material& material = item->renderer->materialOf(part);
       if (!isSolid(material, *item->renderer)) continue;
-      batches.add(*item, level, part, material,
-                  isLitPerVertex(material, level.longestEdge * item->pose.scale() * pixelsPerUnit(*item)));
+      const float toPixels = item->pose.scale() * pixelsPerUnit(*item);
+      const float curvedEdge = std::size_t(part) < level.parts.size() ? level.parts[part].longestCurvedEdge : 0;
+      batches.add(
+          *item, level, part, material,
+          {isLitPerVertex(material, level.longestEdge * toPixels), isLitAtVertices(material, curvedEdge * toPixels)});
     }
   }
   // With many triangles to set up, though, the floors go first, to be shaded meanwhile.
@@ -347,7 +366,7 @@ void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
     features |=
         unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
     const bool chalky = !glossy && material.rim == 0 && !variesWithinTriangles(material);
-    features |= chalky << kChalk | batch.perVertex << kPerVertex;
+    features |= chalky << kChalk | batch.perVertex << kPerVertex | batch.litAtVertices << kDull;
     if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   }
   if (textured) {
@@ -406,10 +425,11 @@ void MeshPass::draw(const Batch& batch, GLenum culledSide) {
   floatAttribute(kPosition, 3, stride, 0);
   floatAttribute(kNormal, 3, stride, sizeof(Vec3));
 
-  const auto [first, count] = level.parts[batch.part];
+  const MeshLevel::Part& drawn = level.parts[batch.part];
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), GLsizei(instances.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(drawn.count), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(drawn.first * sizeof(std::uint32_t)),
+                          GLsizei(instances.size()));
   ++drawCalls;
 
   // The software rasteriser's threads idle until they are handed the triangles that have been set up so far.

@@ -38,7 +38,8 @@ class MeshPass {
     int part;
     const Material* material;
     std::vector<const Item*> items;
-    bool perVertex = false;
+    /// Wholly, or all but its picture and grain.
+    bool perVertex = false, litAtVertices = false;
 
     std::size_t triangles() const { return level->parts[part].count / 3 * items.size(); }
   };
@@ -46,6 +47,9 @@ class MeshPass {
     std::unique_ptr<Program> program;
     /// The picture whose view and light it has been told.
     std::uint64_t picture = 0;
+  };
+  struct Lights {
+    bool perVertex = false, atVertices = false;
   };
   class Batches;
   enum class Lighting { DepthOnly, Shadowed, Unshadowed };

@@ -96,6 +96,22 @@ vec4 surface(vec4 base, vec3 n, vec3 toEye, float sun) {
   return vec4(shade + emission, 1.0) * alpha * (1.0 - cover) + vec4(shine, cover) * min(alpha * 10.0, 1.0);
 }
 
+// The light on a dull surface, from its vertices, where the key light reaches it by the share `sun`: light on white,
+// and how far a colour deepens away from the key.
+vec4 dullLight(vec3 n, vec3 toEye, float sun) {
+  float facing = clamp(dot(n, normalize(toEye)), 0.0, 1.0);
+  float key = clamp(dot(n, toLight) * 0.85 + 0.2, 0.0, 1.0);
+  key *= (2.0 - key) * sun;
+  return vec4(mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (0.92 + 0.16 * facing) + keyLight * key, 0.24 * (1.0 - key));
+}
+
+// What surface() gives a dull surface without a rim, from the light of dullLight().
+vec4 dullSurface(vec4 base, vec4 light) {
+  float alpha = clamp(max(base.a, opaque), 0.0, 1.0);
+  vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 0.01));
+  return vec4(base.rgb * light.rgb * mix(vec3(1.0), hue, light.a) + emission, 1.0) * alpha;
+}
+
 // Fades a colour into the sky of its row of the picture.
 vec4 hazed(vec4 lit, float haziness, float row) {
 #ifdef FOG
@@ -123,7 +139,7 @@ uniform vec4 eye;  // a point, or with w = 0 the direction towards an orthograph
 uniform vec4 fogPlane;
 uniform float shadowLift, grainScale;
 
-out vec4 color, colorInShade;
+out vec4 color, colorInShade, lightInSun, lightInShade;
 out vec3 normal, toEye, shadowPoint;
 out vec2 uv, grainUv;
 out float haziness;
@@ -151,11 +167,15 @@ void main() {
   // Chalk looks the same from everywhere, so only shadows and haze are left for each pixel.
   colorInShade = surface(color, normal, toEye, 0.0);
   color = surface(color, normal, toEye, 1.0);
+#elif defined(DULL)
+  // A picture or grain on a dull surface only tints the light, which stays the same across a flat triangle.
+  lightInSun = dullLight(normal, toEye, 1.0);
+  lightInShade = dullLight(normal, toEye, 0.0);
 #endif
 })";
 
 inline constexpr const char* kMeshFragmentShader = R"(
-in vec4 color, colorInShade;
+in vec4 color, colorInShade, lightInSun, lightInShade;
 in vec3 normal, toEye, shadowPoint;
 in vec2 uv, grainUv;
 in float haziness;
@@ -185,6 +205,8 @@ void main() {
   result = base;
 #elif defined(CHALK)
   result = hazed(mix(colorInShade, color, sunlight(shadowPoint)), haziness, gl_FragCoord.y);
+#elif defined(DULL)
+  result = hazed(dullSurface(base, mix(lightInShade, lightInSun, sunlight(shadowPoint))), haziness, gl_FragCoord.y);
 #elif !defined(DEPTH)
   vec3 n = normalize(gl_FrontFacing ? normal : -normal);
   result = hazed(surface(base, n, toEye, sunlight(shadowPoint)), haziness, gl_FragCoord.y);

@@ -13,6 +13,8 @@ using Indices = std::vector<std::uint32_t>;
 constexpr float kUnitError = 1.f / 1024;
 constexpr int kCoarsestLevel = 6;
 constexpr std::size_t kFewestVerticesToThin = 64;
+/// Normals closer than this are one, and a triangle between them is flat.
+constexpr float kFlatCosine = 0.9999f;
 
 /// Drops triangles that name a vertex which is not there.
 Indices soundTriangles(const Indices& part, std::size_t vertexCount) {
@@ -94,10 +96,15 @@ void build(MeshLevel& level, const Mesh& mesh, int coarseness, MeshStore::Keep k
     vertices.push_back({mesh.positions[i], normalOf(mesh, i), i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(),
                         i < mesh.colors.size() ? mesh.colors[i] : Color()});
   }
-  for (std::size_t i = 0; i < indices.size(); ++i) {
-    const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
-    level.longestEdge =
-        std::max(level.longestEdge, glm::distance(vertices[indices[i]].position, vertices[indices[next]].position));
+  for (MeshLevel::Part& part : level.parts) {
+    for (std::size_t i = part.first; i < part.first + part.count; ++i) {
+      const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
+      const float edge = glm::distance(vertices[indices[i]].position, vertices[indices[next]].position);
+      level.longestEdge = std::max(level.longestEdge, edge);
+      const Vec3 normal = vertices[indices[i]].normal, otherNormal = vertices[indices[next]].normal;
+      if (glm::dot(normal, otherNormal) < kFlatCosine * glm::length(normal) * glm::length(otherNormal))
+        part.longestCurvedEdge = std::max(part.longestCurvedEdge, edge);
+    }
   }
   glBindVertexArray(0);
   fill(GL_ARRAY_BUFFER, level.vertices, vertices, GL_STATIC_DRAW);

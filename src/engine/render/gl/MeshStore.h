@@ -16,6 +16,8 @@ struct MeshLevel {
   };
   struct Part {
     std::size_t first, count;
+    /// Of the triangles whose normals differ at their corners.
+    float longestCurvedEdge = 0;
   };
 
   /// For each of its vertices, the number of that vertex in the mesh.
