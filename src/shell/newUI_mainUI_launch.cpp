@@ -15,6 +15,8 @@ namespace calm {
 namespace {
 
 constexpr float kUsualLoadSeconds = 2.5f, kShortestLoadSeconds = 0.1f;
+/// A longer load would leave the player before a loading screen that seems to hang, so it is taken for damage.
+constexpr float kLongestLoadSeconds = 10;
 /// A template's first load is given this much of the loading time for itself.
 constexpr float kFirstLoadSeconds = 0.5f;
 
@@ -42,8 +44,14 @@ std::string resourcePathOf(const std::string& templateName) {
 /// The usual time holds until the configuration has arrived.
 float configuredLoadSeconds() {
   const auto seconds = std::make_shared<float>(kUsualLoadSeconds);
-  QxUtils::registerServerInitEvent(
-      [seconds] { *seconds = QxUtils::getConfigFloatValue("sub_game_load_time", kUsualLoadSeconds); });
+  QxUtils::registerServerInitEvent([seconds] {
+    *seconds = QxUtils::getConfigFloatValue("sub_game_load_time", kUsualLoadSeconds);
+    if (*seconds > kLongestLoadSeconds) {
+      Log::warning("The configured sub_game_load_time of {} s is beyond the longest load, {} s: {} s are used",
+                   *seconds, kLongestLoadSeconds, kUsualLoadSeconds);
+      *seconds = kUsualLoadSeconds;
+    }
+  });
   return *seconds;
 }
 

@@ -77,6 +77,17 @@ TEST(Launch, GoesThroughTheLoadingScreenAndHomeLeavesNothingBehind) {
   EXPECT_EQ(Store::getText("hasPlayerGames"), "+enterGame_jingZi+enterGame_paoMo");
 }
 
+TEST(Launch, ALoadTimeBeyondReasonIsRefusedWithAWarning) {
+  ShellPlay game;
+  game.keys();
+  QxUtils::configJsonData.set("sub_game_load_time", "501");
+  game.tap("*/enterGame_jingZi");
+  const double tapped = Time::now();
+  ASSERT_TRUE(game.waitUntil([&] { return game.is("overlay"); }));
+  EXPECT_NEAR(Time::now() - tapped, 2, 0.04);
+  EXPECT_THAT(Log::take(), Contains(HasSubstr("sub_game_load_time of 501 s is beyond")));
+}
+
 TEST(Launch, ALockedGameTakesAVideoAlsoWhenTheOverlayOffersIt) {
   ShellPlay game({"paoMo", "jingZi!"}, {.host = Host::Android});
   const auto takeOfferAndAnswer = [&](int code) {
