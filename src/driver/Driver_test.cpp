@@ -87,22 +87,29 @@ struct Child {
   pid_t pid = -1;
 };
 
-/// A display of its own, so that the game opens a real window and a real mouse can click in it.
+/// A display of its own, so that the game opens a real window and a real mouse can click in it. The number is chosen
+/// here and the server is waited for by its socket: a server told to choose and report its own number sometimes failed
+/// to report it while many tests ran at once.
 std::string startVirtualDisplay(Child& server) {
-  int chosen[2];
-  if (pipe(chosen) != 0) return "";
-  server.pid = fork();
-  if (server.pid == 0) {
-    close(chosen[0]);
-    const std::string fd = std::to_string(chosen[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-    std::_Exit(127);
+  constexpr int kTries = 8;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const int number = 100 + (getpid() * 7 + attempt) % 800;
+    const std::string display = ":" + std::to_string(number);
+    if (std::filesystem::exists(format("/tmp/.X{}-lock", number))) continue;
+    server.pid = fork();
+    if (server.pid == 0) {
+      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+      std::_Exit(127);
+    }
+    const std::string socket = format("/tmp/.X11-unix/X{}", number);
+    for (int wait = 0; wait < 100 && server.pid > 0; ++wait) {
+      if (waitpid(server.pid, nullptr, WNOHANG) == server.pid) server.pid = -1;  // it could not take that number
+      if (server.pid > 0 && std::filesystem::exists(socket)) return display;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (server.pid > 0) server.end();
   }
-  close(chosen[1]);
-  char number[16] = {};
-  const ssize_t length = read(chosen[0], number, sizeof number - 1);
-  close(chosen[0]);
-  return length > 0 ? ":" + std::string(number, std::strcspn(number, "\n")) : "";
+  return "";
 }
 
 TEST(Game, AnswersARealMouseInARealWindow) {
