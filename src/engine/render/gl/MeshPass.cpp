@@ -22,10 +22,11 @@ enum Feature : unsigned {
   kChalk,
   kPerVertex,
   kDull,
+  kRim,
   kFeatureCount
 };
 constexpr const char* kFeatureNames[] = {"DEPTH", "STIPPLE", "UNLIT", "MATCAP", "TEXTURE",    "CUTOFF", "GRAIN",
-                                         "GLOSS", "SHADOW",  "FOG",   "CHALK",  "PER_VERTEX", "DULL"};
+                                         "GLOSS", "SHADOW",  "FOG",   "CHALK",  "PER_VERTEX", "DULL",   "RIM"};
 enum Unit { kPictureUnit, kMatcapUnit, kGrainUnit, kShadowUnit };
 enum Location { kPosition, kNormal, kUv, kColor, kFirstRow, kInstanceColor = kFirstRow + 3, kRestPosition };
 
@@ -77,12 +78,16 @@ bool isLitPerVertex(const Material& material, float edgePixels) {
          lerp(kDullEdgePixels, kPolishedEdgePixels, inverseLerp(kDullGloss, kPolishedGloss, material.gloss));
 }
 
-/// A dull surface whose picture or grain varies within triangles can still be lit at its vertices where it is flat,
-/// or where its curved triangles are small.
+bool isMatte(const Material& material) {
+  return material.shading == Material::Shading::Lit && material.gloss <= 0 && material.metal <= 0 && !material.twoSided;
+}
+
+/// A matte surface whose picture or grain varies within triangles, or which has a rim, can still be lit at its
+/// vertices where it is flat, or where its curved triangles are small: only the picture, grain and rim, which turns
+/// with the view, are left to each pixel.
 bool isLitAtVertices(const Material& material, float curvedEdgePixels) {
-  const bool dull = material.shading == Material::Shading::Lit && material.gloss <= 0 && material.metal <= 0 &&
-                    material.rim == 0 && !material.twoSided;
-  return dull && variesWithinTriangles(material) && curvedEdgePixels < kDullEdgePixels;
+  return isMatte(material) && (variesWithinTriangles(material) || material.rim > 0) &&
+         curvedEdgePixels < kDullEdgePixels;
 }
 
 int partCount(const MeshPass::Item& item) { return int(item.pose.mesh().parts.size()); }
@@ -107,10 +112,16 @@ Bitmap woodGrain() {
 /// Gathers parts into batches, which keep the order in which they were begun.
 class MeshPass::Batches {
  public:
-  void add(const Item& item, const MeshLevel& level, int part, const Material& material, Lights lights = {}) {
+  void add(const Item& item, const MeshLevel& level, int part, const Material& material, Lights lights = {},
+           Span span = {}) {
+    if (span.count == Span::kWhole) {
+      const bool exists = std::size_t(part) < level.parts.size();
+      span = exists ? Span{level.parts[part].first, level.parts[part].count} : Span{0, 0};
+    }
     const Item* alone = item.pose.deforms() || item.renderer->color.a < 1 ? &item : nullptr;
     const Key key{&level,
                   part,
+                  span.first,
                   &material,
                   alone,
                   item.pose.mirrored(),
@@ -118,14 +129,15 @@ class MeshPass::Batches {
                   lights.perVertex,
                   lights.atVertices};
     const auto [entry, isNew] = places_.try_emplace(key, list.size());
-    if (isNew) list.push_back({&level, part, &material, {}, lights.perVertex, lights.atVertices});
+    if (isNew)
+      list.push_back({&level, part, &material, {}, lights.perVertex, lights.atVertices, span.first, span.count});
     list[entry->second].items.push_back(&item);
   }
 
   std::vector<Batch> list;
 
  private:
-  using Key = std::tuple<const MeshLevel*, int, const Material*, const Item*, bool, bool, bool, bool>;
+  using Key = std::tuple<const MeshLevel*, int, std::size_t, const Material*, const Item*, bool, bool, bool, bool>;
   std::map<Key, std::size_t> places_;
 };
 
@@ -226,10 +238,23 @@ void MeshPass::drawSolids() {
       const Material& material = item->renderer->materialOf(part);
       if (!isSolid(material, *item->renderer)) continue;
       const float toPixels = item->pose.scale() * pixelsPerUnit(*item);
-      const float curvedEdge = std::size_t(part) < level.parts.size() ? level.parts[part].longestCurvedEdge : 0;
-      batches.add(
-          *item, level, part, material,
-          {isLitPerVertex(material, level.longestEdge * toPixels), isLitAtVertices(material, curvedEdge * toPixels)});
+      const bool perVertex = isLitPerVertex(material, level.longestEdge * toPixels);
+      if (std::size_t(part) >= level.parts.size()) {
+        batches.add(*item, level, part, material);
+        continue;
+      }
+      const MeshLevel::Part& drawn = level.parts[part];
+      const bool atVertices = isLitAtVertices(material, drawn.longestCurvedEdge * toPixels);
+      const bool splits = !perVertex && !atVertices && isMatte(material) && material.rim > 0 && drawn.flatCount > 0 &&
+                          drawn.flatCount < drawn.count;
+      if (!splits) {
+        batches.add(*item, level, part, material, {perVertex, atVertices});
+        continue;
+      }
+      // The large flat faces of a rounded block are lit at their corners, and only its curved edges for each pixel.
+      batches.add(*item, level, part, material, {false, true}, {drawn.sortedFirst, drawn.flatCount});
+      batches.add(*item, level, part, material, {},
+                  {drawn.sortedFirst + drawn.flatCount, drawn.count - drawn.flatCount});
     }
   }
   // With many triangles to set up, though, the floors go first, to be shaded meanwhile.
@@ -290,8 +315,9 @@ void MeshPass::drawSeeThrough(const Item& item) {
   const MeshLevel& level = levelInView(item);
   for (int part = 0; part < partCount(item); ++part) {
     const Material& material = item.renderer->materialOf(part);
-    if (isSolid(material, *item.renderer)) continue;
-    const Batch batch{&level, part, &material, {&item}};
+    if (isSolid(material, *item.renderer) || std::size_t(part) >= level.parts.size()) continue;
+    const MeshLevel::Part& drawn = level.parts[part];
+    const Batch batch{&level, part, &material, {&item}, false, false, drawn.first, drawn.count};
     useMaterial(batch, Lighting::Shadowed);
     blend(material.blend);
     // A solid thing that is fading still hides its own far side.
@@ -366,7 +392,8 @@ void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
     features |=
         unlit << kUnlit | captured << kMatcap | glossy << kGloss | shadowed << kShadow | bool(foggySky_) << kFog;
     const bool chalky = !glossy && material.rim == 0 && !variesWithinTriangles(material);
-    features |= chalky << kChalk | batch.perVertex << kPerVertex | batch.litAtVertices << kDull;
+    const bool rimmed = batch.litAtVertices && material.rim > 0;
+    features |= chalky << kChalk | batch.perVertex << kPerVertex | batch.litAtVertices << kDull | rimmed << kRim;
     if (captured) textures_.forMesh(material.matcap.get(), false).bind(kMatcapUnit);
   }
   if (textured) {
@@ -396,7 +423,7 @@ void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
 
 void MeshPass::draw(const Batch& batch, GLenum culledSide) {
   const MeshLevel& level = *batch.level;
-  if (std::size_t(batch.part) >= level.parts.size() || level.parts[batch.part].count == 0) return;
+  if (batch.count == 0) return;
   const MeshPose& pose = batch.items.front()->pose;
   glEnable(GL_DEPTH_TEST);
   enable(GL_CULL_FACE, culledSide != GL_NONE);
@@ -425,10 +452,9 @@ void MeshPass::draw(const Batch& batch, GLenum culledSide) {
   floatAttribute(kPosition, 3, stride, 0);
   floatAttribute(kNormal, 3, stride, sizeof(Vec3));
 
-  const MeshLevel::Part& drawn = level.parts[batch.part];
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.indices);
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(drawn.count), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(drawn.first * sizeof(std::uint32_t)),
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(batch.first * sizeof(std::uint32_t)),
                           GLsizei(instances.size()));
   ++drawCalls;
 

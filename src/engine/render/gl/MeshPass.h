@@ -38,10 +38,12 @@ class MeshPass {
     int part;
     const Material* material;
     std::vector<const Item*> items;
-    /// Wholly, or all but its picture and grain.
+    /// Wholly, or all but its picture, grain and rim.
     bool perVertex = false, litAtVertices = false;
+    /// The indices drawn: all of the part's, or those of its flat or its curved triangles.
+    std::size_t first = 0, count = 0;
 
-    std::size_t triangles() const { return level->parts[part].count / 3 * items.size(); }
+    std::size_t triangles() const { return count / 3 * items.size(); }
   };
   struct Variant {
     std::unique_ptr<Program> program;
@@ -50,6 +52,11 @@ class MeshPass {
   };
   struct Lights {
     bool perVertex = false, atVertices = false;
+  };
+  /// Of a part's indices; by default all of them.
+  struct Span {
+    std::size_t first = 0, count = kWhole;
+    static constexpr std::size_t kWhole = ~std::size_t(0);
   };
   class Batches;
   enum class Lighting { DepthOnly, Shadowed, Unshadowed };

@@ -105,11 +105,22 @@ vec4 dullLight(vec3 n, vec3 toEye, float sun) {
   return vec4(mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (0.92 + 0.16 * facing) + keyLight * key, 0.24 * (1.0 - key));
 }
 
-// What surface() gives a dull surface without a rim, from the light of dullLight().
+// What surface() gives a dull surface, from the light of dullLight(). A rim, which turns with the view, is left out.
 vec4 dullSurface(vec4 base, vec4 light) {
   float alpha = clamp(max(base.a, opaque), 0.0, 1.0);
   vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 0.01));
   return vec4(base.rgb * light.rgb * mix(vec3(1.0), hue, light.a) + emission, 1.0) * alpha;
+}
+
+// What surface() gives a dull surface with a rim, from the sky and ground light and the key light's share in full sun,
+// which stay the same across a flat triangle. All that turns with the view is worked out for each point.
+vec4 rimmedSurface(vec4 base, vec4 ambientAndKey, vec3 n, vec3 toEye, float sun) {
+  float facing = clamp(dot(n, normalize(toEye)), 0.0, 1.0);
+  float key = ambientAndKey.a * sun;
+  vec4 lit = dullSurface(base, vec4(ambientAndKey.rgb * (0.92 + 0.16 * facing) + keyLight * key, 0.24 * (1.0 - key)));
+  float rimShare = clamp(rim * (1.0 - facing) * (1.0 - facing), 0.0, 1.0);
+  float alpha = clamp(max(base.a, opaque), 0.0, 1.0);
+  return lit * (1.0 - rimShare) + vec4(rimColor * min(skyLight.b * 1.4, 1.0), 1.0) * rimShare * min(alpha * 10.0, 1.0);
 }
 
 // Fades a colour into the sky of its row of the picture.
@@ -169,8 +180,13 @@ void main() {
   color = surface(color, normal, toEye, 1.0);
 #elif defined(DULL)
   // A picture or grain on a dull surface only tints the light, which stays the same across a flat triangle.
+#ifdef RIM
+  float key = clamp(dot(normal, toLight) * 0.85 + 0.2, 0.0, 1.0);
+  lightInSun = vec4(mix(groundLight, skyLight, normal.y * 0.5 + 0.5), key * (2.0 - key));
+#else
   lightInSun = dullLight(normal, toEye, 1.0);
   lightInShade = dullLight(normal, toEye, 0.0);
+#endif
 #endif
 })";
 
@@ -206,7 +222,12 @@ void main() {
 #elif defined(CHALK)
   result = hazed(mix(colorInShade, color, sunlight(shadowPoint)), haziness, gl_FragCoord.y);
 #elif defined(DULL)
+#ifdef RIM
+  result = hazed(rimmedSurface(base, lightInSun, normalize(normal), toEye, sunlight(shadowPoint)), haziness,
+                 gl_FragCoord.y);
+#else
   result = hazed(dullSurface(base, mix(lightInShade, lightInSun, sunlight(shadowPoint))), haziness, gl_FragCoord.y);
+#endif
 #elif !defined(DEPTH)
   vec3 n = normalize(gl_FrontFacing ? normal : -normal);
   result = hazed(surface(base, n, toEye, sunlight(shadowPoint)), haziness, gl_FragCoord.y);

@@ -97,13 +97,28 @@ void build(MeshLevel& level, const Mesh& mesh, int coarseness, MeshStore::Keep k
                         i < mesh.colors.size() ? mesh.colors[i] : Color()});
   }
   for (MeshLevel::Part& part : level.parts) {
-    for (std::size_t i = part.first; i < part.first + part.count; ++i) {
-      const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
-      const float edge = glm::distance(vertices[indices[i]].position, vertices[indices[next]].position);
-      level.longestEdge = std::max(level.longestEdge, edge);
-      const Vec3 normal = vertices[indices[i]].normal, otherNormal = vertices[indices[next]].normal;
-      if (glm::dot(normal, otherNormal) < kFlatCosine * glm::length(normal) * glm::length(otherNormal))
+    Indices flat, curved;
+    for (std::size_t i = part.first; i + 2 < part.first + part.count; i += 3) {
+      bool isFlat = true;
+      for (std::size_t corner = i; corner < i + 3; ++corner) {
+        const std::size_t next = corner == i + 2 ? i : corner + 1;
+        const MeshLevel::Vertex &from = vertices[indices[corner]], &to = vertices[indices[next]];
+        const float edge = glm::distance(from.position, to.position);
+        level.longestEdge = std::max(level.longestEdge, edge);
+        const float lengths = glm::length(from.normal) * glm::length(to.normal);
+        if (glm::dot(from.normal, to.normal) >= kFlatCosine * lengths) continue;
         part.longestCurvedEdge = std::max(part.longestCurvedEdge, edge);
+        isFlat = false;
+      }
+      Indices& into = isFlat ? flat : curved;
+      into.insert(into.end(), indices.begin() + std::ptrdiff_t(i), indices.begin() + std::ptrdiff_t(i + 3));
+    }
+    part.sortedFirst = part.first;
+    part.flatCount = flat.size();
+    if (!flat.empty() && !curved.empty()) {
+      part.sortedFirst = indices.size();
+      indices.insert(indices.end(), flat.begin(), flat.end());
+      indices.insert(indices.end(), curved.begin(), curved.end());
     }
   }
   glBindVertexArray(0);

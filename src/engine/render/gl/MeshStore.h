@@ -18,6 +18,8 @@ struct MeshLevel {
     std::size_t first, count;
     /// Of the triangles whose normals differ at their corners.
     float longestCurvedEdge = 0;
+    /// Where its triangles lie once more, the flat ones first, when some of them are curved and some flat.
+    std::size_t sortedFirst = 0, flatCount = 0;
   };
 
   /// For each of its vertices, the number of that vertex in the mesh.
