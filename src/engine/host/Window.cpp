@@ -8,6 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The desktop's message bus, which SDL opens for the window, keeps a buffer to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace calm {
 namespace {
 
@@ -101,6 +106,7 @@ Window::Window(const Options& options, const std::string& title) : screen_(optio
 }
 
 Window::~Window() {
+  if (context_) Graphics::releasingContext();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_Quit();

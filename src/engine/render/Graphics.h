@@ -18,5 +18,8 @@ int drawCalls();
 
 /// For the window, whose GL context is current: draws, and shows the picture in `area` of its pixels.
 void present(Rect area);
+/// For the window, just before its GL context goes: under the leak checker, keeps the GL driver loaded to the end, so
+/// that the few allocations it holds in its own globals are not reported as ours.
+void releasingContext();
 
 }  // namespace calm::Graphics

@@ -118,6 +118,12 @@ OffscreenContext::OffscreenContext()
   }
 }
 
+void keepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+  keepLibrariesLoaded();
+#endif
+}
+
 OffscreenContext::~OffscreenContext() {
 #ifdef __SANITIZE_ADDRESS__
   keepLibrariesLoaded();

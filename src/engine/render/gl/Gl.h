@@ -12,6 +12,10 @@
 // Thin owners of GL's objects. Nothing outside this folder includes GL.
 namespace calm::gl {
 
+/// Under the address sanitizer, keeps the GL driver's libraries loaded until the process ends, so that the few
+/// allocations Mesa holds in its own globals are still reachable when the leak checker looks. Elsewhere nothing.
+void keepDriverLoaded();
+
 template <auto generate, auto release>
 class Handle {
  public:

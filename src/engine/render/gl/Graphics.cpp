@@ -55,6 +55,8 @@ Bitmap capture(const Camera& camera, Int2 size) {
 
 int drawCalls() { return gl::drawCalls; }
 
+void releasingContext() { gl::keepDriverLoaded(); }
+
 void present(Rect area) {
   gl::Surface& picture = beginPicture().drawScreen(glm::max(Int2(area.size()), 1));
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
