@@ -1,6 +1,8 @@
 // Measures the menu and every game in it against the speed and memory budgets: build/box_bench [KEY...]
 // Run it on an idle machine. It exits with 1 when a figure is over its budget. The CPU column, the time of all threads
-// for a frame, moves far less than the clock when others share the machine, so compare changes by it.
+// for a frame, moves far less than the clock when others share the machine, so compare changes by it. "Sending CPU" is
+// the drawing thread's own share: where it is near the frame, the picture waits on triangles being set up, not on
+// pixels.
 #include <chrono>
 #include <cstdio>
 
@@ -104,13 +106,14 @@ class Table {
 
   void row(const std::string& name, const Json& figures, Budget budget) {
     print(name, cell(figures["frameMs"]["median"], INFINITY), cell(figures["frameMs"]["p99"], kFrameBudgetMs),
-          cell(figures["cpuMs"], INFINITY), cell(figures["logicMs"]["median"], budget.logicMs, 2),
-          cell(figures["loadMs"], budget.loadMs, 0), cell(figures["pictureMs"], INFINITY, 0),
-          figures["drawCalls"].dump(), cell(figures["rssMiB"], budget.residentMiB, 0));
+          cell(figures["cpuMs"], INFINITY), cell(figures["drawingMs"], INFINITY),
+          cell(figures["logicMs"]["median"], budget.logicMs, 2), cell(figures["loadMs"], budget.loadMs, 0),
+          cell(figures["pictureMs"], INFINITY, 0), figures["drawCalls"].dump(),
+          cell(figures["rssMiB"], budget.residentMiB, 0));
   }
 
   static void print(const auto&... cells) {
-    fmt::print("| {:20} | {:>9} | {:>11} | {:>9} | {:>11} | {:>10} | {:>13} | {:>5} | {:>10} |\n", cells...);
+    fmt::print("| {:20} | {:>9} | {:>11} | {:>9} | {:>12} | {:>11} | {:>10} | {:>13} | {:>5} | {:>10} |\n", cells...);
     std::fflush(stdout);
   }
 
@@ -121,8 +124,9 @@ int report(std::vector<std::string> keys) {
   const bool whole = keys.empty();
   if (whole) keys = decode<std::vector<std::string>>(inChild("keys"));
   Table table;
-  Table::print("540x960; ms", "frame", "frame p99", "CPU", "logic", "load", "first picture", "draws", "MiB");
-  Table::print("---", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
+  Table::print("540x960; ms", "frame", "frame p99", "CPU", "sending CPU", "logic", "load", "first picture", "draws",
+               "MiB");
+  Table::print("---", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
   const Json menu = inChild("menu");
   table.row("menu", menu, kMenuBudget);
   for (const std::string& key : keys) {

@@ -1,7 +1,8 @@
 // Times whole frames, drawn to completion at 540x960. The budget is 16.7 ms at the 99th percentile.
-//   drawing_bench [sprites|sheet|stage|crowd [FRAMES]]
+//   drawing_bench [layers|veils|sprites|sheet|stage|crowd [FRAMES [SHOT.png]]]
 #include <chrono>
 #include <ctime>
+#include <fstream>
 
 #include "driver/Driver.h"
 #include "engine/math/Random.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int kWarmUpFrames = 10, kSprites = 2000;
 int frameCount = 300;
+std::string shotPath;
+
+/// The processor time of the calling thread, which prepares and sends what the rasteriser's threads then draw.
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 void measure(
     Driver& game, const std::string& name, Ref<Object> scene, const Action& move = [] {}) {
@@ -28,13 +37,18 @@ void measure(
   const double first = frame();
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
   const std::clock_t cpuStart = std::clock();
+  const double ownStart = threadMs();
   std::vector<double> times(frameCount);
   std::ranges::generate(times, frame);
   const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / frameCount;
+  const double own = (threadMs() - ownStart) / frameCount;
   std::ranges::sort(times);
   fmt::print(
-      "{:<14} median {:5.2f} ms, p99 {:5.2f} ms, first {:3.0f} ms, CPU of all threads {:5.1f} ms, {} draw calls\n",
-      name, times[frameCount / 2], times[frameCount * 99 / 100], first, cpu, Graphics::drawCalls());
+      "{:<14} median {:5.2f} ms, p99 {:5.2f} ms, first {:3.0f} ms, CPU of all threads {:5.1f} ms, of this one {:4.1f} "
+      "ms, "
+      "{} draw calls\n",
+      name, times[frameCount / 2], times[frameCount * 99 / 100], first, cpu, own, Graphics::drawCalls());
+  if (!shotPath.empty()) std::ofstream(shotPath, std::ios::binary) << Graphics::capture().encodePng();
   scene->destroyNow();
 }
 
@@ -58,9 +72,10 @@ void measureSprites(Driver& game) {
 
 int main(int argc, char** argv) {
   using namespace calm;
-  std::vector<std::string> names{"sprites", "sheet", "stage", "crowd"};
+  std::vector<std::string> names{"layers", "veils", "sprites", "sheet", "stage", "crowd"};
   if (argc > 1) names = {argv[1]};
   if (argc > 2) frameCount = std::max(std::atoi(argv[2]), 1);
+  if (argc > 3) shotPath = argv[3];
   Driver game({}, Driver::Boot::EmptyScene);
   for (const std::string& name : names) {
     if (name == "sprites") {
