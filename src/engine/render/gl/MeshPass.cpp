@@ -152,6 +152,7 @@ MeshPass::MeshPass(Textures& textures) : textures_(textures) {
 
 void MeshPass::prepare(const View& view, std::span<const MeshRenderer* const> renderers) {
   ++picture_;
+  deformer_.reset();
   waitingTriangles_ = 0;
   view_ = view;
   light_ = Light::current();
@@ -169,10 +170,20 @@ void MeshPass::prepare(const View& view, std::span<const MeshRenderer* const> re
     items_.push_back({renderer, std::move(pose), bounds, view.depthOf(bounds.center()), frustum.touches(bounds)});
   }
   shadowArea_.reset();
-  if (showsAnything() && light().shadowStrength > 0) drawShadows();
+  solids_.clear();
+  if (!showsAnything()) return;
+  std::vector<Batch> shadows = light().shadowStrength > 0 ? shadowBatches() : std::vector<Batch>();
+  solids_ = solidBatches();
+  for (std::vector<Batch>* list : {&shadows, &solids_}) {
+    for (Batch& batch : *list) {
+      const MeshPose& pose = batch.items.front()->pose;
+      if (pose.deforms()) batch.deformed = &deformer_.add(pose, batch.level->sources);
+    }
+  }
+  if (shadowArea_) drawShadows(shadows);
 }
 
-void MeshPass::drawShadows() {
+std::vector<MeshPass::Batch> MeshPass::shadowBatches() {
   std::vector<Bounds> casters;
   float vertices = 0;
   for (const Item& item : items_) {
@@ -181,7 +192,7 @@ void MeshPass::drawShadows() {
     if (item.inView) vertices += float(item.pose.mesh().positions.size());
   }
   shadowArea_ = ShadowMap::Area::around(casters, view_, light(), lightRotation_);
-  if (!shadowArea_) return;
+  if (!shadowArea_) return {};
 
   Batches batches;
   const float texelsAstray = lerp(kFineShadowTolerance, kCoarseShadowTolerance,
@@ -198,13 +209,16 @@ void MeshPass::drawShadows() {
                   material);
     }
   }
+  return std::move(batches.list);
+}
 
+void MeshPass::drawShadows(const std::vector<Batch>& batches) {
   if (!shadowMap_) shadowMap_.emplace();
   shadowMap_->begin(*shadowArea_);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowSlopeBias, 2);
   blend({});
-  for (const Batch& batch : batches.list) {
+  for (const Batch& batch : batches) {
     useMaterial(batch, Lighting::DepthOnly);
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   }
@@ -223,7 +237,7 @@ const MeshLevel& MeshPass::levelInView(const Item& item) {
   return store_.level(item.renderer->mesh, tolerance, MeshStore::Keep::ShapeAndShading);
 }
 
-void MeshPass::drawSolids() {
+std::vector<MeshPass::Batch> MeshPass::solidBatches() {
   // Near things first and wide things such as floors last, so that hidden pixels are not shaded.
   std::vector<std::pair<float, const Item*>> order;
   for (const Item& item : items_) {
@@ -262,12 +276,14 @@ void MeshPass::drawSolids() {
   for (const Batch& batch : batches.list) triangles += batch.triangles();
   if (triangles >= 3 * kTrianglesPerFlush)
     std::ranges::stable_partition(batches.list, [&](const Batch& batch) { return isFloor(batch); });
+  return std::move(batches.list);
+}
 
+void MeshPass::drawSolids() {
   blend({});
   glDepthMask(true);
-  for (const Batch& batch : batches.list) {
-    drawSolid(batch);
-  }
+  for (const Batch& batch : solids_) drawSolid(batch);
+  solids_.clear();
 }
 
 bool MeshPass::isFloor(const Batch& batch) const {
@@ -444,7 +460,9 @@ void MeshPass::draw(const Batch& batch, GLenum culledSide) {
   floatAttribute(kUv, 2, sizeof(Stored), offsetof(Stored, uv));
   floatAttribute(kColor, 4, sizeof(Stored), offsetof(Stored, color));
   floatAttribute(kRestPosition, 3, sizeof(Stored), 0);
-  if (pose.deforms()) {
+  if (batch.deformed) {
+    fill(GL_ARRAY_BUFFER, deformedBuffer_, deformer_.result(*batch.deformed));
+  } else if (pose.deforms()) {
     pose.deform(level.sources, deformed_);
     fill(GL_ARRAY_BUFFER, deformedBuffer_, deformed_);
   }
@@ -469,6 +487,7 @@ void MeshPass::handOver() {
 }
 
 void MeshPass::trim() {
+  deformer_.reset();
   store_.trim();
   if (store_.empty()) shadowMap_.reset();
 }

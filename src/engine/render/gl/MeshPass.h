@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshPose.h"
+#include "engine/render/gl/MeshDeformer.h"
 #include "engine/render/gl/MeshStore.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/Textures.h"
@@ -42,6 +43,8 @@ class MeshPass {
     bool perVertex = false, litAtVertices = false;
     /// The indices drawn: all of the part's, or those of its flat or its curved triangles.
     std::size_t first = 0, count = 0;
+    /// Where the vertices of a skinned or shaped mesh are being worked out.
+    const MeshDeformer::Job* deformed = nullptr;
 
     std::size_t triangles() const { return count / 3 * items.size(); }
   };
@@ -62,7 +65,10 @@ class MeshPass {
   enum class Lighting { DepthOnly, Shadowed, Unshadowed };
 
   const Light& light() const { return light_ ? *light_ : defaultLight_; }
-  void drawShadows();
+  /// Also places the shadow map.
+  std::vector<Batch> shadowBatches();
+  std::vector<Batch> solidBatches();
+  void drawShadows(const std::vector<Batch>& batches);
   /// At its near end.
   float pixelsPerUnit(const Item& item) const;
   const MeshLevel& levelInView(const Item& item);
@@ -92,6 +98,9 @@ class MeshPass {
   Quat lightRotation_;
   std::optional<ShadowMap::Area> shadowArea_;
   std::vector<Item> items_;
+  std::vector<Batch> solids_;
+  /// Gone first, since its jobs read the items and the stored meshes.
+  MeshDeformer deformer_;
 };
 
 }  // namespace calm::gl
