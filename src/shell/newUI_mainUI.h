@@ -19,6 +19,8 @@ class newUI_mainUI : public Component {
 
   /// The running game's instance, named after its template with "(Clone)".
   static inline Ref<Object> game;
+  /// Whether the running game is the one with this key, such as "enterGame_shuZi".
+  static bool runs(const std::string& key);
   /// The Chinese name of the game launched last.
   std::string curGameName;
   std::string lastGameTemplateName;

@@ -59,6 +59,10 @@ std::string displayNameOf(const StagedGameInfo* staged) { return staged ? staged
 
 }  // namespace
 
+bool newUI_mainUI::runs(const std::string& key) {
+  return game && game->name == MyGameManager::GetTemplateName(key) + "(Clone)";
+}
+
 void newUI_mainUI::EnterGame(Ref<Object> icon) {
   curGameImage = icon->find("gameIcon")->get<Image>();
   curGameSelectBtn = icon;

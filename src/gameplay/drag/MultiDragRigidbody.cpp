@@ -24,9 +24,8 @@ CALM_COMPONENT(MultiDragRigidbody3D) { BASE(MultiDragRigidbody); }
 namespace {
 
 constexpr float kReach3D = 20, kProgressPerFrame = 0.1f;
-constexpr std::string_view kGamesThatScoreDragging[] = {"ab1_enterGame_baiQiu(Clone)", "ab1_enterGame_shuiLian(Clone)",
-                                                        "ab2_enterGame_xueJing(Clone)", "ab3_enterGame_tieQiu(Clone)",
-                                                        "ab3_enterGame_yingBi(Clone)"};
+constexpr const char* kGamesThatScoreDragging[] = {"enterGame_baiQiu", "enterGame_shuiLian", "enterGame_xueJing",
+                                                   "enterGame_tieQiu", "enterGame_yingBi"};
 
 void makeKinematic(BodyBase& body) { body.setKinematic(true); }
 
@@ -156,7 +155,7 @@ bool MultiDragRigidbody2D::canNextCode(const Touch& touch) {
 }
 
 void MultiDragRigidbody2D::pulled() const {
-  if (newUI_mainUI::game && std::ranges::count(kGamesThatScoreDragging, newUI_mainUI::game->name)) {
+  if (std::ranges::any_of(kGamesThatScoreDragging, &newUI_mainUI::runs)) {
     RankUI::Instance()->AddJieYaJinDuTiao(kProgressPerFrame);
   }
 }

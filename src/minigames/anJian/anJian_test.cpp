@@ -62,7 +62,7 @@ TEST_P(ButtonBoardLooks, EveryPressFillsTheBarByTwoUntilItIsFull) {
   std::erase_if(buttons, [](Ref<Object> it) { return !it->find("Up"); });
   gallery("anJian-start");
   ASSERT_EQ(buttons.size(), 25u);
-  for (std::size_t i = 0; bar() < 96; ++i) {
+  for (std::size_t i = 0; bar() < 96 && i < 100; ++i) {
     game.tap(game.pointOf(buttons.at(i % buttons.size())));
     if (i == 30) gallery("anJian-play");
   }

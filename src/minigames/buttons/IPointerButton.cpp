@@ -13,15 +13,13 @@ CALM_COMPONENT(IPointerButton) { FIELDS(buttonType, btnDownObj, btnUpObj, pressD
 
 namespace {
 
-constexpr const char* kBoard = "ab1_enterGame_anJian(Clone)";
-constexpr const char* kCalculator = "ab3_enterGame_jianPan(Clone)";
+constexpr const char* kBoard = "enterGame_anJian";
+constexpr const char* kCalculator = "enterGame_jianPan";
 constexpr float kPressProgress = 2;
 constexpr int kBuzzMilliseconds = 20;
 constexpr float kClipRandomPitch = 0.15f;
 /// A look that comes up swells a little and settles.
 constexpr float kSettleFrom = 0.94f, kSettleSeconds = 0.3f;
-
-bool running(const char* name) { return newUI_mainUI::game && newUI_mainUI::game->name == name; }
 
 void play(const Asset<Clip>& clip) {
   if (clip) GestoreSuoni::Instance()->Play(clip, 1, kClipRandomPitch, 1, 0, false);
@@ -55,7 +53,8 @@ void IPointerButton::onPointerDown(const PointerEvent&) {
   play(pressDownAudioClip);
   MyGameManager::Vibrate(kBuzzMilliseconds);
   Log::info("IPointerButton.OnPointerDown {}", object()->name);
-  if (running(kBoard) || running(kCalculator)) RankUI::Instance()->AddJieYaJinDuTiao(kPressProgress, {}, true);
+  if (newUI_mainUI::runs(kBoard) || newUI_mainUI::runs(kCalculator))
+    RankUI::Instance()->AddJieYaJinDuTiao(kPressProgress, {}, true);
 }
 
 void IPointerButton::onPointerUp(const PointerEvent&) {
@@ -63,7 +62,7 @@ void IPointerButton::onPointerUp(const PointerEvent&) {
   show(btnUpObj, btnDownObj, true);
   play(pressUpAudioClip);
   MyGameManager::Vibrate(kBuzzMilliseconds);
-  if (!running(kCalculator)) return;
+  if (!newUI_mainUI::runs(kCalculator)) return;
   const Ref<enterGame_jianPan> calculator = newUI_mainUI::game->get<enterGame_jianPan>();
   if (object()->name == "btn_=") {
     calculator->CalculatorRes();

@@ -101,7 +101,7 @@ TEST_F(Calculator, KeepsFifteenCharactersAndFillsTheBarByTwoAtEveryPress) {
               testing::AllOf(testing::HasSubstr("jianPan/keyDown"), testing::HasSubstr("jianPan/keyUp")));
 
   type("*6=");
-  while (bar() < 96) type("1");
+  for (int press = 0; press < 60 && bar() < 96; ++press) type("1");
   EXPECT_FLOAT_EQ(bar(), 96);
   type("+");
   EXPECT_FLOAT_EQ(bar(), 98);

@@ -15,8 +15,8 @@ CALM_COMPONENT(CubettoLegno) {
 
 namespace {
 
-constexpr std::string_view kSlidingTiles = "ab1_enterGame_shuZi(Clone)", kBlocks = "ab1_enterGame_muKuai(Clone)",
-                           kTangram = "ab2_enterGame_qiQiao(Clone)", kFuzzBalls = "ab3_enterGame_maoQiu(Clone)";
+constexpr const char *kSlidingTiles = "enterGame_shuZi", *kBlocks = "enterGame_muKuai", *kTangram = "enterGame_qiQiao",
+                     *kFuzzBalls = "enterGame_maoQiu";
 constexpr ProgressStep kSoundProgress{.step = 0.5f};
 constexpr int kKnockChannel = 0, kRustleChannel = 1;
 constexpr float kKnockPitchSpread = 0.28f, kLoudestKnockSpeed = 5;
@@ -24,8 +24,6 @@ constexpr float kRustlePitchSpread = 0.2f, kRustleVolume = 0.3f;
 constexpr int kKnockMilliseconds = 10;
 constexpr float kLeastSlidingSpeed = 1, kMostSlidingDegreesPerSecond = 1;
 constexpr float kCompanionDepth = 0.2f;
-
-bool isRunning(std::string_view game) { return newUI_mainUI::game && newUI_mainUI::game->name == game; }
 
 }  // namespace
 
@@ -74,12 +72,12 @@ void CubettoLegno::rustle() {
   slideTime = 0;
   rustling_ = suonoSlide ? suonoSlide->length() : 0;
   GestoreSuoni::Instance()->Play(suonoSlide, 1, kRustlePitchSpread, kRustleVolume, kRustleChannel, false);
-  if (isRunning(kFuzzBalls)) Progress::report(kSoundProgress);
+  if (newUI_mainUI::runs(kFuzzBalls)) Progress::report(kSoundProgress);
 }
 
 bool CubettoLegno::knocksCount() const {
-  if (isRunning(kBlocks)) return enterGame_MuKuai_1->canCheckAddJieYaZhi;
-  return isRunning(kSlidingTiles) || isRunning(kTangram) || isRunning(kFuzzBalls);
+  if (newUI_mainUI::runs(kBlocks)) return enterGame_MuKuai_1->canCheckAddJieYaZhi;
+  return newUI_mainUI::runs(kSlidingTiles) || newUI_mainUI::runs(kTangram) || newUI_mainUI::runs(kFuzzBalls);
 }
 
 }  // namespace calm
