@@ -125,9 +125,7 @@ void keepDriverLoaded() {
 }
 
 OffscreenContext::~OffscreenContext() {
-#ifdef __SANITIZE_ADDRESS__
-  keepLibrariesLoaded();
-#endif
+  keepDriverLoaded();
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
   eglTerminate(display_);

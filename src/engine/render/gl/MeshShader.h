@@ -34,6 +34,15 @@ float sunlight(vec3 point) {
 #endif
 }
 
+// The sky's and the ground's light on a surface that faces `n`.
+vec3 ambient(vec3 n) { return mix(groundLight, skyLight, n.y * 0.5 + 0.5); }
+
+// The share of the key light that a surface facing `n` gets in full sun, which softens towards its shadowed side.
+float keyShare(vec3 n) {
+  float key = clamp(dot(n, toLight) * 0.85 + 0.2, 0.0, 1.0);
+  return key * (2.0 - key);
+}
+
 // About pow(x, n) for x near 1, without a logarithm.
 float lobe(float x, float n) {
   float y = max(1.0 - (1.0 - x) * n * 0.22, 0.0);
@@ -67,10 +76,8 @@ vec4 surface(vec4 base, vec3 n, vec3 toEye, float sun) {
   vec4 ball = texture(matcap, vec2(dot(n, right), dot(n, cross(right, v))) * 0.485 + 0.5);
   shade *= ball.rgb / max(ball.a, 0.002) * mix(0.8, 1.0, sun);
 #else
-  float toward = dot(n, toLight);
-  float key = clamp(toward * 0.85 + 0.2, 0.0, 1.0);
-  key *= (2.0 - key) * sun;
-  vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (0.92 + 0.16 * facing) + keyLight * key;
+  float toward = dot(n, toLight), key = keyShare(n) * sun;
+  vec3 light = ambient(n) * (0.92 + 0.16 * facing) + keyLight * key;
   // Away from the key a colour deepens instead of greying, as if light had bounced about inside the toy.
   vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 0.01));
   shade *= light * mix(vec3(1.0), hue, 0.24 * (1.0 - key));
@@ -99,10 +106,8 @@ vec4 surface(vec4 base, vec3 n, vec3 toEye, float sun) {
 // The light on a dull surface, from its vertices, where the key light reaches it by the share `sun`: light on white,
 // and how far a colour deepens away from the key.
 vec4 dullLight(vec3 n, vec3 toEye, float sun) {
-  float facing = clamp(dot(n, normalize(toEye)), 0.0, 1.0);
-  float key = clamp(dot(n, toLight) * 0.85 + 0.2, 0.0, 1.0);
-  key *= (2.0 - key) * sun;
-  return vec4(mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (0.92 + 0.16 * facing) + keyLight * key, 0.24 * (1.0 - key));
+  float facing = clamp(dot(n, normalize(toEye)), 0.0, 1.0), key = keyShare(n) * sun;
+  return vec4(ambient(n) * (0.92 + 0.16 * facing) + keyLight * key, 0.24 * (1.0 - key));
 }
 
 // What surface() gives a dull surface, from the light of dullLight(). A rim, which turns with the view, is left out.
@@ -181,8 +186,7 @@ void main() {
 #elif defined(DULL)
   // A picture or grain on a dull surface only tints the light, which stays the same across a flat triangle.
 #ifdef RIM
-  float key = clamp(dot(normal, toLight) * 0.85 + 0.2, 0.0, 1.0);
-  lightInSun = vec4(mix(groundLight, skyLight, normal.y * 0.5 + 0.5), key * (2.0 - key));
+  lightInSun = vec4(ambient(normal), keyShare(normal));
 #else
   lightInSun = dullLight(normal, toEye, 1.0);
   lightInShade = dullLight(normal, toEye, 0.0);
