@@ -15,6 +15,12 @@ local palette = import 'palette.libsonnet';
   rect(x, y, width, height, radius, attributes)::
     '<rect x="' + x + '" y="' + y + '" width="' + width + '" height="' + height + '" rx="' + radius + '" ' + attributes + '/>',
 
+  // A soft blur to draw shadows and glows with, by filter="url(#id)". `spread` is how far the blur may reach beyond
+  // what it is drawn on, as a share of that across and down.
+  blur(id, deviation, spread=[0.3, 0.3])::
+    '<filter id="%s" x="-%d%%" y="-%d%%" width="%d%%" height="%d%%"><feGaussianBlur stdDeviation="%s"/></filter>'
+    % [id, spread[0] * 100, spread[1] * 100, 100 + 200 * spread[0], 100 + 200 * spread[1], deviation],
+
   // `draw(i)` for i from 0 to `count` - 1, as one text.
   times(count, draw):: std.join('', std.makeArray(count, draw)),
 

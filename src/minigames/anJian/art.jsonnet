@@ -2,8 +2,8 @@ local layout = import 'board.libsonnet';
 local palette = import 'palette.libsonnet';
 local svg = import 'svg.libsonnet';
 
-local near = '<filter id="near" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="6"/></filter>';
-local glow = '<filter id="glow" x="-60%" y="-60%" width="220%" height="220%"><feGaussianBlur stdDeviation="12"/></filter>';
+local near = svg.blur('near', 6);
+local glow = svg.blur('glow', 12, [0.6, 0.6]);
 local shadow(body) = '<g fill="#3d3a50" opacity=".3" filter="url(#near)" transform="translate(3 10)">%s</g>' % body;
 local look(width, height, body) = svg.centred(width, height, [near, glow] + body);
 

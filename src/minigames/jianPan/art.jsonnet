@@ -84,7 +84,7 @@ local pencil = svg.centred(760, 120, |||
   <path d="M-334-22V22M-318-22V22M-302-22V22" stroke="#9a9aac" stroke-width="3"/>
 |||);
 
-local near = '<filter id="near" x="-20%" y="-30%" width="140%" height="160%"><feGaussianBlur stdDeviation="6"/></filter>';
+local near = svg.blur('near', 6, [0.2, 0.3]);
 local dish = '<radialGradient id="dish" cx=".4" cy=".2" r=".9"><stop stop-color="#fff" stop-opacity=".45"/><stop offset=".6" stop-color="#fff" stop-opacity=".05"/><stop offset="1" stop-color="#3d3a50" stop-opacity=".05"/></radialGradient>';
 local withDefs(picture) = std.strReplace(picture, '<g transform', near + dish + '<g transform');
 

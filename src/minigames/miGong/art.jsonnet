@@ -1,7 +1,7 @@
 local mazes = import 'mazes.libsonnet';
 local svg = import 'svg.libsonnet';
 
-local near = '<filter id="near" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="5"/></filter>';
+local near = svg.blur('near', 5, [0.2, 0.2]);
 
 // Rails that stand on the floor: a shadow, a side, a lit edge and a top.
 local rails(way, width, look) =

@@ -2,7 +2,7 @@ local svg = import 'svg.libsonnet';
 
 local gradient(id, stops, way='') =
   '<linearGradient id="%s" %s>%s</linearGradient>' % [id, way, std.join('', ['<stop offset="%s" stop-color="%s"/>' % stop for stop in stops])];
-local near = '<filter id="near" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="6"/></filter>';
+local near = svg.blur('near', 6);
 
 local outline = 'M0-556C112-556 178-500 184-360C190-180 182-60 185 80C188 220 190 330 180 410C168 510 96 556 0 556C-96 556-168 510-180 410C-190 330-187 200-185 80C-183-60-190-180-184-360C-178-500-112-556 0-556Z';
 local inside(body) = '<clipPath id="body"><path d="%s"/></clipPath><g clip-path="url(#body)">%s</g>' % [outline, body];

@@ -108,8 +108,8 @@ local leaf(x, y, angle, scale, fill) =
 
 // The wall behind the bench, whose back edge is near y = 1420.
 local workshop = svg.picture(1080, 1520, [
+  svg.blur('near', 7),
   |||
-    <filter id="near" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="7"/></filter>
     <linearGradient id="plaster" x2=".7" y2="1"><stop stop-color="#dff6ea"/><stop offset=".5" stop-color="#aee3cc"/><stop offset="1" stop-color="#86cdb2"/></linearGradient>
     <linearGradient id="outside" x2="0" y2="1"><stop stop-color="#8fcdf6"/><stop offset=".8" stop-color="#fff6dc"/></linearGradient>
     <linearGradient id="beam" x2="1" y2="1"><stop stop-color="#fffbe0" stop-opacity=".55"/><stop offset=".9" stop-color="#fffbe0" stop-opacity="0"/></linearGradient>
