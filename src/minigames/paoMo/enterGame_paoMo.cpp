@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/Takes.h"
 #include "platform/QXLocalStorage.h"
 #include "platform/QxGameAnalytics.h"
 #include "platform/QxUtils.h"
@@ -24,6 +25,7 @@ class enterGame_paoMo : public MiniGame {
   /// A pool of burst animations.
   std::vector<Ref<Object>> anis;
   std::vector<Asset<Clip>> clickClips;
+  Takes clicks;
   int curPaintNum = 1, maxPaintNum = 14;
   int curNum = 0, targetNum = 0;
   bool isEnding = false;
@@ -39,7 +41,7 @@ class enterGame_paoMo : public MiniGame {
     showInterstitialWhenDue();
   }
 
-  void PlaySound() { MyAudios::Instance()->PlaySound(rng().pick(clickClips)); }
+  void PlaySound() { MyAudios::Instance()->PlaySound(clicks.next(clickClips)); }
 
   void PlayAni(Vec3 targetWorldPos) {
     const auto idle = std::ranges::find_if(anis, [](Ref<Object> ani) { return !ani->activeInHierarchy(); });

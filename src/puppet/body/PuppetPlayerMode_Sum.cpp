@@ -62,7 +62,7 @@ void PuppetPlayerMode_Sum::UnFreeAllRigibody() {
 void PuppetPlayerMode_Sum::knock(float speed) {
   if (speed < kQuietestKnockSpeed || Time::now() < nextKnockTime_ || knockClips.empty()) return;
   nextKnockTime_ = Time::now() + kSecondsBetweenKnocks;
-  MyAudios::Instance()->PlaySound(rng().pick(knockClips), false, std::min(speed / kLoudestKnockSpeed, 1.f));
+  MyAudios::Instance()->PlaySound(knocks.next(knockClips), false, std::min(speed / kLoudestKnockSpeed, 1.f));
 }
 
 }  // namespace calm

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/physics3d/Physics.h"
+#include "gameplay/Takes.h"
 
 namespace calm {
 
@@ -25,6 +26,7 @@ class PuppetPlayerMode_Sum : public Component {
   /// Has the states "calm", "flying" and "dazed".
   Ref<Animator> face;
   std::vector<Asset<Clip>> knockClips;
+  Takes knocks;
 
   /// Breaks every joint and scatters the limbs in the xy plane, with impulses of about `breakForce` or, with
   /// `useSecendForce`, between the two limits. It does not count the puppet as broken.

@@ -4,6 +4,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/Takes.h"
 
 namespace calm {
 
@@ -66,6 +67,7 @@ class EnterGame_Puppet : public Component {
   Ref<Object> dragObj, SpringRenderer;
   float Spring = 50, Damper = 5, Drag = 10, AngularDrag = 5, Distance = 0.2f, ScrollWheelSensitivity = 5;
   std::vector<Asset<Clip>> grabClips;
+  Takes grabs;
   /// While false, whatever is held is let go.
   bool canDrag = true;
   /// Pixels between the points that a press tries.

@@ -39,7 +39,7 @@ bool EnterGame_Puppet::grab() {
   m_SpringJoint->maxDistance = Distance;
   m_SpringJoint->connect(hit->body);
   if (m_SpringRenderer) m_SpringRenderer->object()->setActive(true);
-  if (!grabClips.empty()) MyAudios::Instance()->PlaySound(rng().pick(grabClips));
+  if (!grabClips.empty()) MyAudios::Instance()->PlaySound(grabs.next(grabClips));
   UpdatePinnedSprings();
   dragging_ = run(DragObject(hit->distance));
   return true;

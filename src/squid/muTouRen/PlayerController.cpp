@@ -126,7 +126,7 @@ void PlayerController::step(Vec3 direction) {
 void PlayerController::patter() {
   if (stepClips.empty() || (Time::now() < nextStepSound_ && !Input::pressed())) return;
   nextStepSound_ = Time::now() + kStepSeconds;
-  MyAudios::Instance()->PlaySound(rng().pick(stepClips));
+  MyAudios::Instance()->PlaySound(steps_.next(stepClips));
 }
 
 void PlayerController::onContactStay(const Contact& contact) {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/Takes.h"
 
 namespace calm {
 
@@ -85,6 +86,7 @@ class PlayerController : public Component, public ContactHandler, public Trigger
   std::vector<Vec3> blockedBy_;
   Tween animationEnd_;
   double nextStepSound_ = 0;
+  Takes steps_;
 };
 
 namespace TQ {

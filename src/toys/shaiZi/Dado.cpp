@@ -34,7 +34,7 @@ bool Dado::IsFermo() const {
 void Dado::Rumore() {
   audioSource->pitch = rng().range(kLowestPitch, kHighestPitch);
   if (audioSource->isPlaying()) return;
-  if (!knocks.empty()) audioSource->clip = rng().pick(knocks);
+  if (!knocks.empty()) audioSource->clip = takes_.next(knocks);
   audioSource->volume = std::clamp(rigid->speed() / kHardestKnockSpeed, kSoftestKnock, 1.f);
   audioSource->play();
 }

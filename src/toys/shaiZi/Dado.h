@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/physics3d/Physics.h"
+#include "gameplay/Takes.h"
 
 namespace calm {
 
@@ -12,7 +13,7 @@ class Dado : public Component {
   /// A marker on each face, from one to six.
   std::vector<Ref<Object>> numeri;
   Ref<AudioPlayer> audioSource;
-  /// Takes of the knock, of which each knock plays one.
+  /// Takes of the knock, of which each knock plays one, never the same twice running.
   std::vector<Asset<Clip>> knocks;
 
   /// The face that points up.
@@ -24,6 +25,9 @@ class Dado : public Component {
 
  protected:
   void onWake() override { rigid = get<Body>(); }
+
+ private:
+  Takes takes_;
 };
 
 }  // namespace calm
