@@ -1,8 +1,8 @@
 // Measures the menu and every game in it against the speed and memory budgets: build/box_bench [KEY...]
-// Run it on an idle machine. It exits with 1 when a figure is over its budget. The CPU column, the time of all threads
-// for a frame, moves far less than the clock when others share the machine, so compare changes by it. "Sending CPU" is
-// the drawing thread's own share: where it is near the frame, the picture waits on triangles being set up, not on
-// pixels.
+// Run it on an idle machine. It exits with 1 when a figure is over its budget. The yardstick printed before and
+// after the table says how fast the machine was meanwhile. The CPU column, the time of all threads for a frame, moves
+// far less than the clock when others share the machine, so compare changes by it. "Sending CPU" is the drawing
+// thread's own share: where it is near the frame, the picture waits on triangles being set up, not on pixels.
 #include <chrono>
 #include <cstdio>
 
@@ -95,6 +95,20 @@ Json inChild(const std::string& what) {
   return Json::parse(output);
 }
 
+/// The yardstick that the budget was set against: three blended layers that fill the picture, without and with
+/// multisampling, at 1.7 and 3.9 ms. Taken before and after the table, since the machine's speed moves with its load.
+void printYardstick(const char* when) {
+  for (const char* scene : {"layers", "veils"}) {
+    const std::string command = format("exec '{}/drawing_bench' {} 100 2>/dev/null", executableFolder(), scene);
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) output += char(c);
+    if (pclose(pipe) != 0) throw std::runtime_error(format("measuring the yardstick {} failed", scene));
+    fmt::print("{} the table: {}", when, output);
+  }
+  std::fflush(stdout);
+}
+
 class Table {
  public:
   std::string cell(const Json& figure, float budget, int decimals = 1) {
@@ -123,6 +137,7 @@ class Table {
 int report(std::vector<std::string> keys) {
   const bool whole = keys.empty();
   if (whole) keys = decode<std::vector<std::string>>(inChild("keys"));
+  printYardstick("Before");
   Table table;
   Table::print("540x960; ms", "frame", "frame p99", "CPU", "sending CPU", "logic", "load", "first picture", "draws",
                "MiB");
@@ -135,6 +150,7 @@ int report(std::vector<std::string> keys) {
   }
   fmt::print("\nFrom the start of the process to the menu's first picture: {} ms\n",
              table.cell(menu["startMs"], kStartBudgetMs, 0));
+  printYardstick("After");
   if (whole) {
     const Json resident = inChild("rounds");
     const float growth = resident[kRounds - 1].asFloat() - resident[0].asFloat();

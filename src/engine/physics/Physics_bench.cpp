@@ -39,6 +39,18 @@ Action hangedRagdoll(Ref<Object> scene) {
   return [body = scene->findBelow("Bip001 Pelvis")->get<Body>()] { body->addImpulse(rng().inSphere() * 20.f); };
 }
 
+/// The yardstick of jointed bodies: 440 of them, each with a joint and a collider, swinging into each other.
+Action swingingChains(Ref<Object> scene) {
+  instantiate(Resources::require<Template>("physics3d-fixtures/chains"), {scene});
+  std::vector<Ref<Body>> ends;
+  for (const Ref<Body>& body : scene->getAllBelow<Body>()) {
+    if (body->object()->name == "link10") ends.push_back(body);
+  }
+  return [=] {
+    for (const Ref<Body>& end : ends) end->addImpulse(rng().inSphere() * 0.5f);
+  };
+}
+
 Action brushedSequins(Ref<Object> scene) {
   for (int i = 0; i < 2000; ++i) place(scene, {i % 40, i / 40, 0})->add<SphereCollider>();
   Ref<Object> brush = place(scene, {25, 25, 0});
@@ -78,6 +90,7 @@ int main() {
   Driver game({}, Driver::Boot::EmptyScene);
   measure(game, "nothing", [](Ref<Object>) { return [] {}; });
   measure(game, "a shaken ragdoll on a chain", hangedRagdoll);
+  measure(game, "440 jointed bodies in 40 chains", swingingChains);
   measure(game, "a trigger over 2,000 colliders", brushedSequins);
   measure(game, "40 jostling capsules", runners);
   measure(game, "150 crowded 2D bubbles", bubbles);
