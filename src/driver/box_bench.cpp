@@ -85,26 +85,26 @@ int measure(const std::string& what, Clock::time_point launched) {
   return 0;
 }
 
-Json inChild(const std::string& what) {
-  const std::string command = format("exec '{}/box_bench' --measure '{}' {} 2>/dev/null", executableFolder(), what,
-                                     Clock::now().time_since_epoch().count());
+/// Runs one of the benchmarks beside this one and returns what it printed.
+std::string outputOf(const std::string& program, const std::string& arguments, const std::string& what) {
+  const std::string command = format("exec '{}/{}' {} 2>/dev/null", executableFolder(), program, arguments);
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   for (int c; (c = std::fgetc(pipe)) != EOF;) output += char(c);
   if (pclose(pipe) != 0) throw std::runtime_error("measuring " + what + " failed");
-  return Json::parse(output);
+  return output;
+}
+
+Json inChild(const std::string& what) {
+  const std::int64_t now = Clock::now().time_since_epoch().count();
+  return Json::parse(outputOf("box_bench", format("--measure '{}' {}", what, now), what));
 }
 
 /// The yardstick that the budget was set against: three blended layers that fill the picture, without and with
 /// multisampling, at 1.7 and 3.9 ms. Taken before and after the table, since the machine's speed moves with its load.
 void printYardstick(const char* when) {
-  for (const char* scene : {"layers", "veils"}) {
-    const std::string command = format("exec '{}/drawing_bench' {} 100 2>/dev/null", executableFolder(), scene);
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) output += char(c);
-    if (pclose(pipe) != 0) throw std::runtime_error(format("measuring the yardstick {} failed", scene));
-    fmt::print("{} the table: {}", when, output);
+  for (const std::string scene : {"layers", "veils"}) {
+    fmt::print("{} the table: {}", when, outputOf("drawing_bench", scene + " 100", "the yardstick " + scene));
   }
   std::fflush(stdout);
 }
