@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
       const auto start = std::chrono::steady_clock::now();
       game.frames();
       Graphics::draw();
-      Graphics::finish();
       milliseconds.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       if (argc > 1 && frame % 15 == 7) game.shot(format("{}/{}-{:03}.png", argv[1], name, frame));

@@ -168,8 +168,7 @@ void Window::waitWhileHidden(Engine& engine) {
 void Window::show() {
   Int2 pixels;
   SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
-  Graphics::present(screenArea(pixels));
-  SDL_GL_SwapWindow(window_);
+  Graphics::present(screenArea(pixels), [&] { SDL_GL_SwapWindow(window_); });
 }
 
 Rect Window::screenArea(Int2 windowSize) const {

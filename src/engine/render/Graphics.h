@@ -5,7 +5,8 @@
 /// Draws the scene. Without a window, the first call makes an off-screen GL context of options().window pixels.
 namespace calm::Graphics {
 
-/// Draws the current state into the window or the off-screen picture. Throws std::runtime_error without GL.
+/// Draws the current state into the off-screen picture, once the last picture has been drawn to its end. Throws
+/// std::runtime_error without GL.
 void draw();
 /// Waits until everything asked for so far has been drawn.
 void finish();
@@ -16,8 +17,9 @@ Bitmap capture(const Camera& camera, Int2 size);
 /// In the last picture.
 int drawCalls();
 
-/// For the window, whose GL context is current: draws, and shows the picture in `area` of its pixels.
-void present(Rect area);
+/// For the window, whose GL context is current: draws a picture for `area` of its pixels, and before that shows the
+/// last one there and calls `swap`. A picture is thus shown one frame late, and drawn meanwhile.
+void present(Rect area, const Action& swap);
 /// For the window, just before its GL context goes: under the leak checker, keeps the GL driver loaded to the end, so
 /// that the few allocations it holds in its own globals are not reported as ours.
 void releasingContext();

@@ -30,16 +30,18 @@ void measure(
     const Clock::time_point start = Clock::now();
     move();
     game.frames();
+    // As in the window, where a picture is finished while the next frame is prepared.
     Graphics::draw();
-    Graphics::finish();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   };
   const double first = frame();
+  Graphics::finish();
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
   const std::clock_t cpuStart = std::clock();
   const double ownStart = threadMs();
   std::vector<double> times(frameCount);
   std::ranges::generate(times, frame);
+  Graphics::finish();
   const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC / frameCount;
   const double own = (threadMs() - ownStart) / frameCount;
   std::ranges::sort(times);

@@ -10,8 +10,11 @@ constexpr Color kBesideTheScreen = Color::rgb(0xefeaf5);
 
 std::optional<gl::OffscreenContext> offscreen;
 std::optional<gl::Pipeline> pipeline;
+/// Where in the window the last picture goes, once one has been drawn.
+std::optional<Int2> lastCorner;
 
 const FrameHook release(Phase::Shutdown, [] {
+  lastCorner.reset();
   pipeline.reset();
   offscreen.reset();
 });
@@ -27,9 +30,14 @@ gl::Pipeline& beginPicture() {
   return *pipeline;
 }
 
-gl::Surface& drawOffscreen() {
+/// Without a window, the last picture is done with once it has been drawn to its end, as a window would show it.
+void drawOffscreen() {
   const Int2 asked = options().window;
-  return beginPicture().drawScreen(asked.x > 0 && asked.y > 0 ? asked : options().screen / 2);
+  gl::Pipeline& drawing = beginPicture();
+  drawing.drawScreen(asked.x > 0 && asked.y > 0 ? asked : options().screen / 2, [&] {
+    drawing.finishScreen();
+    glFinish();
+  });
 }
 
 }  // namespace
@@ -41,7 +49,8 @@ void finish() {
 }
 
 Bitmap capture() {
-  Bitmap picture = drawOffscreen().readBack();
+  drawOffscreen();
+  Bitmap picture = pipeline->finishScreen().readBack();
   for (Pixel& pixel : picture.pixels) pixel.a = 255;
   return picture;
 }
@@ -57,12 +66,20 @@ int drawCalls() { return gl::drawCalls; }
 
 void releasingContext() { gl::keepDriverLoaded(); }
 
-void present(Rect area) {
-  gl::Surface& picture = beginPicture().drawScreen(glm::max(Int2(area.size()), 1));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  gl::clear(kBesideTheScreen);
-  picture.copyTo(0, area.min());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void present(Rect area, const Action& swap) {
+  // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
+  // next frame's logic runs and its meshes and shadows are prepared.
+  gl::Pipeline& drawing = beginPicture();
+  drawing.drawScreen(glm::max(Int2(area.size()), 1), [&] {
+    if (!lastCorner) return;
+    gl::Surface& picture = drawing.finishScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::clear(kBesideTheScreen);
+    picture.copyTo(0, *lastCorner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    swap();
+  });
+  lastCorner = Int2(area.min());
 }
 
 }  // namespace calm::Graphics

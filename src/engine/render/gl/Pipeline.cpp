@@ -26,20 +26,37 @@ Pipeline::Pipeline() {
   glDisable(GL_DITHER);
 }
 
-Surface& Pipeline::drawScreen(Int2 pixels) {
+Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
+  showLast_ = showLast;
   // Also right after most of the scene has gone, as when a game is left, so that its memory goes back at once.
   const std::size_t renderers = Renderer::all().size();
-  if (++pictures_ % kPicturesBetweenTrims == 0 || renderers < renderersBefore_ / 2) trim();
+  const bool trims = ++pictures_ % kPicturesBetweenTrims == 0 || renderers < renderersBefore_ / 2;
   renderersBefore_ = renderers;
-  if (!screen_ || screen_->size() != pixels) screen_.emplace(pixels);
+  const bool replaces = !screen_ || screen_->size() != pixels;
+  if (screen_ && (trims || replaces)) this->showLast();
+  if (trims) trim();
+  if (replaces) screen_.emplace(pixels);
   textures_.setPictureScale(float(pixels.y) / Screen::height());
   drawCameras();
 
+  // Over a picture with meshes, the overlay goes into the samples too: resolving them first would hold this thread
+  // until the rasteriser had drawn them.
+  this->showLast();
   const View overlay = View::overlay(pixels);
-  screen_->bindPlain();
+  screen_->bindCurrent();
   painter_.begin(overlay, false);
   takeTurns(gather(overlay));
+  glFlush();
   return *screen_;
+}
+
+Surface& Pipeline::finishScreen() {
+  screen_->bindPlain();
+  return *screen_;
+}
+
+void Pipeline::showLast() {
+  if (showLast_) std::exchange(showLast_, {})();
 }
 
 void Pipeline::drawCameras() {
@@ -55,6 +72,7 @@ void Pipeline::drawCameras() {
     onScreen.push_back(camera);
   }
   if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
+    showLast();
     screen_->bindPlain();
     clear(kEmptyScreen);
   }
@@ -69,6 +87,7 @@ void Pipeline::drawAlone(const Camera& camera, Surface& surface) {
 void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
   const View view = View::through(camera, surface.size());
   std::vector<Turn> turns = gather(view);
+  if (&surface == &*screen_) showLast();
   beginSurface(view, surface);
 
   const bool hasMeshes = meshes_.showsAnything();

@@ -11,8 +11,13 @@ class Pipeline {
  public:
   Pipeline();
 
-  /// Every active camera, then the overlay.
-  Surface& drawScreen(Int2 pixels);
+  /// Every active camera, then the overlay, into the screen's surface, which is left as it is: see finishScreen().
+  /// `showLast` is called at the latest before anything of this picture goes into that surface, while it still
+  /// holds the last one. Until then this picture's meshes are prepared and their shadows drawn, while the rasteriser's
+  /// threads finish the last picture.
+  Surface& drawScreen(Int2 pixels, const Action& showLast = {});
+  /// The screen's surface with the last picture in its plain buffer.
+  Surface& finishScreen();
   /// Leaves the picture in the surface's plain buffer.
   void drawAlone(const Camera& camera, Surface& surface);
 
@@ -24,6 +29,7 @@ class Pipeline {
     const MeshPass::Item* mesh;
   };
 
+  void showLast();
   void drawCameras();
   void drawCamera(const Camera& camera, Surface& surface);
   std::vector<Turn> gather(const View& view);
@@ -36,6 +42,7 @@ class Pipeline {
   MeshPass meshes_{textures_};
   EffectPass effects_{textures_};
   std::optional<Surface> screen_;
+  Action showLast_;
   int pictures_ = 0;
   std::size_t renderersBefore_ = 0;
 };

@@ -39,6 +39,11 @@ void Surface::bindPlain() {
   glViewport(0, 0, size_.x, size_.y);
 }
 
+void Surface::bindCurrent() {
+  glBindFramebuffer(GL_FRAMEBUFFER, inSamples_ ? samples_->framebuffer : plain_);
+  glViewport(0, 0, size_.x, size_.y);
+}
+
 bool Surface::bindMultisampled() {
   const bool isNew = !samples_;
   if (isNew) samples_.emplace();

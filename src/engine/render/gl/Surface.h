@@ -20,6 +20,9 @@ class Surface : public TextureCopy {
   /// Drawing goes into the multisampled buffer. True when that does not hold the picture yet: see texture().
   bool bindMultisampled();
   bool isMultisampled() const { return inSamples_; }
+  /// Drawing goes on into whichever buffer holds the picture, without resolving the samples, which would wait for the
+  /// rasteriser to finish them.
+  void bindCurrent();
   /// What has been drawn so far need not be kept.
   void discard() { inSamples_ = false; }
   /// Frees the multisampled buffer unless it has been used since the last call.

@@ -1,0 +1,47 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include "driver/Testing.h"
+#include "engine/render/Graphics.h"
+
+namespace calm::gl {
+namespace {
+
+constexpr Int2 kPixels{270, 480};
+
+Bitmap drawnAlone() {
+  Pipeline fresh;
+  fresh.drawScreen(kPixels);
+  return fresh.finishScreen().readBack();
+}
+
+// The lit stage, its ball moved between two pictures, and a line of text over it. The second picture's shadows are
+// drawn before the first is shown, which must still show the first as it was.
+TEST(Pipeline, ShowsTheLastPictureAsItWasWhileTheNextIsPrepared) {
+  Fixture game;
+  const Ref<Object> stage = game.spawn("render-fixtures/stage");
+  game.spawn(R"({"name": "Canvas", "Canvas": {}, "children": [
+      {"name": "Text", "size": [600, 200], "Text": {"text": "Hum 泡泡", "size": 90, "color": "#3d3a50"}}]})");
+  const Ref<Object> ball = stage->find("Ball");
+  ASSERT_TRUE(ball);
+  game.frames();
+  Graphics::capture();  // makes the context
+  const Bitmap first = drawnAlone();
+
+  Pipeline pipeline;
+  pipeline.drawScreen(kPixels);
+  ball->translateWorld({1.2f, 0.6f, 0.4f});
+  game.frames();
+  const Bitmap second = drawnAlone();
+  ASSERT_FALSE(second.pixels == first.pixels);
+
+  int shown = 0;
+  pipeline.drawScreen(kPixels, [&] {
+    EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == first.pixels);
+    ++shown;
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == second.pixels);
+}
+
+}  // namespace
+}  // namespace calm::gl
