@@ -40,6 +40,24 @@ using Sampler = Handle<glGenSamplers, glDeleteSamplers>;
 using TextureName = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// Marks what has been sent so far, and hands it to the rasteriser.
+class Fence {
+ public:
+  Fence() : sync_(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) { glFlush(); }
+  Fence(Fence&& other) noexcept : sync_(std::exchange(other.sync_, nullptr)) {}
+  Fence& operator=(Fence&& other) noexcept {
+    std::swap(sync_, other.sync_);
+    return *this;
+  }
+  ~Fence() { glDeleteSync(sync_); }
+
+  /// Until all of that has been drawn.
+  void wait() const { glClientWaitSync(sync_, 0, GL_TIMEOUT_IGNORED); }
+
+ private:
+  GLsync sync_;
+};
+
 /// Counted up by whoever draws.
 inline int drawCalls = 0;
 

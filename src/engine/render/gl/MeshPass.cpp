@@ -223,6 +223,7 @@ void MeshPass::drawShadows(const std::vector<Batch>& batches) {
     draw(batch, batch.material->twoSided ? GL_NONE : GL_BACK);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  shadowsDrawn_.emplace();
   handOver();
 }
 
@@ -421,6 +422,9 @@ void MeshPass::useMaterial(const Batch& batch, Lighting lighting) {
     textures_.forMesh(grain_.get(), true).bind(kGrainUnit);
   }
 
+  // Small triangles look their shadows up at their vertices, on this thread, before the rasteriser would.
+  const bool readsShadowsNow = (features >> kPerVertex & 1) && (features >> kShadow & 1);
+  if (readsShadowsNow && shadowsDrawn_) std::exchange(shadowsDrawn_, std::nullopt)->wait();
   Program& program = useVariant(features);
   program.set("materialColor", toVector(material.color));
   program.set("tilingAndOffset", Vec4(material.tiling, material.offset));

@@ -97,6 +97,8 @@ class MeshPass {
   Ref<Sky> foggySky_;
   Quat lightRotation_;
   std::optional<ShadowMap::Area> shadowArea_;
+  /// Until the rasteriser has drawn the shadow map, once it is asked to.
+  std::optional<Fence> shadowsDrawn_;
   std::vector<Item> items_;
   std::vector<Batch> solids_;
   /// Gone first, since its jobs read the items and the stored meshes.

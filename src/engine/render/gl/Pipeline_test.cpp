@@ -43,5 +43,23 @@ TEST(Pipeline, ShowsTheLastPictureAsItWasWhileTheNextIsPrepared) {
   EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == second.pixels);
 }
 
+// Small triangles look their shadows up at their vertices, on the drawing thread, which must wait for the rasteriser
+// to have drawn this picture's shadow map: the one before had the ball elsewhere.
+TEST(Pipeline, ShadowsLookedUpAtVerticesAreThoseOfThisPicture) {
+  Fixture game;
+  const Ref<Object> stage = game.spawn("render-fixtures/stage");
+  game.frames();
+  Graphics::capture();  // makes the context
+  Pipeline pipeline;
+  for (int picture = 0; picture < 3; ++picture) {
+    // The rasteriser is still busy with the first of the two when the second's shadows are drawn.
+    pipeline.drawScreen(kPixels);
+    stage->find("Ball")->translateWorld({0.5f, 0.3f, 0.2f});
+    game.frames();
+    pipeline.drawScreen(kPixels);
+    EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == drawnAlone().pixels) << "picture " << picture;
+  }
+}
+
 }  // namespace
 }  // namespace calm::gl
