@@ -75,4 +75,8 @@ class Driver {
   std::unique_ptr<State> state_;
 };
 
+/// The processor time that the calling thread has taken so far, in milliseconds: for the drawing thread, what it
+/// spends preparing and sending what the rasteriser's threads then draw.
+double threadMs();
+
 }  // namespace calm

@@ -131,13 +131,8 @@ Json Driver::bench(float seconds) {
   const auto since = [](Clock::time_point start) {
     return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
   };
-  const auto threadMs = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return float(now.tv_sec) * 1e3f + float(now.tv_nsec) / 1e6f;
-  };
   std::vector<float> logic, whole;
-  float drawingMs = 0;
+  double drawingMs = 0;
   int drawCalls = 0;
   // The first picture makes the GL context, which a player's window has long before.
   Graphics::draw();
@@ -149,7 +144,7 @@ Json Driver::bench(float seconds) {
     const auto start = Clock::now();
     frames();
     logic.push_back(since(start));
-    const float drawingStart = threadMs();
+    const double drawingStart = threadMs();
     // Each picture is drawn to its end before the next one goes into the screen, as in the window.
     Graphics::draw();
     drawingMs += threadMs() - drawingStart;
@@ -161,9 +156,15 @@ Json Driver::bench(float seconds) {
   return Json::object({{"logicMs", summarise(logic)},
                        {"frameMs", summarise(whole)},
                        {"cpuMs", std::round(cpuMs * 10) / 10},
-                       {"drawingMs", std::round(drawingMs / float(whole.size()) * 10) / 10},
+                       {"drawingMs", std::round(drawingMs / double(whole.size()) * 10) / 10},
                        {"drawCalls", drawCalls},
                        {"rssMiB", residentMiB()}});
+}
+
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 }  // namespace calm

@@ -16,13 +16,6 @@ constexpr int kWarmUpFrames = 10, kSprites = 2000;
 int frameCount = 300;
 std::string shotPath;
 
-/// The processor time of the calling thread, which prepares and sends what the rasteriser's threads then draw.
-double threadMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 void measure(
     Driver& game, const std::string& name, Ref<Object> scene, const Action& move = [] {}) {
   using Clock = std::chrono::steady_clock;
