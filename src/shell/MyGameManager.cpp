@@ -23,15 +23,13 @@ CALM_COMPONENT(MyGameManager) {
 namespace {
 
 #define SWITCH(name) Setting(#name, MyGameManager::name),
-const Setting kSwitches[] = {CALM_EACH(
-    SWITCH, isClearGameData, loadAssestMode, 当前打包本地版本, isUseFormalRemoteRes, isOpenRankMode, isNewUI,
-    isHideNewUI_Logo, curLogoName, debugTestRunPlatform, isRemovePaoPaoLong, isRemove_quanJiBiSai, isRemove_jingXiDan,
-    isRemove_boYinJi, isRemoveEyuYaYi, isRemove_chuiPaoPao, isRemve_game_duMuQiao, isOpenFpsUI, openKeyBoardPauseGame,
-    OpenQuickClearance, isTest_DirectEnterSmallGame, testDirEnterGameName, isYouYuGameLongTime, isSetYouYuGameTime,
-    isWuDi, isTestCharacetrMode, isHideKuPaoMap, youYuGame_hardLevel, kuPaoCurMap, isTest_Set_QuanJiBiSai_CurrLevel,
-    isTest_Set_QuanJiBiSai_player_hp, isTest_Set_QuanJiBiSai_enemy_hp, isTest_Set_QuanJiBiSai_skillNode_canUse,
-    jieYaZhi, jieYaPaiMing, maxPuppetLevel, setCurrPuppetLevel, muOuRenDefaultLevel,
-    isOpen_MuOuRen_Select_Level_mainUI_ui, language)};
+const Setting kSwitches[] = {
+    CALM_EACH(SWITCH, isClearGameData, loadAssestMode, 当前打包本地版本, isUseFormalRemoteRes, isOpenRankMode, isNewUI,
+              isHideNewUI_Logo, curLogoName, debugTestRunPlatform, isRemovePaoPaoLong, isRemove_quanJiBiSai,
+              isRemove_jingXiDan, isRemove_boYinJi, isRemoveEyuYaYi, isRemove_chuiPaoPao, isRemve_game_duMuQiao,
+              isOpenFpsUI, openKeyBoardPauseGame, OpenQuickClearance, isTest_DirectEnterSmallGame, testDirEnterGameName,
+              isTestCharacetrMode, youYuGame_hardLevel, jieYaZhi, jieYaPaiMing, maxPuppetLevel, setCurrPuppetLevel,
+              muOuRenDefaultLevel, isOpen_MuOuRen_Select_Level_mainUI_ui, language)};
 #undef SWITCH
 
 constexpr const char* kSoundKey = "IsOpenSound";

@@ -63,11 +63,11 @@ class MyGameManager : public Component {
   static inline bool OpenQuickClearance = true;
   static inline bool isTest_DirectEnterSmallGame = false;
   static inline TestGame testDirEnterGameName = TestGame::拳击比赛;
-  static inline bool isYouYuGameLongTime = false, isSetYouYuGameTime = false, isWuDi = false,
-                     isTestCharacetrMode = false, isHideKuPaoMap = false;
-  static inline int youYuGame_hardLevel = -1, kuPaoCurMap = -1;
-  static inline int isTest_Set_QuanJiBiSai_CurrLevel = -1, isTest_Set_QuanJiBiSai_player_hp = -1,
-                    isTest_Set_QuanJiBiSai_enemy_hp = -1, isTest_Set_QuanJiBiSai_skillNode_canUse = -1;
+  /// Red light's character test: every runner wears one model, nobody is knocked out and no revive is offered.
+  static inline bool isTestCharacetrMode = false;
+  /// Forces the staged games' stage. A family's own switches live in its own header (`SquidSwitches`,
+  /// `NewBundleSwitches`), so that adding one rebuilds that family alone.
+  static inline int youYuGame_hardLevel = -1;
   static inline int jieYaZhi = -1, jieYaPaiMing = -1;
   static inline int maxPuppetLevel = 500, setCurrPuppetLevel = -1, muOuRenDefaultLevel = 1;
   static inline bool isOpen_MuOuRen_Select_Level_mainUI_ui = false;

@@ -18,26 +18,26 @@ Asset<Clip> ping() { return Resources::require<Clip>("gameplay-fixtures/ping"); 
 TEST(SoundChannels, WaitJitterAndKeepSilent) {
   Family toy("knocks");
   GestoreSuoni& sounds = *GestoreSuoni::Instance();
-  sounds.Play(ping(), 1.5f, 0, 0.5f, 0, false);
-  sounds.Play(ping(), 2, 0, 1, 0, true);
-  sounds.Play(ping(), 1, 0.25f, 1, 1, true);
+  sounds.Play(ping(), {.pitch = 1.5f, .volume = 0.5f});
+  sounds.Play(ping(), {.pitch = 2, .waitForComplete = true});
+  sounds.Play(ping(), {.channel = SoundChannel::Stroke, .randomPitch = 0.25f, .waitForComplete = true});
   toy.frames();
   EXPECT_THAT(Audio::takeStarted(), SizeIs(2));
-  EXPECT_EQ(sounds.canali[0]->pitch, 1.5f);
-  EXPECT_NE(sounds.canali[1]->pitch, 1);
-  EXPECT_NEAR(sounds.canali[1]->pitch, 1, 0.25);
+  EXPECT_EQ(sounds.channel(SoundChannel::Tap).pitch, 1.5f);
+  EXPECT_NE(sounds.channel(SoundChannel::Stroke).pitch, 1);
+  EXPECT_NEAR(sounds.channel(SoundChannel::Stroke).pitch, 1, 0.25);
 
   MyGameManager::storeSound(false);
-  sounds.Play(ping(), 1, 0, 1, 2, false);
-  EXPECT_FALSE(sounds.canali[2]->isPlaying());
-  EXPECT_EQ(sounds.canali[2]->clip, ping());
-  EXPECT_THROW(sounds.Play(ping(), 1, 0, 1, 3, false), std::out_of_range);
+  sounds.Play(ping(), {.channel = SoundChannel::Finger});
+  EXPECT_FALSE(sounds.channel(SoundChannel::Finger).isPlaying());
+  EXPECT_EQ(sounds.channel(SoundChannel::Finger).clip, ping());
+  EXPECT_THROW(sounds.Play(ping(), {.channel = SoundChannel(3)}), std::out_of_range);
 }
 
 TEST(SoundChannels, ANegativePitchIsHeardBackwards) {
   Family toy("knocks");
   const auto earlyShareAt = [&](float pitch) {
-    GestoreSuoni::Instance()->Play(ping(), pitch, 0, 1, 0, false);
+    GestoreSuoni::Instance()->Play(ping(), {.pitch = pitch});
     toy.wait(ping()->length() + 0.05f);
     const std::vector<float> mix = Audio::recentMix(ping()->length() + 0.05f);
     const auto energyTo = [&](auto end) { return std::inner_product(mix.begin(), end, mix.begin(), 0.); };
@@ -58,7 +58,7 @@ TEST(ContactSounds, AreAsLoudAsTheFallAndVibrate) {
     toy[name]->setActive(false);
     EXPECT_THAT(Audio::takeStarted(), SizeIs(sounds));
     // A fall of 0.4 units ends at 2.8 units a second.
-    EXPECT_NEAR(toy["0"]->get<AudioPlayer>()->volume, 2.8 / 5, 0.06);
+    EXPECT_NEAR(toy["Tap"]->get<AudioPlayer>()->volume, 2.8 / 5, 0.06);
     const Json calls = NativeLibrary::takeCalls();
     EXPECT_EQ(calls[std::size_t(0)]["args"].dump(), vibration);
   }

@@ -20,7 +20,7 @@ constexpr float kFullVolumeSpeed = 5, kPitchJitter = 0.28f, kFadePerFrame = 0.07
 constexpr int kKnockVibrationMilliseconds = 7;
 
 void knock(const Asset<Clip>& clip, float speed, float randomPitch = kPitchJitter) {
-  GestoreSuoni::Instance()->Play(clip, 1, randomPitch, speed / kFullVolumeSpeed, 0, false);
+  GestoreSuoni::Instance()->Play(clip, {.randomPitch = randomPitch, .volume = speed / kFullVolumeSpeed});
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ void TrascinaOggetto::onUpdate() {
   const Touch& touch = Input::touches().front();
   if (touch.phase == TouchPhase::Moved) {
     if (vibrazione > 0) MyGameManager::Vibrate(int(vibrazione));
-    if (audioclip) GestoreSuoni::Instance()->Play(audioclip, 1, 0.2f, 1, 1, true);
+    if (audioclip)
+      GestoreSuoni::Instance()->Play(audioclip,
+                                     {.channel = SoundChannel::Stroke, .randomPitch = 0.2f, .waitForComplete = true});
   }
   const Vec2 fraction = touch.position / Screen::size();
   object()->setPosition({minX + fraction.x * xDis, kBottom + fraction.y * kHeight, 0});

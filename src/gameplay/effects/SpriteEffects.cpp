@@ -129,7 +129,8 @@ void CreatoreOnde::AttivaOnda() {
   if (ripple == poolOnde.end()) return;
   (*ripple)->setPosition(object()->position());
   (*ripple)->setActive(true);
-  if (!suoniAcqua.empty()) GestoreSuoni::Instance()->Play(rng().pick(suoniAcqua), 1, 0.1f, 1, 0, true);
+  if (!suoniAcqua.empty())
+    GestoreSuoni::Instance()->Play(rng().pick(suoniAcqua), {.randomPitch = 0.1f, .waitForComplete = true});
 }
 
 void CreatoreOnde::onDestroy() {

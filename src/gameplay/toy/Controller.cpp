@@ -145,6 +145,6 @@ void Controller::ReflashUI() {
   showSwitch(newUI_OPZIONI->find("Vibrate"), MyGameManager::IsOpenVibration());
 }
 
-void Controller::playClick() { GestoreSuoni::Instance()->Play(audio, 1, kClickPitchJitter, 1, 0, false); }
+void Controller::playClick() { GestoreSuoni::Instance()->Play(audio, {.randomPitch = kClickPitchJitter}); }
 
 }  // namespace calm

@@ -104,10 +104,10 @@ TEST(ToyController, TheNewerMenusHomeEndsItsTweensAndChannels) {
   game.launch("enterGame_paoMo");
   const Tween tween = tweens.timer(100);
   Controller::AddTween(tween);
-  GestoreSuoni::Instance()->Play(Resources::require<Clip>("shell/applause"), 1, 0, 1, 2, false);
+  GestoreSuoni::Instance()->Play(Resources::require<Clip>("shell/applause"), {.channel = SoundChannel::Finger});
   game.home();
   EXPECT_TRUE(tween.done());
-  EXPECT_FALSE(GestoreSuoni::Instance()->canali[2]->isPlaying());
+  EXPECT_FALSE(GestoreSuoni::Instance()->channel(SoundChannel::Finger).isPlaying());
 }
 
 }  // namespace

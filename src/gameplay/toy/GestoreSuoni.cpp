@@ -7,15 +7,16 @@ namespace calm {
 
 CALM_COMPONENT(GestoreSuoni) { FIELDS(canali); }
 
-void GestoreSuoni::Play(const Asset<Clip>& clip, float pitch, float randomPitch, float volume, int channel,
-                        bool waitForComplete) {
-  AudioPlayer& player = *canali.at(channel);
-  if (waitForComplete && player.isPlaying()) return;
-  player.pitch = pitch + rng().range(-randomPitch, randomPitch);
-  player.volume = volume;
+void GestoreSuoni::Play(const Asset<Clip>& clip, const PlayOptions& options) {
+  AudioPlayer& player = channel(options.channel);
+  if (options.waitForComplete && player.isPlaying()) return;
+  player.pitch = options.pitch + rng().range(-options.randomPitch, options.randomPitch);
+  player.volume = options.volume;
   player.clip = clip;
   if (MyGameManager::IsOpenSound()) player.play();
 }
+
+AudioPlayer& GestoreSuoni::channel(SoundChannel which) const { return *canali.at(std::size_t(which)); }
 
 void GestoreSuoni::stopAll() {
   for (const Ref<AudioPlayer>& player : canali) {

@@ -1,5 +1,6 @@
 // The toy framework's place in the scene root: its controller and its sound channels.
-local channels = ['channel' + n for n in std.range(0, 7)];
+// In the order of `SoundChannel`.
+local channels = ['TapChannel', 'StrokeChannel', 'FingerChannel'];
 
 {
   name: 'Control',

@@ -22,7 +22,7 @@ constexpr float kPressedIconScale = 0.9f, kIconSeconds = 0.07f;
 constexpr int kPressVibrationMilliseconds = 20;
 
 void sound(const Asset<Clip>& clip, float randomPitch) {
-  if (clip) GestoreSuoni::Instance()->Play(clip, 1, randomPitch, 1, 0, false);
+  if (clip) GestoreSuoni::Instance()->Play(clip, {.randomPitch = randomPitch});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float kClipRandomPitch = 0.15f;
 constexpr float kSettleFrom = 0.94f, kSettleSeconds = 0.3f;
 
 void play(const Asset<Clip>& clip) {
-  if (clip) GestoreSuoni::Instance()->Play(clip, 1, kClipRandomPitch, 1, 0, false);
+  if (clip) GestoreSuoni::Instance()->Play(clip, {.randomPitch = kClipRandomPitch});
 }
 
 /// "btn_7" types "7": the text between the first and the second underscore.

@@ -12,15 +12,13 @@ namespace {
 
 constexpr ProgressStep kStrokeProgress{.step = 0.4f, .smallStep = 0.001f, .above = 99};
 constexpr int kPixelsPerStamp = 3, kLargestSheet = 4096;
-constexpr int kTouchChannel = 0, kStrokeChannel = 1, kRubChannel = 2;
-constexpr float kRubVolume = 0.55f;
 constexpr int kStrokeVibrationMs = 7;
 
 }  // namespace
 
 CALM_COMPONENT(Pennello_CaBoLi) {
   FIELDS(pennelloCancellino, pennelloAppannato, pennelloGesso, gomma, gommaAppannato, resX, resY, precisione, numColore,
-         colori, colore, coloreFoglio, huTutexs, pixelUV, suonoTocco, suonoStriscia, suonoCancellino, suonoStrofinio);
+         colori, colore, coloreFoglio, huTutexs, pixelUV, suonoTocco, suonoStriscia, suonoCancellino, strofinio);
   FIELDS(sogliaCambioDirezione, magnitudeStriscia, mosso, riferimentoVetro, sfondoVetro, curPaintIndex, materialeFoglio,
          materialeSfondo, enterGame_CaWu_2, enterGame_CaWu_22, tu_Qing_1, tu_Qing_2);
   HANDLERS(CambiaColore, Cancellino, CancellaCanvas, DisegnaSfondo);
@@ -59,7 +57,7 @@ void Pennello_CaBoLi::onUpdate() {
   const std::optional<RayHit> hit = Physics::raycast(telecamera->screenRay(touch.position));
   if (!hit) return;
 
-  if (began && !gomma) GestoreSuoni::Instance()->Play(suonoTocco, 1, 0.1f, 1, kTouchChannel, false);
+  if (began && !gomma) GestoreSuoni::Instance()->Play(suonoTocco, {.randomPitch = 0.1f});
   followStroke(touch);
   precisione = int(glm::distance(touch.position, touch.delta)) / kPixelsPerStamp;
   stampLine(hitPrima.value_or(hit->uv), hit->uv);
@@ -75,14 +73,14 @@ void Pennello_CaBoLi::followStroke(const Touch& touch) {
     if (!gomma) MyGameManager::Vibrate(kStrokeVibrationMs);
   }
   if (!mosso) return;
-  if (suonoStrofinio && touch.phase == TouchPhase::Moved && !gomma)
-    GestoreSuoni::Instance()->Play(suonoStrofinio, 1, 0.15f, kRubVolume, kRubChannel, true);
+  if (strofinio && touch.phase == TouchPhase::Moved && !gomma) strofinio->follow(glm::length(touch.delta));
   const Vec3 before(std::exchange(oldDelta, touch.delta), 0), now(touch.delta, 0);
   if (brisk && Fingers::isMovement(before) && angleBetween(before, now) > sogliaCambioDirezione) reportStroke();
 }
 
 void Pennello_CaBoLi::reportStroke() {
-  GestoreSuoni::Instance()->Play(gomma ? suonoCancellino : suonoStriscia, 1, 0.25f, 1, kStrokeChannel, true);
+  GestoreSuoni::Instance()->Play(gomma ? suonoCancellino : suonoStriscia,
+                                 {.channel = SoundChannel::Stroke, .randomPitch = 0.25f, .waitForComplete = true});
   if (!gomma) Progress::report(kStrokeProgress);
 }
 

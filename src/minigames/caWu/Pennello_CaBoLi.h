@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
+#include "gameplay/SpeedSound.h"
 #include "minigames/caWu/enterGame_caWu_2.h"
 
 namespace calm {
@@ -26,8 +27,8 @@ class Pennello_CaBoLi : public Component {
   /// Where the last stamp went, in texels.
   Vec2 pixelUV;
   Asset<Clip> suonoTocco, suonoStriscia, suonoCancellino;
-  /// The rub of a finger that keeps moving, once the squeak of its stroke is over.
-  Asset<Clip> suonoStrofinio;
+  /// The rub of a finger that keeps moving, as loud as it is quick, under the squeaks of its strokes.
+  Ref<SpeedSound> strofinio;
   /// The degrees by which a finger must turn, and the share of the screen's diagonal that it must cover in a frame,
   /// to make a new stroke.
   float sogliaCambioDirezione = 0, magnitudeStriscia = 0;

@@ -55,7 +55,7 @@ local round = {
     suonoTocco: 'caWu/touch',
     suonoStriscia: 'caWu/squeak',
     suonoCancellino: 'caWu/wipe',
-    suonoStrofinio: 'caWu/wipe',
+    strofinio: 'Rub',
     magnitudeStriscia: 0.002,
     sogliaCambioDirezione: 25,
     enterGame_CaWu_2: '/',
@@ -64,6 +64,12 @@ local round = {
     tu_Qing_2: 'tu_Qing_2',
   },
   children: [
+    // Pixels a frame: a slow finger barely whispers, a brisk one rubs at full strength.
+    {
+      name: 'Rub',
+      AudioPlayer: { clip: 'caWu/rub' },
+      SpeedSound: { quiet: 1, loud: 30, leastVolume: 0.2, mostVolume: 0.55, lowPitch: 0.9, highPitch: 1.1, fadePerSecond: 5 },
+    },
     view('tu_Qing_1', views.winter, snow),
     view('tu_Qing_2', views.valley, petals),
     { name: 'tu_hu', position: [0, paneY], Condensation: { painter: '..', size: paneSize, sortingOrder: 1 } },

@@ -3,6 +3,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/SpeedSound.h"
 #include "gameplay/Takes.h"
 #include "shell/MyGameManager.h"
 #include "shell/RankUI.h"
@@ -20,7 +21,7 @@ constexpr float kKeyTravelPixels = 14;
 constexpr Color kHeldKeyTint = Color::rgb(0xffe2a8);
 /// Pixels a second into a wall, below which the marble only grazes it.
 constexpr float kKnockSpeed = 120;
-constexpr float kSwirlDegreesPerPixel = 1.1f, kRumbleFadePerSecond = 9;
+constexpr float kSwirlDegreesPerPixel = 1.1f;
 
 }  // namespace
 
@@ -147,7 +148,7 @@ class miMong_player : public Component, public ContactHandler2D {
  public:
   Ref<enterGame_miGong> enterGame_MiGong_1;
   Ref<Object> swirl;
-  Ref<AudioPlayer> rumble;
+  Ref<SpeedSound> rumble;
   std::vector<Asset<Clip>> knockClips;
 
  private:
@@ -163,18 +164,15 @@ class miMong_player : public Component, public ContactHandler2D {
     // The body's velocity is set anew in every frame, against a wall too, so only its travel tells that it rolls.
     const Vec3 travel = object()->position() - std::exchange(lastPosition, object()->position());
     const float full = enterGame_MiGong_1->moveSpeed * Time::delta();
-    const float pace = glm::length(travel) < 2 * full ? glm::length(travel) / full : 0;
+    pace = glm::length(travel) < 2 * full ? glm::length(travel) / full : 0;
     if (pace > 0) swirl->rotateLocal({0, 0, (travel.y - travel.x * 1.5f) * kSwirlDegreesPerPixel});
-
-    rumble->volume = moveTowards(rumble->volume, clamp01(pace), kRumbleFadePerSecond * Time::delta());
-    if (rumble->volume < 0.01f || !MyGameManager::IsOpenSound()) {
-      rumble->stop();
-    } else if (!rumble->isPlaying()) {
-      rumble->play();
-    }
   }
 
+  // Told every frame, also in the frames that have no physics step.
+  void onUpdate() override { rumble->follow(pace); }
+
   Vec3 lastPosition;
+  float pace = 0;
 };
 
 CALM_COMPONENT(miMong_player) { FIELDS(enterGame_MiGong_1, swirl, rumble, knockClips); }

@@ -73,7 +73,9 @@ kit.game('ab1_', 'enterGame_miGong') {
             name: 'Player',
             Body2D: { useGravity: false, freezeRotation: 'z' },
             CircleCollider2D: { radius: 38, friction: 0 },
-            AudioPlayer: { clip: 'miGong/roll', loop: true, volume: 0 },
+            AudioPlayer: { clip: 'miGong/roll' },
+            // The share of its full pace at which the marble rolls.
+            SpeedSound: { quiet: 0, loud: 1, fadePerSecond: 9 },
             miMong_player: { enterGame_MiGong_1: '/', swirl: '#Swirl', rumble: '.', knockClips: kit.numbered('miGong/knock', 4) },
             children: [kit.image('Marble', 'miGong/marble') { children: [kit.image('Swirl', 'miGong/swirl'), kit.image('Shine', 'miGong/shine')] }],
           },

@@ -9,6 +9,7 @@
 #include "shell/MyGameManager.h"
 #include "shell/MyTool.h"
 #include "squid/common/CommonTQ.h"
+#include "squid/common/SquidSwitches.h"
 #include "squid/muTouRen/WoodenManController.h"
 
 namespace calm {
@@ -140,7 +141,7 @@ void PlayerController::onContactEnd(const Contact& contact) {
 
 void PlayerController::onPlayRun() {
   const bool allowed =
-      !m_WoodenManController || m_WoodenManController->IsSafeState || isWin || (IsPlayer && MyGameManager::isWuDi);
+      !m_WoodenManController || m_WoodenManController->IsSafeState || isWin || (IsPlayer && SquidSwitches::isWuDi);
   if (!allowed) {
     onKillRole();
     if (IsPlayer) m_WoodenManController->onSetGameResult(false);

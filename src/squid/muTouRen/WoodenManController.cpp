@@ -13,6 +13,7 @@
 #include "shell/newUI_mainUI.h"
 #include "squid/common/CommonTQ.h"
 #include "squid/common/SquidAssets.h"
+#include "squid/common/SquidSwitches.h"
 #include "squid/muTouRen/PlayerController.h"
 #include "squid/muTouRen/Props.h"
 
@@ -161,7 +162,7 @@ void WoodenManController::updateClock() {
   // A player who has touched the finish wins when the dive is over.
   if (!MyGameManager::isTestCharacetrMode && !m_PlayerCtrl->isWin) onSetGameResult(false);
   for (const Ref<Object>& runner : m_allRoleList) {
-    if (runner != m_PlayerObj || !MyGameManager::isWuDi) runner->get<PlayerController>()->onKillRole();
+    if (runner != m_PlayerObj || !SquidSwitches::isWuDi) runner->get<PlayerController>()->onKillRole();
   }
 }
 

@@ -12,6 +12,8 @@
 #include "squid/muTouRen/Props.h"
 #include "squid/muTouRen/WoodenManController.h"
 
+#include "squid/common/SquidSwitches.h"
+
 namespace calm {
 namespace {
 
@@ -116,7 +118,7 @@ void WoodenManController::onInitData(int difficulty, ResultCallback onWin, Resul
   placeObstacles();
   m_ModelCamera->setPosition(m_PlayerObj->position() + kOpeningView);
   splat_ = SquidAssets::load<Template>("TQ", "BloodstainPrefab");
-  if (MyGameManager::isSetYouYuGameTime) m_TotalTime = kEndlessSeconds;
+  if (SquidSwitches::isSetYouYuGameTime) m_TotalTime = kEndlessSeconds;
   tipText->text = MyGameManager::isChinese() ? "允许活动" : "Green Light";
 }
 

@@ -61,7 +61,8 @@ class TangramPiece : public Component, public PressHandler, public DragHandler {
     const Vec3 place = object()->position();
     picture->setPosition(place + normalized(Camera::main()->object()->position() - place) * height_);
     if (height_ > 0) return;
-    GestoreSuoni::Instance()->Play(get<CubettoLegno>()->suonoCubetto, 1, kLandingPitchSpread, kLandingVolume, 0, false);
+    GestoreSuoni::Instance()->Play(get<CubettoLegno>()->suonoCubetto,
+                                   {.randomPitch = kLandingPitchSpread, .volume = kLandingVolume});
   }
 
   void turnOneNotch() {

@@ -1,6 +1,7 @@
 #include "toys/shaiZi/Dado.h"
 
 #include "engine/math/Random.h"
+#include "gameplay/SpeedSound.h"
 
 namespace calm {
 namespace {
@@ -8,8 +9,8 @@ namespace {
 constexpr float kStillSpeed = 0.05f, kStillRadiansPerSecond = 0.05f;
 constexpr float kLowestMarker = -10;
 constexpr float kLowestPitch = 0.9f, kHighestPitch = 1.25f;
-/// A die that rolls over slowly only taps; one that is thrown at this speed or faster knocks at full strength.
-constexpr float kSoftestKnock = 0.2f, kHardestKnockSpeed = 6;
+/// A die that rolls over slowly only taps; one that is thrown at 6 units a second or faster knocks at full strength.
+constexpr SpeedCurve kKnock{.quiet = 0, .loud = 6, .leastVolume = 0.2f};
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void Dado::Rumore() {
   audioSource->pitch = rng().range(kLowestPitch, kHighestPitch);
   if (audioSource->isPlaying()) return;
   if (!knocks.empty()) audioSource->clip = takes_.next(knocks);
-  audioSource->volume = std::clamp(rigid->speed() / kHardestKnockSpeed, kSoftestKnock, 1.f);
+  audioSource->volume = kKnock.volumeAt(rigid->speed());
   audioSource->play();
 }
 

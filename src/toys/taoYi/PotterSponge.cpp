@@ -1,7 +1,7 @@
 #include "engine/effects/Particles.h"
 #include "engine/input/Input.h"
+#include "gameplay/SpeedSound.h"
 #include "gameplay/toy/GestoreSuoni.h"
-#include "shell/MyGameManager.h"
 #include "toys/taoYi/Pottery.h"
 
 namespace calm {
@@ -25,7 +25,7 @@ class PotterSponge : public Component {
  public:
   Ref<Pottery> wheel;
   Ref<Particles> slip;
-  Ref<AudioPlayer> rubbing;
+  Ref<SpeedSound> rubbing;
   std::vector<Asset<Clip>> dabs;
 
  private:
@@ -38,8 +38,7 @@ class PotterSponge : public Component {
     const bool wasWorking = std::exchange(working, wheel->colliderPremuto && Input::held());
     const float pace = lerp(kRestingEffort, 1, glm::length(Input::pointerDelta()) / kBriskPixels);
     effort = moveTowards(effort, working ? pace : 0, kEffortPerSecond * Time::delta());
-    rubbing->volume = MyGameManager::IsOpenSound() ? effort : 0;
-    rubbing->pitch = lerp(0.85f, 1.15f, effort);
+    rubbing->follow(effort);
     object()->setLocalScale({1 + 0.12f * effort, 1 - 0.3f * effort, 1 + 0.12f * effort});
     if (working) {
       work(!wasWorking);
@@ -57,7 +56,7 @@ class PotterSponge : public Component {
 
     slip->direction = normalized(outwards + kUp * 0.5f);
     slip->emitAt(contact, justTouched ? kDropsOnTouch : rng().range(0.f, 1.f) < effort * effort);
-    if (justTouched && !dabs.empty()) GestoreSuoni::Instance()->Play(rng().pick(dabs), 1, 0.08f, 1, 0, false);
+    if (justTouched && !dabs.empty()) GestoreSuoni::Instance()->Play(rng().pick(dabs), {.randomPitch = 0.08f});
   }
 
   void approach(Vec3 position, Quat rotation, float rate) {

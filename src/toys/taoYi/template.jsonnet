@@ -101,7 +101,9 @@ kit.game('ab1_', 'enterGame_taoYi') {
     stage.solid('Needle', needle, stage.rubber(), [0.2, benchY + 0.13, -6.3], [90, 82, 0]),
     stage.solid('Sponge', m.box([1.05, 0.6, 1.15], 0.27), stage.clay() { texture: 'taoYi/sponge', emission: '#140c00' }, [2.9, benchY + 0.3, -5.5], [0, 28, 0]) {
       PotterSponge: { wheel: '/', slip: '#Splash', rubbing: '.', dabs: kit.numbered('taoYi/dab', 4) },
-      AudioPlayer: { clip: 'taoYi/rub', loop: true, playOnEnable: true, volume: 0 },
+      AudioPlayer: { clip: 'taoYi/rub' },
+      // The sponge's effort, from resting to pressing hard, already eased by the sponge itself.
+      SpeedSound: { quiet: 0, loud: 1, lowPitch: 0.85, highPitch: 1.15, fadePerSecond: 60 },
     },
     effects.inWorld.splash('#d98a63', effects.onDemand { spread: 40, speed: [2.5, 6], width: [0.12, 0.26], lifetime: [0.35, 0.6], gravity: [0, -18, 0] }),
     kit.canvas('GameCanvas', [

@@ -18,7 +18,6 @@ namespace {
 constexpr const char *kSlidingTiles = "enterGame_shuZi", *kBlocks = "enterGame_muKuai", *kTangram = "enterGame_qiQiao",
                      *kFuzzBalls = "enterGame_maoQiu";
 constexpr ProgressStep kSoundProgress{.step = 0.5f};
-constexpr int kKnockChannel = 0, kRustleChannel = 1;
 constexpr float kKnockPitchSpread = 0.28f, kLoudestKnockSpeed = 5;
 constexpr float kRustlePitchSpread = 0.2f, kRustleVolume = 0.3f;
 constexpr int kKnockMilliseconds = 10;
@@ -59,10 +58,10 @@ void CubettoLegno::knock(float speed) {
     Log::error("音频丢失");
   } else {
     // It has run into something, so its rustle ends here rather than trailing after it.
-    if (std::exchange(rustling_, 0.f) > 0 && sounds.canali.at(kRustleChannel)->clip == suonoSlide) {
-      sounds.canali.at(kRustleChannel)->stop();
+    if (std::exchange(rustling_, 0.f) > 0 && sounds.channel(SoundChannel::Stroke).clip == suonoSlide) {
+      sounds.channel(SoundChannel::Stroke).stop();
     }
-    sounds.Play(suonoCubetto, 1, kKnockPitchSpread, speed / kLoudestKnockSpeed, kKnockChannel, false);
+    sounds.Play(suonoCubetto, {.randomPitch = kKnockPitchSpread, .volume = speed / kLoudestKnockSpeed});
   }
   if (!noVibrazione) MyGameManager::Vibrate(kKnockMilliseconds);
   if (knocksCount()) Progress::report(kSoundProgress);
@@ -71,7 +70,8 @@ void CubettoLegno::knock(float speed) {
 void CubettoLegno::rustle() {
   slideTime = 0;
   rustling_ = suonoSlide ? suonoSlide->length() : 0;
-  GestoreSuoni::Instance()->Play(suonoSlide, 1, kRustlePitchSpread, kRustleVolume, kRustleChannel, false);
+  GestoreSuoni::Instance()->Play(
+      suonoSlide, {.channel = SoundChannel::Stroke, .randomPitch = kRustlePitchSpread, .volume = kRustleVolume});
   if (newUI_mainUI::runs(kFuzzBalls)) Progress::report(kSoundProgress);
 }
 

@@ -45,7 +45,7 @@ TEST_F(WoodenPiece, KnocksAsHardAsItHits) {
   EXPECT_THAT(drop(0.9f), IsEmpty());
   for (const float speed : {1.5f, 4.f}) {
     EXPECT_THAT(drop(speed), ElementsAre("qiQiao/large"));
-    EXPECT_NEAR(GestoreSuoni::Instance()->canali[0]->volume, speed / 5, 0.01f);
+    EXPECT_NEAR(GestoreSuoni::Instance()->channel(SoundChannel::Tap).volume, speed / 5, 0.01f);
   }
   EXPECT_EQ(bar(), 1);
   EXPECT_THAT(game.find("/Bench*/Shadow")->position(),

@@ -5,7 +5,6 @@
 namespace calm {
 namespace {
 
-constexpr int kFingertipChannel = 2;
 constexpr float kPitchSpread = 0.15f, kVolume = 0.5f;
 constexpr float kPressedScale = 0.93f, kRecoverySeconds = 0.35f;
 
@@ -19,7 +18,8 @@ class PieceTouch : public Component, public PressHandler {
 
  private:
   void onPointerDown(const PointerEvent&) override {
-    GestoreSuoni::Instance()->Play(clip, 1, kPitchSpread, kVolume, kFingertipChannel, false);
+    GestoreSuoni::Instance()->Play(clip,
+                                   {.channel = SoundChannel::Finger, .randomPitch = kPitchSpread, .volume = kVolume});
     tweens.cancel(picture);
     picture->setLocalScale(kPressedScale);
     tweens.scale(picture, 1, kRecoverySeconds).ease(Ease::OutBack);
