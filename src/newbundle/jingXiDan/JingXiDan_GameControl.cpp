@@ -125,9 +125,8 @@ class JingXiDan_GameControl : public MiniGame {
       canClickEgg = true;
       SetClickImg();
     };
+    // The advice for this layer stays until the egg settles and shows the next one's.
     MyTool::UiSkeleton_Play(egg, animationOf(stage), skinDict, false, seconds, settle, &allTweens, speed);
-    // While a layer comes off, the advice for it is done with; the next comes once the egg settles.
-    if (stage < kToy) SetClickImg();
   }
 
   void doAnotherTrick(int stage) {

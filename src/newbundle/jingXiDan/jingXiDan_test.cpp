@@ -23,15 +23,17 @@ TEST_F(SurpriseEgg, IsOpenedLayerByLayerDownToAToyThatNeverRepeatsATrick) {
   EXPECT_EQ(egg->animationName(), "1mo-daiji") << "a tap while it slides in";
   game.gallery("jingXiDan-start");
 
-  const std::array<std::array<const char*, 4>, 3> layers{{{"1mo-s", "unwrap", "2d-daiji", "*/Hint3"},
-                                                          {"2d-kai", "crack", "3j-daiji", "*/Hint5"},
-                                                          {"3j-kai", "surprise", "4g-daiji1", "*/Hint7"}}};
-  for (const auto& [opening, sound, waiting, hint] : layers) {
+  // A layer's advice stays up while it comes off, and gives way to the next one's once the egg has settled.
+  const std::array<std::array<const char*, 5>, 3> layers{{{"1mo-s", "unwrap", "2d-daiji", "*/Hint1", "*/Hint3"},
+                                                          {"2d-kai", "crack", "3j-daiji", "*/Hint3", "*/Hint5"},
+                                                          {"3j-kai", "surprise", "4g-daiji1", "*/Hint5", "*/Hint7"}}};
+  for (const auto& [opening, sound, waiting, before, hint] : layers) {
     game.tap("*/EggArea");
     game.tap("*/EggArea");
     EXPECT_EQ(egg->animationName(), opening);
     game.wait(0.35f);
-    for (const char* advice : {"*/Hint1", "*/Hint3", "*/Hint5", "*/Hint7"}) EXPECT_FALSE(game.find(advice)) << opening;
+    for (const char* advice : {"*/Hint1", "*/Hint3", "*/Hint5", "*/Hint7"})
+      EXPECT_EQ(bool(game.find(advice)), std::string_view(advice) == before) << opening << " " << advice;
     game.gallery(format("jingXiDan-{}", sound));
     game.wait(0.9f);
     EXPECT_EQ(egg->animationName(), waiting);
