@@ -5,12 +5,12 @@ local parts = import 'shell/screens/parts.libsonnet';
 
 local tip = kit.group('TipPanel', [
   kit.group('Hint', [
-    kit.image('Way', 'puppet/tipWay', [-250, -130]),
+    kit.image('Way', 'puppet/tipWay', [-250, -325]),
     kit.image('Hand', 'shell/hand', [40, -110]),
     kit.hint('Advice', '把木偶拖到螺旋桨上', 'Drag the puppet into the rotor', 680, [-277, -1320]),
   ]) {
     Animator: { startState: 'show', clips: { show: { length: 2.4, loop: true, objects: { Hand: {
-      position: [[0.4, [0, 0]], [0.9, [-270, 70]], [1.3, [-440, -40]], [1.8, [-470, -330]]],
+      position: [[0.4, [0, 0]], [0.9, [-280, 70]], [1.3, [-470, -180]], [1.8, [-470, -700]]],
       scale: [[0, 1.2], [0.35, 1], [1.8, 1], [2.1, 1.2]],
       alpha: [[0, 0], [0.2, 1], [1.9, 1], [2.2, 0]],
     } } } } },
