@@ -147,10 +147,11 @@ local settings = kit.group('Settings', [
 
 local tip = kit.group('tipAniObj', [
   parts.skeleton('Hand', 'hand'),
-  parts.pill('Advice', '#3d3a50e8', [250, -270], [560, 96]) {
+  // Above the first row, where it covers neither a picture nor a name.
+  parts.pill('Advice', '#3d3a50e8', [250, 150], [560, 92]) {
     children: [kit.bilingual('Label', '点一个玩具，放松一下', 'Tap a toy and unwind', 44, color=palette.cream.light)],
   },
-], [-slotX, firstRowY + 30]) + kit.top + parts.hidden;
+], [-slotX, firstRowY + 110]) + kit.top + parts.hidden;
 
 local levelSelector = kit.panel('muOuRenSelectLevel_Panel', [820, 200], [
   parts.pill('InputField', palette.white, [-140, 6], [440, 110]) {
