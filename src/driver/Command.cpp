@@ -73,6 +73,7 @@ const Command basics[] = {
      }},
     {"field PATTERN COMPONENT NAME",
      [](Driver& d, const Words& w, Json& reply) { reply.set("value", d.field(w.text(0), w.text(1), w.text(2))); }},
+    {"hash", [](Driver& d, const Words&, Json& reply) { reply.set("hash", d.hash()); }},
     {"shot FILE", [](Driver& d, const Words& w, Json&) { d.shot(w.text(0)); }},
     {"sounds", [](Driver&, const Words&,
                   Json& reply) { reply.set("clips", list(Audio::takeStarted())).set("peak", Audio::takePeak()); }},

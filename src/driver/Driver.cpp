@@ -154,6 +154,37 @@ Json Driver::field(const std::string& pattern, const std::string& componentName,
   throw std::runtime_error(format("no object with a {} matches {}", componentName, pattern));
 }
 
+namespace {
+
+void describeTree(const Object& object, std::string& text) {
+  Json fields = Json::array();
+  for (const auto& component : object.ownComponents()) {
+    const ComponentType* type = ComponentType::of(typeid(*component));
+    if (!type) continue;
+    Json values = Json::array({std::string(type->name), component->enabled()});
+    for (const FieldInfo& field : type->fields) values.push(field.type->write(field.address(*component)));
+    fields.push(std::move(values));
+  }
+  const Json node = Json::array({object.name, object.activeSelf(), Codec<Vec3>::write(object.localPosition()),
+                                 Codec<Quat>::write(object.localRotation()), Codec<Vec3>::write(object.localScale()),
+                                 Codec<Vec2>::write(object.size()), std::move(fields)});
+  text += node.dump();
+  text += '{';
+  for (const std::unique_ptr<Object>& child : object.ownChildren()) describeTree(*child, text);
+  text += '}';
+}
+
+}  // namespace
+
+std::string Driver::hash() {
+  std::string text;
+  for (Ref<Object> top : Scene::topLevel()) describeTree(*top, text);
+  // FNV-1a, which is the same on every machine.
+  std::uint64_t digest = 14695981039346656037ull;
+  for (const char c : text) digest = (digest ^ std::uint8_t(c)) * 1099511628211ull;
+  return format("{:016x}", digest);
+}
+
 Bitmap Driver::picture() { return Graphics::capture(); }
 
 void Driver::shot(const std::string& file) {

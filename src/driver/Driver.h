@@ -54,6 +54,10 @@ class Driver {
   Vec2 pointOf(Ref<Object> object);
   Json field(const std::string& pattern, const std::string& component, const std::string& name);
 
+  /// A digest of every live object's name, activity, transform and size, and of its components' declared fields.
+  /// The same seed and the same input give the same digest in any run.
+  std::string hash();
+
   Bitmap picture();
   void shot(const std::string& file);
   /// Waits, five real seconds at most, until no request is in flight; then one frame.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "driver/Testing.h"
+#include "engine/ui/Text.h"
 
 namespace calm {
 namespace {
@@ -38,6 +39,37 @@ TEST(Driver, RefusesAWrongCommandAndGoesOn) {
   }
   EXPECT_EQ(game.run(R"(find "/two w"*)")["nodes"][0]["text"], Json("hello"));
   EXPECT_EQ(game.run(R"(field /two\ * Graphic hittable)")["value"], Json(false));
+}
+
+TEST(Driver, TheHashChangesWithAnyTransformOrDeclaredField) {
+  Fixture game;
+  const Ref<Object> label = game.spawn(R"({"name": "Label", "children": [{"name": "Leaf", "Text": {"text": "hi"}}]})");
+  const Ref<Object> leaf = label->find("Leaf");
+  const Ref<Text> text = leaf->get<Text>();
+  const Vec3 at = leaf->localPosition();
+  const std::string first = game.run("hash")["hash"].asText();
+  EXPECT_EQ(game.run("hash")["hash"].asText(), first);
+
+  const struct {
+    const char* what;
+    std::function<void(bool)> change;
+  } kChanges[] = {
+      {"position", [&](bool on) { leaf->setLocalPosition(on ? at + Vec3(0.01f, 0, 0) : at); }},
+      {"rotation",
+       [&](bool on) {
+         label->setLocalEuler({0, 0, on ? 1.f : 0.f});
+       }},
+      {"scale", [&](bool on) { leaf->setLocalScale(Vec3(on ? 2 : 1)); }},
+      {"activity", [&](bool on) { leaf->setActive(!on); }},
+      {"field", [&](bool on) { text->text = on ? "ho" : "hi"; }},
+      {"enabled", [&](bool on) { text->setEnabled(!on); }},
+  };
+  for (const auto& [what, change] : kChanges) {
+    change(true);
+    EXPECT_NE(game.run("hash")["hash"].asText(), first) << what;
+    change(false);
+    EXPECT_EQ(game.run("hash")["hash"].asText(), first) << what;
+  }
 }
 
 TEST(Driver, ABadOptionIsOneLineAndExitCodeTwo) {

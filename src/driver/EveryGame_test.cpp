@@ -28,44 +28,101 @@ Json traces() {
                        {"errors", errorCount()}});
 }
 
-class EveryGame : public testing::TestWithParam<Options> {};
+/// The menu's keys in its order, as the bake wrote them: the menu's list of names, and the registry that names them.
+std::vector<std::string> bakedKeys() {
+  const std::string baked = executableFolder() + "/resources/";
+  const Json order = Json::tryParse(readFile(baked + "jieYaGameIndexAndLock.json").value_or("")).value_or(Json());
+  const Json registry = Json::tryParse(readFile(baked + "registry.json").value_or("")).value_or(Json());
+  std::vector<std::string> keys;
+  for (const Json& model : order["models"].isArray() ? order["models"].items() : Json::Array()) {
+    for (const auto& [key, game] : registry.isObject() ? registry.members() : Json::Members()) {
+      if (game["name"] == model["key"]) keys.push_back(key);
+    }
+  }
+  return keys;
+}
+
+/// One game in one look of the box.
+struct Case {
+  std::string key, look;
+  Options options;
+};
+
+std::vector<Case> everyCase() {
+  std::vector<Case> cases;
+  for (const std::string& key : bakedKeys()) {
+    cases.push_back({key, "en", {.language = "en", .seed = 1}});
+    cases.push_back({key, "zh", {.language = "zh", .screen = {1080, 2400}, .seed = 2}});
+  }
+  cases.push_back({OlderToyBox::kToy, "olderMenu", {.seed = 3, .settings = {{"isNewUI", "false"}}}});
+  return cases;
+}
+
+/// One process for each case, so that CTest runs them side by side and `ctest -R enterGame_paoMo` runs one game.
+class EveryGame : public testing::TestWithParam<Case> {
+ protected:
+  /// The box ships no toy for the older menu, so that menu gets the fixture toy, which bends gravity as toys do.
+  Options options() {
+    const bool isOlderMenu = GetParam().look == "olderMenu";
+    return isOlderMenu ? olderToys_.emplace().options(GetParam().options) : GetParam().options;
+  }
+
+ private:
+  std::optional<OlderToyBox> olderToys_;
+};
+
+TEST(EveryGameList, IsTheMenu) {
+  Play game;
+  EXPECT_EQ(game.keys(), bakedKeys());
+}
 
 TEST_P(EveryGame, SurvivesRandomTouchingAndLeavesNothingBehind) {
-  // The box ships no toy for the older menu, so that menu gets the fixture toy, which bends gravity as toys do.
-  std::optional<OlderToyBox> olderToys;
-  const bool isOlderMenu = GetParam().settings.contains("isNewUI");
-  Play game(isOlderMenu ? olderToys.emplace().options(GetParam()) : GetParam());
+  const std::string& key = GetParam().key;
+  Play game(options());
   Log::setPrintedLevel(Log::Level::Warning);
-  const std::vector<std::string> keys = game.keys();
-  ASSERT_FALSE(keys.empty());
+  ASSERT_THAT(game.keys(), testing::Contains(key));
   QxTimer::SetTimeout(0, [] {});  // the timer service makes its object at first use, and keeps it
   game.wait(kSettleSeconds);
   std::string clean = traces().dump();
 
-  Random dice(*GetParam().seed);
-  for (const std::string& key : keys) {
-    // Home comes in the first moments, in mid-play, and after a round may have ended.
-    for (const float longest : {0.5f, 8.f, 40.f}) {
-      const float seconds = dice.range(longest / 4, longest);
-      Audio::takePeak();
-      game.launch(key);
-      game.monkey(seconds);
-      // However busy the moment, the mix stays under -3 dBFS.
-      EXPECT_LT(20 * std::log10(Audio::takePeak()), -3) << key << ", after " << seconds << " s";
-      game.home();
-      game.wait(kSettleSeconds);
-      const std::string found = traces().dump();
-      EXPECT_EQ(found, std::exchange(clean, found)) << key << ", left after " << seconds << " s";
-      EXPECT_EQ(errorCount(), 0) << key << ", after " << seconds << " s";
-    }
+  Random dice(*GetParam().options.seed);
+  // Home comes in the first moments, in mid-play, and after a round may have ended.
+  for (const float longest : {0.5f, 8.f, 40.f}) {
+    const float seconds = dice.range(longest / 4, longest);
+    Audio::takePeak();
+    game.launch(key);
+    game.monkey(seconds);
+    // However busy the moment, the mix stays under -3 dBFS.
+    EXPECT_LT(20 * std::log10(Audio::takePeak()), -3) << "after " << seconds << " s";
+    game.home();
+    game.wait(kSettleSeconds);
+    const std::string found = traces().dump();
+    EXPECT_EQ(found, std::exchange(clean, found)) << "left after " << seconds << " s";
+    EXPECT_EQ(errorCount(), 0) << "after " << seconds << " s";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryGame,
-                         testing::Values(Options{.language = "en", .seed = 1},
-                                         Options{.language = "zh", .screen = {1080, 2400}, .seed = 2},
-                                         Options{.seed = 3, .settings = {{"isNewUI", "false"}}}),
-                         [](const auto& run) { return run.param.settings.empty() ? run.param.language : "olderMenu"; });
+TEST_P(EveryGame, PlaysTheSameInputTheSameWay) {
+  constexpr float kPlaySeconds = 12;
+  const TemporaryFolder answers;
+  const Options played = options();
+  std::vector<std::string> hashes;
+  for (const char* run : {"first", "second"}) {
+    const std::string answer = answers.path + "/" + run;
+    inEarlierRun(played, [&](Play& game) {
+      game.launch(GetParam().key);
+      game.monkey(kPlaySeconds);
+      writeFile(answer, game.hash());
+    });
+    hashes.push_back(readFile(answer).value_or(""));
+  }
+  ASSERT_NE(hashes[0], "");
+  EXPECT_EQ(hashes[0], hashes[1]) << "two runs with the same seed and input differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(everyCase()), [](const auto& run) {
+  return run.param.look == "olderMenu" ? run.param.look : run.param.key + "_" + run.param.look;
+});
 
 }  // namespace
 }  // namespace calm

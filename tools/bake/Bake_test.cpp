@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Files = std::map<std::string, std::string>;
 
 const fs::path kProject = PROJECT_FOLDER;
@@ -170,6 +171,53 @@ TEST_F(Baking, ClipsAreEvenlyLoudAndNeverClick) {
   const Asset<Clip> tails = Resources::require<Clip>("toy/tails");
   EXPECT_EQ(tails->length(), 1);
   EXPECT_GT(std::ranges::max(tails->samples(0, 2000)), 0.1f) << "the tail wraps round to the start";
+}
+
+TEST_F(Baking, ChecksATemplateAgainOnlyWhenTheCodeThatBuildingItRunsChanged) {
+  // The program, as the build lists it: the kit, and the folders of games. The tone declares the bell's component
+  // and has no template; the chime includes the toy's header.
+  const std::string kit = "obj/CMakeFiles/engine.dir/src/engine/Kit.cpp.o",
+                    toy = "obj/CMakeFiles/games.dir/src/toy/Toy.cpp.o",
+                    tone = "obj/CMakeFiles/games.dir/src/tone/Tone.cpp.o",
+                    bell = "obj/CMakeFiles/games.dir/src/bell/Bell.cpp.o",
+                    chime = "obj/CMakeFiles/games.dir/./src/chime/Chime.cpp.o";
+  write({{"objects",
+          format("{}\ncommon {}\nown {}\nown {}\nown {}\nown {}\n", root.string(), (root / kit).string(),
+                 (root / toy).string(), (root / tone).string(), (root / bell).string(), (root / chime).string())},
+         {"src/toy/template.jsonnet", "{name: 'Toy', Image: {}}"},
+         {"src/toy/Toy.cpp", "#include \"toy/Toy.h\""},
+         {"src/tone/Tone.cpp", "CALM_COMPONENT(AudioPlayer) {}"},
+         {"src/bell/template.jsonnet", "{name: 'Bell', AudioPlayer: {}}"},
+         {"src/bell/Bell.cpp", "#include \"engine/Kit.h\""},
+         {"src/chime/template.jsonnet", "{name: 'Chime', Image: {}}"},
+         {"src/chime/Chime.cpp", "#include \"toy/Toy.h\""}});
+  for (const std::string& object : {kit, toy, tone, bell, chime}) write({{object, "code"}});
+  auto checked = [&] {
+    const std::string command = format(
+        "cd '{}' && '{}/calmbox-bake' --project . --build build --cache build/cache "
+        "--objects objects --no-packages >out 2>errors",
+        root.string(), executableFolder());
+    EXPECT_EQ(std::system(command.c_str()), 0) << *readFile(root / "errors");
+    return *readFile(root / "out");
+  };
+  EXPECT_THAT(checked(), HasSubstr("Checked 3 template(s)"));
+  EXPECT_THAT(checked(), Not(HasSubstr("Checked")));
+
+  const struct {
+    std::string changed, checked;
+  } kChanges[] = {{bell, "Checked 1 "},
+                  {tone, "Checked 1 "},
+                  {toy, "Checked 2 "},
+                  {kit, "Checked 3 "},
+                  {"src/chime/template.jsonnet", "Checked 1 "}};
+  for (const auto& [changed, expected] : kChanges) {
+    SCOPED_TRACE(changed);
+    write({{changed, "{name: 'Changed', Image: {}}"}});
+    EXPECT_THAT(checked(), HasSubstr(expected));
+  }
+  // The same code, written again, is no change.
+  write({{toy, "{name: 'Changed', Image: {}}"}});
+  EXPECT_THAT(checked(), Not(HasSubstr("Checked")));
 }
 
 const Files kPackagedProject = {

@@ -13,6 +13,7 @@ namespace {
 
 struct Request {
   std::string project = PROJECT_FOLDER, build = executableFolder(), cache;
+  std::string objects = executableFolder() + "/calmbox-bake.objects";
   bool noPackages = false;
   std::vector<std::string> sheet;
 };
@@ -36,7 +37,7 @@ std::vector<std::string> bakeAll(const Request& request) {
   std::vector<std::string> mistakes = resources.mistakes();
   int written = resources.filesWritten();
 
-  const std::vector<CheckedTemplate> templates = checkTemplates(bake, resources);
+  const std::vector<CheckedTemplate> templates = checkTemplates(bake, resources, request.objects);
   for (const CheckedTemplate& checked : templates) {
     const bool oneOfMany = resources.entries().at(checked.source).files.size() > 1;
     const std::string where = oneOfMany ? format("{} ({})", checked.source, checked.file) : checked.source;
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   app.add_option("--project", request.project, "The folder that holds content/ and src/");
   app.add_option("--build", request.build, "The folder that gets resources/ and packages/");
   app.add_option("--cache", request.cache, "Where expensive results are kept")->envname("CALMBOX_BAKE_CACHE");
+  app.add_option("--objects", request.objects, "The list of this program's object files, as the build writes it");
   app.add_flag("--no-packages", request.noPackages, "Leave packages/ as it is");
   app.add_option("--sheet", request.sheet, "Only draw the baked sprites whose paths start so into a PNG")
       ->expected(2)
