@@ -37,6 +37,7 @@ kit.game('ab2_', 'enterGame_liangPian') {
       kit.image('Mat', 'liangPian/mat', [0, -116]),
       kit.group('Cards', std.map(card, std.range(0, 15)), [0, -108]),
       effects.onCanvas.sparkle('#ffcb52', effects.onDemand),
+      // Just above the table, which stays in the middle of any screen.
       kit.group('Top', [
         kit.image('Tip', 'kit/pill', [-80, 0], [740, 96]) {
           Image+: { color: '#fffaf0e0' },
@@ -45,7 +46,7 @@ kit.game('ab2_', 'enterGame_liangPian') {
         kit.image('Countdown', 'liangPian/timer', [400, -4]) {
           children: [kit.text('Seconds', '8s', 50, [0, 2])],
         },
-      ], [0, -kit.overlayHeight - 100]) + kit.top,
+      ], [0, 654]),
       { name: 'Miss', AudioPlayer: { clip: 'liangPian/miss' } },
     ]),
   ],
