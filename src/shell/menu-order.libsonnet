@@ -19,4 +19,5 @@
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
   ['liangPian', 'sky'],
+  ['qiaoBo', 'honey'],
 ]
