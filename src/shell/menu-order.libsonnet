@@ -20,4 +20,5 @@
   ['muTouRen', 'leaf'],
   ['liangPian', 'sky'],
   ['qiaoBo', 'honey'],
+  ['jingXiang', 'mint'],
 ]
