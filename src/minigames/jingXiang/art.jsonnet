@@ -41,8 +41,19 @@ local button(hue, symbol) = svg.centred(200, 200, [
   '<g fill="none" stroke="#fffaf0" stroke-width="14" stroke-linecap="round" stroke-linejoin="round">' + symbol + '</g>',
 ]);
 
+// A stroke of wax crayon, white so that the line's colour tints it: soft at its sides, and grainy where the paper
+// shows through. It repeats along the line.
+local crayon = svg.picture(128, 32, |||
+  <linearGradient id="across" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/><stop offset=".2" stop-color="#fff" stop-opacity=".85"/>
+    <stop offset=".5" stop-color="#fff"/><stop offset=".8" stop-color="#fff" stop-opacity=".85"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
+  <filter id="wax" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency=".25 .7" numOctaves="2" seed="4" stitchTiles="stitch"/>
+    <feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -1.4 1.45"/><feComposite in2="SourceGraphic" operator="in"/></filter>
+  <rect width="128" height="32" fill="url(#across)" filter="url(#wax)"/>
+|||, 'data-atlas="no"');
+
 {
   board: board,
+  crayon: crayon,
   pencil: svg.picture(200, 200, pencilBody, 'data-pivot="0.07 0.07"'),
   undo: button({ name: 'sky', dark: '#4a94d0' }, '<path d="M-30-20H14A30 30 0 0 1 14 40H-18"/><path d="M-10-44L-34-20L-10 4"/>'),
   clear: button({ name: 'coral', dark: '#dd5f53' }, '<path d="M-36-26H36M-12-26V-38H12V-26"/><path d="M-26-14L-20 40H20L26-14"/><path d="M-6 -2V28M6-2V28" stroke-width="8"/>'),

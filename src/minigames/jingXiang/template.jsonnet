@@ -6,7 +6,7 @@ local paperCentre = [0, 147];
 // Half of a heart, from its point up round its left lobe: the mirror draws the other half.
 local corners = [[0, -1.6], [-2.9, 1.0], [-3.1, 3.0], [-2.1, 4.2], [-0.8, 4.1], [0, 3.0]];
 
-local line(name) = { name: name, WorldLine: { worldSpace: true, width: 0.17, sortingOrder: 5 } };
+local line(name) = { name: name, WorldLine: { worldSpace: true, sprite: 'jingXiang/crayon', tileLength: 0.7, width: 0.2, sortingOrder: 5 } };
 local pencil(name) = {
   name: name,
   active: false,
