@@ -18,7 +18,7 @@ constexpr ProgressStep kStrikeProgress{.step = 2};
 constexpr float kFullDrawSeconds = 0.6f, kDrawnDegrees = -45;
 /// A strike this hard or harder rings with the bright takes; softer ones with the mellow takes.
 constexpr float kBrightFrom = 0.55f;
-constexpr float kSoftestVolume = 0.3f;
+constexpr float kSoftestVolume = 0.45f;
 /// Channels that the strikes take in turn, so that a bowl struck again rings on under the new strike.
 constexpr int kRingChannels = 3;
 

@@ -62,7 +62,7 @@ TEST_P(SingingBowlLooks, RingsSoftlyForATapAndLoudlyForAStrikeDrawnBack) {
   game.wait(1.5f);
   strike(game, 0.7f);
   EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::HasSubstr("qiaoBo/bright"));
-  EXPECT_GT(channelVolume(game, 1), softVolume + 0.5f);
+  EXPECT_GT(channelVolume(game, 1), softVolume + 0.3f);
   game.wait(0.2f);
   gallery("qiaoBo-play");
 
