@@ -20,4 +20,7 @@
   ['muTouRen', 'leaf'],
   ['yaCheng', 'sky'],
   ['laLian', 'lilac'],
+  ['liangPian', 'sky'],
+  ['qiaoBo', 'honey'],
+  ['jingXiang', 'mint'],
 ]
