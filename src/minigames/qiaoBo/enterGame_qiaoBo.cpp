@@ -20,7 +20,7 @@ constexpr float kFullDrawSeconds = 0.6f, kDrawnDegrees = -45;
 constexpr float kBrightFrom = 0.55f;
 constexpr float kSoftestVolume = 0.45f;
 /// Channels that the strikes take in turn, so that a bowl struck again rings on under the new strike.
-constexpr int kRingChannels = 3;
+constexpr std::array kRingChannels{SoundChannel::Tap, SoundChannel::Stroke, SoundChannel::Finger};
 
 constexpr Vec3 kTipStart{0, -82, 0};
 constexpr float kTipRise = 200, kTipStartScale = 2, kTipEndScale = 0.5f;
@@ -84,8 +84,8 @@ class enterGame_qiaoBo : public Component {
     const bool bright = strength >= kBrightFrom;
     const Asset<Clip> clip = (bright ? brightTakes : mellowTakes).next(bright ? brightClips : mellowClips);
     const float volume = lerp(kSoftestVolume, 1, strength);
-    GestoreSuoni::Instance()->Play(clip ? clip : qiaoBoSound, 1, 0, volume, channel, false);
-    channel = (channel + 1) % kRingChannels;
+    GestoreSuoni::Instance()->Play(clip ? clip : qiaoBoSound, {.channel = kRingChannels.at(channel), .volume = volume});
+    channel = (channel + 1) % int(kRingChannels.size());
     Progress::report(kStrikeProgress);
     quiver(strength);
     showTip();

@@ -20,8 +20,8 @@ void strike(Play& game, float seconds = 0) {
 }
 
 /// Strikes take the toy framework's sound channels in turn, from the first.
-float channelVolume(Play& game, int channel) {
-  return game.field(format("*/Control/channel{}", channel), "AudioPlayer", "volume").asFloat();
+float channelVolume(Play& game, const char* channel) {
+  return game.field(format("*/Control/{}Channel", channel), "AudioPlayer", "volume").asFloat();
 }
 
 int busySlots(Play& game, const char* parent) {
@@ -49,7 +49,7 @@ TEST_P(SingingBowlLooks, RingsSoftlyForATapAndLoudlyForAStrikeDrawnBack) {
   const std::string soft = game.run("sounds")["clips"].dump();
   EXPECT_THAT(soft, testing::HasSubstr("qiaoBo/mellow"));
   EXPECT_THAT(soft, testing::Not(testing::HasSubstr("qiaoBo/bright")));
-  const float softVolume = channelVolume(game, 0);
+  const float softVolume = channelVolume(game, "Tap");
   EXPECT_EQ(game.state()["bar"].asFloat(), 2);
 
   // The words float up in the player's language.
@@ -62,7 +62,7 @@ TEST_P(SingingBowlLooks, RingsSoftlyForATapAndLoudlyForAStrikeDrawnBack) {
   game.wait(1.5f);
   strike(game, 0.7f);
   EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::HasSubstr("qiaoBo/bright"));
-  EXPECT_GT(channelVolume(game, 1), softVolume + 0.3f);
+  EXPECT_GT(channelVolume(game, "Stroke"), softVolume + 0.3f);
   game.wait(0.2f);
   gallery("qiaoBo-play");
 
