@@ -19,4 +19,5 @@
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
   ['shuBen', 'mint'],
+  ['paoPao', 'sky'],
 ]
