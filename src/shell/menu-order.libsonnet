@@ -20,4 +20,5 @@
   ['muTouRen', 'leaf'],
   ['shuBen', 'mint'],
   ['paoPao', 'sky'],
+  ['shengDan', 'leaf'],
 ]
