@@ -152,7 +152,7 @@ TEST_F(FloatingBubbles, DriftBetweenTheWallsWithoutEscapingAndRiseBriskly) {
       ASSERT_GT(at.x, left + 0.26f) << bubble->name << " at " << second << " s";
       ASSERT_LT(at.x, right + 0.33f) << bubble->name << " at " << second << " s";
       ASSERT_GT(at.y, -16.f);
-      ASSERT_LT(at.y, 9.3f);
+      ASSERT_LT(at.y, 8.9f);
       fastest = std::max(fastest, glm::length(bubble->get<Body2D>()->velocity()));
     }
   }

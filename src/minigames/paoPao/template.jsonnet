@@ -2,7 +2,7 @@ local kit = import 'kit.libsonnet';
 
 // The camera shows 24 units from bottom to top on every screen, so the walls are worked out for its width.
 // Bubbles that come back rise from below the screen; the floor and the ceiling keep the drifting ones in sight.
-local floorTop = -15, ceiling = 9.2, spawnY = -13.5;
+local floorTop = -15, ceiling = 8.9, spawnY = -13.5;
 
 // Radius and where each bubble starts, in units.
 local bubbles = [
