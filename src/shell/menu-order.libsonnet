@@ -23,4 +23,7 @@
   ['liangPian', 'sky'],
   ['qiaoBo', 'honey'],
   ['jingXiang', 'mint'],
+  ['shuBen', 'mint'],
+  ['paoPao', 'sky'],
+  ['shengDan', 'leaf'],
 ]
