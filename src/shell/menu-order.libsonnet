@@ -19,4 +19,5 @@
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
   ['feiBiao', 'coral'],
+  ['yaGao', 'sky'],
 ]
