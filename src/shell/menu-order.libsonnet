@@ -20,4 +20,5 @@
   ['muTouRen', 'leaf'],
   ['feiBiao', 'coral'],
   ['yaGao', 'sky'],
+  ['huaBan', 'honey'],
 ]
