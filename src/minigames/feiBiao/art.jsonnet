@@ -144,6 +144,37 @@ local counter = svg.picture(1080, 760, [
   '<rect y="186" width="1080" height="24" fill="#3d3a50" opacity=".18"/>',
 ], 'data-pivot="0.5 1" data-scale="0.6"');
 
+// Spare darts in a tin cup on the counter, and a prize waiting beside them.
+local cup = svg.picture(220, 300, [
+  '<linearGradient id="tin" x2="1"><stop stop-color="#8a8ca0"/><stop offset=".3" stop-color="#f4f6ff"/><stop offset=".7" stop-color="#b6b8c8"/><stop offset="1" stop-color="#6d6f80"/></linearGradient>',
+  '<linearGradient id="flight" x2="0" y2="1"><stop stop-color="#b6a1ee"/><stop offset="1" stop-color="#8468cf"/></linearGradient>',
+  '<ellipse cx="118" cy="290" rx="96" ry="12" fill="#3d3a50" opacity=".3" filter="url(#soft)"/>',
+  svg.times(3, function(i) |||
+    <g transform="translate(%(x)d 150) rotate(%(r)d)">
+      <rect x="-4" y="-96" width="8" height="100" rx="4" fill="#4a94d0"/>
+      <path d="M-4 -60L-30 -100L-30 -128L-4 -104ZM4 -60L30 -100L30 -128L4 -104Z" fill="%(f)s" stroke="#3d3a50" stroke-opacity=".25" stroke-width="3" stroke-linejoin="round"/>
+    </g>
+  ||| % { x: 80 + 30 * i, r: -16 + 16 * i, f: ['url(#flight)', '#ffcb52', '#7fd8b6'][i] }),
+  '<path d="M40 150H180L168 286Q166 292 158 292H62Q54 292 52 286Z" fill="url(#tin)"/>',
+  '<ellipse cx="110" cy="150" rx="70" ry="12" fill="#d6d8e4" stroke="#8a8ca0" stroke-width="4"/>',
+  '<path d="M50 200H170M54 244H166" stroke="#6d6f80" stroke-width="4" opacity=".5"/>',
+  '<path d="M62 160L70 280" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".6"/>',
+], 'data-pivot="0.5 0"');
+local prize = svg.picture(240, 260, |||
+  <radialGradient id="fur" cx=".38" cy=".3" r=".8"><stop stop-color="#fff6cf"/><stop offset=".55" stop-color="#ffcb52"/><stop offset="1" stop-color="#e09c22"/></radialGradient>
+  <ellipse cx="124" cy="248" rx="96" ry="12" fill="#3d3a50" opacity=".3" filter="url(#soft)"/>
+  <circle cx="66" cy="70" r="30" fill="url(#fur)"/><circle cx="174" cy="70" r="30" fill="url(#fur)"/>
+  <circle cx="66" cy="70" r="14" fill="#ff8f7d"/><circle cx="174" cy="70" r="14" fill="#ff8f7d"/>
+  <ellipse cx="120" cy="190" rx="84" ry="62" fill="url(#fur)"/>
+  <circle cx="120" cy="112" r="70" fill="url(#fur)"/>
+  <ellipse cx="120" cy="134" rx="30" ry="22" fill="#fffaf0"/>
+  <circle cx="94" cy="104" r="8" fill="#3d3a50"/><circle cx="146" cy="104" r="8" fill="#3d3a50"/>
+  <circle cx="96" cy="101" r="3" fill="#fff"/><circle cx="148" cy="101" r="3" fill="#fff"/>
+  <path d="M112 128Q120 136 128 128" fill="none" stroke="#3d3a50" stroke-width="5" stroke-linecap="round"/>
+  <circle cx="76" cy="130" r="10" fill="#ff8f7d" opacity=".5"/><circle cx="164" cy="130" r="10" fill="#ff8f7d" opacity=".5"/>
+  <path d="M92 176L120 196L148 176" fill="none" stroke="#dd5f53" stroke-width="10" stroke-linecap="round"/>
+|||, 'data-pivot="0.5 0"');
+
 { ['balloon/' + name]: balloon(name) for name in std.objectFields(rubber) }
 + {
   board: board,
@@ -153,6 +184,8 @@ local counter = svg.picture(1080, 760, [
   flash: flash,
   chevrons: chevrons,
   counter: counter,
+  cup: cup,
+  prize: prize,
   // Flags strung across the wall, above the board on a tall screen.
   bunting: svg.picture(1080, 240, svg.bunting([-20, 40], [540, 150], [1100, 40], 11, ['coral', 'honey', 'mint', 'sky', 'lilac'])),
 }

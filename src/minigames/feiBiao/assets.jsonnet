@@ -8,7 +8,7 @@ local fly(i) =
   {
     position: [[0, [0, 0]], [0.22, out, 'OutQuad'], [0.75, [out[0] * 1.25, out[1] - 190], 'InQuad']],
     rotation: anim.fromTo(0, (if i % 2 == 0 then 1 else -1) * (200 + 160 * svg.chance(i, 3)), 0.75, 'OutQuad'),
-    scale: [[0, 0.6], [0.1, 1.5, 'OutBack'], [0.75, 0.9]],
+    scale: [[0, 0.3], [0.12, 1.5, 'OutBack'], [0.75, 0.9]],
     alpha: [[0, 1], [0.5, 1], [0.75, 0]],
   };
 

@@ -57,6 +57,7 @@ TEST_P(DartsEverywhere, EveryBalloonIsBurstAndAFreshBoardComesWhenThePopupCloses
   game.run("sounds");
 
   throwUntil(game, 1, [&] {
+    game.wait(0.12f);
     gallery("feiBiao-play");
     EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::HasSubstr("feiBiao/pop"));
     EXPECT_TRUE(game.find("*/Burst"));

@@ -46,6 +46,8 @@ kit.game('ab1_', 'enterGame_feiBiao') {
       kit.image('Bunting', 'feiBiao/bunting') + kit.top { position: [0, -250] },
       // The lower things keep to the middle, so that a taller screen shows more of the counter and of the wall.
       kit.image('Counter', 'feiBiao/counter', [0, -540]) { pivot: [0.5, 1] },
+      kit.image('Cup', 'feiBiao/cup', [-390, -630]) { pivot: [0.5, 0], scale: 0.68 },
+      kit.image('Prize', 'feiBiao/prize', [390, -630]) { pivot: [0.5, 0], scale: 0.68 },
       kit.image('Board', 'feiBiao/board', [0, 150]) {
         children: [
           std.makeArray(std.length(knots), balloon),
