@@ -11,7 +11,19 @@ local backdrop = svg.centred(1080, 2400, [
   svg.scatter(24, 2, function(pick, i) '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="#fffaf0" opacity="%.2f"/>' % [pick(0, -520, 520), pick(1, -1180, -560), pick(2, 2, 5), pick(3, 0.4, 0.9)]),
   '<path d="M-540 -230Q-380 -360 -200 -280T160 -300T540 -330V-120H-540Z" fill="url(#far)"/>',
   '<path d="M-540 -160Q-300 -260 -40 -190T540 -210V0H-540Z" fill="url(#near)"/>',
+  // Pines on the far hill.
+  svg.times(7, function(i)
+    local x = -500 + 90 * i + 30 * svg.chance(i), y = -200 - 40 * svg.chance(i, 1), h = 90 + 50 * svg.chance(i, 2);
+    '<path d="M%.2f %.2fl%.2f %.2fh%.2fZ" fill="#6d8f86" opacity=".9"/>' % [x, y - h, h * 0.35, h, -h * 0.7]),
   '<path d="M-540 -190Q0 -230 540 -190V1200H-540Z" fill="url(#grass)"/>',
+  // A tent pitched behind the fire, its flap open.
+  '<g transform="translate(330 -90)">',
+  '<ellipse cy="8" rx="170" ry="18" fill="#3d3a50" opacity=".22"/>',
+  '<path d="M-150 0L0-190L150 0Z" fill="#dd5f53"/><path d="M0-190L150 0H40Z" fill="#b8443c"/>',
+  '<path d="M-40 0L0-120L40 0Z" fill="#5e3a2e"/><path d="M0-120L-14 0H-40Z" fill="#ffd9d0" opacity=".5"/>',
+  '<path d="M0-190L-150 0" stroke="#ffd9d0" stroke-width="6" stroke-linecap="round" opacity=".7"/>',
+  '<path d="M0-190V-214" stroke="#9c6638" stroke-width="6" stroke-linecap="round"/>',
+  '</g>',
   // Tufts of grass, larger nearer the viewer.
   svg.scatter(60, 5, function(pick, i)
     local y = pick(1, -160, 1180), s = 0.5 + (y + 160) / 1340 * 1.2;
