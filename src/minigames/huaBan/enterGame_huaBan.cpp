@@ -1,3 +1,4 @@
+#include "engine/effects/Particles.h"
 #include "engine/host/Options.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
@@ -22,6 +23,7 @@ constexpr int kFewestCoconuts = 6, kMostCoconuts = 13;
 constexpr float kGrowSeconds = 0.3f, kCountedAfter = 3, kNextRoundSeconds = 1.5f;
 constexpr float kFallingGravity = 40;
 constexpr std::int64_t kKnockVibration = 20;
+constexpr int kSandGrains = 7;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ class zhaiYeZi : public MiniGame {
   Ref<Object> yeZiPar;
   /// Where fallen coconuts lie, away from the spinning crown.
   Ref<Object> fallenPar;
+  Ref<Particles> sandPuff;
   /// Shared by the coconuts, so that no take follows itself.
   Takes snaps, knocks;
 
@@ -126,7 +129,9 @@ class zhaiYeZi : public MiniGame {
   }
 };
 
-CALM_COMPONENT(zhaiYeZi) { FIELDS(yeZiCount, maxYeZiCount, fallYeZis, pfefab, birthPoss, yeZiPar, fallenPar); }
+CALM_COMPONENT(zhaiYeZi) {
+  FIELDS(yeZiCount, maxYeZiCount, fallYeZis, pfefab, birthPoss, yeZiPar, fallenPar, sandPuff);
+}
 
 /// One coconut: a tap drops it, and it knocks once when it lands on the ground or on another.
 class yeZi_IPoint : public Component, public PressHandler, public ContactHandler2D {
@@ -157,6 +162,9 @@ class yeZi_IPoint : public Component, public PressHandler, public ContactHandler
     hasPlaySound = true;
     MyAudios::Instance()->PlaySound(zhaiYeZi_1->knocks.next(colliderClip));
     MyGameManager::Vibrate(kKnockVibration);
+    if (other.find("down") != std::string::npos) {
+      zhaiYeZi_1->sandPuff->emitAt({contact.point, object()->position().z}, kSandGrains);
+    }
   }
 };
 

@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 
 local hubAt = [0, 280];
@@ -35,6 +36,7 @@ kit.game('ab2_', 'enterGame_huaBan') {
     birthPoss: ['#Birth' + (i + 1) for i in std.range(0, std.length(births) - 1)],
     yeZiPar: '#YeZiPar',
     fallenPar: '#Fallen',
+    sandPuff: '#Puff',
   },
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6 } },
@@ -60,6 +62,8 @@ kit.game('ab2_', 'enterGame_huaBan') {
       { name: 'down', position: [0, 120], size: [1800, 300], BoxCollider2D: {} } + kit.bottom,
       { name: 'wallLeft', position: [-690, 0], size: [300, 6000], BoxCollider2D: {} },
       { name: 'wallRight', position: [690, 0], size: [300, 6000], BoxCollider2D: {} },
+      // Sand thrown up where a coconut lands.
+      effects.onCanvas.puff('#f6d9a8', effects.onDemand { radius: 40, speed: [150, 520], gravity: [0, -500, 0], width: [50, 110], spread: 70 }),
       kit.group('Fallen', []),
       kit.group('Tutorial', [
         kit.image('Arrows', 'huaBan/arrows', [0, 60]) { Animator: { clips: 'huaBan/hint', startState: 'sway' } },
