@@ -9,6 +9,10 @@ local backdrop = svg.centred(1080, 2400, [
   '<rect x="-540" y="280" width="1080" height="260" fill="url(#sea)"/>',
   svg.scatter(30, 3, function(pick, i) '<path d="M%.2f %.2fh%.2f" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".6"/>' % [pick(0, -520, 480), pick(1, 300, 520), pick(2, 20, 60)]),
   '<path d="M-540 270Q-300 256 0 268T540 262V290H-540Z" fill="#d3ecfd" opacity=".7"/>',
+  // Wet sand along the water, seen between the sea and the dry sand on a tall screen.
+  '<linearGradient id="wet" x2="0" y2="1"><stop stop-color="#e2c497"/><stop offset=".4" stop-color="#eed3a6"/><stop offset="1" stop-color="#f6d9a8"/></linearGradient>',
+  '<rect x="-540" y="536" width="1080" height="664" fill="url(#wet)"/>',
+  '<path d="M-540 540Q-400 556 -260 542T20 546T300 540T540 548" fill="none" stroke="#fff" stroke-width="8" opacity=".8"/>',
 ], 'data-atlas="no" data-scale="0.5"');
 
 // The sand, whose top edge is the ground that stops the coconuts.
