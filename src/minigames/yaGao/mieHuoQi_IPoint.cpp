@@ -25,9 +25,9 @@ constexpr float kSquashSeconds = 0.3f, kRekindleSeconds = 0.6f;
 /// a time, until it goes out in a puff of smoke and comes back for the next round.
 class mieHuoQi_IPoint : public MiniGame, public PressHandler {
  public:
-  /// Takes of the spray.
-  std::vector<Asset<Clip>> fireClip;
-  Asset<Clip> leverClip, outClip, igniteClip;
+  /// Takes of the spray and of the lever.
+  std::vector<Asset<Clip>> fireClip, leverClip;
+  Asset<Clip> outClip, igniteClip;
   Ref<Object> wu, yaoGang;
   bool isPress = false, isPlaying = false, isPlayingAni = false;
   Vec3 angle;
@@ -67,7 +67,7 @@ class mieHuoQi_IPoint : public MiniGame, public PressHandler {
   void onPointerDown(const PointerEvent&) override {
     isPress = true;
     if (Progress::interrupted()) return;
-    MyAudios::Instance()->PlaySound(leverClip);
+    MyAudios::Instance()->PlaySound(levers_.next(leverClip));
     bottle->setLocalScale({1.03f, 0.96f, 1});
     tweens.scale(bottle, 1, kSquashSeconds).ease(Ease::OutElastic).in(allTweens);
   }
@@ -153,7 +153,7 @@ class mieHuoQi_IPoint : public MiniGame, public PressHandler {
     steam->rate = spraying && fire->activeInHierarchy() ? kSteamPerSecond : 0;
   }
 
-  Takes sprays_;
+  Takes sprays_, levers_;
 };
 
 CALM_COMPONENT(mieHuoQi_IPoint) {

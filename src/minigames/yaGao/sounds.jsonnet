@@ -22,6 +22,7 @@ local spray(take) = v.mix([
     v.whoosh(0.6, [200, 900, 300]) { gain: 0.9 },
     v.crackle(0.5, 2000, [20, 120]) { at: 0.15, gain: 0.4 },
   ]),
-  lever: v.click(1900, 0.04),
 }
 + v.variants('spray', 3, spray, spread=0.04)
+// The lever's squeeze.
++ v.variants('lever', 3, function(take) v.mix([v.click(1700 + 150 * take, 0.04), v.knock(600, 0.03) { gain: 0.4 }]))

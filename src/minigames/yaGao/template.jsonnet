@@ -107,7 +107,7 @@ kit.game('ab2_', 'enterGame_yaGao') {
         position: extinguisherAt,
         mieHuoQi_IPoint: {
           fireClip: kit.numbered('yaGao/spray', 3),
-          leverClip: 'yaGao/lever',
+          leverClip: kit.numbered('yaGao/lever', 3),
           outClip: 'yaGao/out',
           igniteClip: 'yaGao/ignite',
           wu: '#Spray',
