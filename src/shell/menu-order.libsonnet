@@ -26,4 +26,7 @@
   ['shuBen', 'mint'],
   ['paoPao', 'sky'],
   ['shengDan', 'leaf'],
+  ['feiBiao', 'coral'],
+  ['yaGao', 'sky'],
+  ['huaBan', 'honey'],
 ]
