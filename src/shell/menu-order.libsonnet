@@ -18,4 +18,5 @@
   ['jianPan', 'honey'],
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
+  ['kaiGuan', 'lilac'],
 ]
