@@ -19,4 +19,5 @@
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
   ['kaiGuan', 'lilac'],
+  ['wanDou', 'coral'],
 ]
