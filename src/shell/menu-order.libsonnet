@@ -20,4 +20,5 @@
   ['muTouRen', 'leaf'],
   ['kaiGuan', 'lilac'],
   ['wanDou', 'coral'],
+  ['muQin', 'honey'],
 ]
