@@ -21,4 +21,5 @@
   ['kaiGuan', 'lilac'],
   ['wanDou', 'coral'],
   ['muQin', 'honey'],
+  ['shengYin', 'mint'],
 ]
