@@ -54,13 +54,18 @@ local lid = svg.picture(440, 320, [
   '<path d="M36 250H404" stroke="#6a6088" stroke-width="3" opacity=".6"/><path d="M36 254H404" stroke="#fff" stroke-width="2" opacity=".6"/>',
 ], 'data-pivot="0.068 0.094"');
 
-// The flame's layers, each on its own so that they can flicker apart: a blue root, a warm body and a bright heart.
+// The flame: a warm body on a blue root.
 local flame = svg.picture(220, 400, [
   svg.blur('edge', 5, [0.2, 0.1]),
   '<radialGradient id="body" cx=".5" cy=".78" r=".7"><stop stop-color="#fff6c0"/><stop offset=".35" stop-color="#ffcb52"/><stop offset=".75" stop-color="#ff8f4a"/><stop offset="1" stop-color="#dd5f53" stop-opacity="0"/></radialGradient>',
   '<path d="M110 20C150 110 200 190 190 270C182 340 150 380 110 380C70 380 38 340 30 270C20 190 70 110 110 20Z" fill="url(#body)" filter="url(#edge)"/>',
-  '<path d="M110 120C136 190 160 240 154 290C148 336 132 360 110 360C88 360 72 336 66 290C60 240 84 190 110 120Z" fill="#fffaf0" opacity=".85" filter="url(#edge)"/>',
   '<ellipse cx="110" cy="354" rx="30" ry="20" fill="#82c4f2" opacity=".55" filter="url(#edge)"/>',
+], 'data-pivot="0.5 0.06"');
+
+// The flame's bright heart, which stretches on its own.
+local heart = svg.picture(220, 400, [
+  svg.blur('edge', 5, [0.2, 0.1]),
+  '<path d="M110 120C136 190 160 240 154 290C148 336 132 360 110 360C88 360 72 336 66 290C60 240 84 190 110 120Z" fill="#fffaf0" opacity=".85" filter="url(#edge)"/>',
 ], 'data-pivot="0.5 0.06"');
 
 local glow = svg.centred(700, 700, [
@@ -86,6 +91,7 @@ local scene = svg.picture(1080, 2400, [
   insert: insert,
   lid: lid,
   flame: flame,
+  heart: heart,
   glow: glow,
   scene: scene,
   '/icons/wanDou': svg.picture(400, 320, [

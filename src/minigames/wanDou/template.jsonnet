@@ -22,11 +22,14 @@ kit.game('ab3_', 'enterGame_wanDou') {
           name: 'Fire',
           active: false,
           position: [0, 330],
-          wanDou_Flame: { outer: 'Flame', glow: 'Glow' },
+          wanDou_Flame: { outer: 'Flame', heart: 'Flame/Heart', glow: 'Glow' },
           children: [
             kit.image('Room', 'wanDou/glow', [0, 100], [2200, 2200]) { Image+: { color: '#ffffffa0' } },
             kit.image('Glow', 'wanDou/glow', [0, 170]),
-            kit.image('Flame', 'wanDou/flame', size=[200, 364]) { pivot: [0.5, 0.06] },
+            kit.image('Flame', 'wanDou/flame', size=[200, 364]) {
+              pivot: [0.5, 0.06],
+              children: [kit.image('Heart', 'wanDou/heart', [0, -160], [200, 364]) { pivot: [0.5, 0.06] }],
+            },
           ],
         },
         kit.image('Lid', 'wanDou/lid', hinge) { pivot: [0.068, 0.094] },
