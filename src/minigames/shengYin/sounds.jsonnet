@@ -9,8 +9,10 @@ local loop(length, layers, level=-6) = v.mix(layers) { loop: length, crossfade: 
 local take(length) = length + 2 * fade + 1;
 // In [0, 1), and the same for the same arguments.
 local chance(seed, index) = std.parseHex(std.md5('%s/%s' % [seed, index])[0:4]) / 65536;
+// Things that happen now and then fall inside the loop, clear of its seam, where they would ring across the join.
 local strewn(seed, count, length, event) =
-  [event(i, length * (i + chance(seed, i)) / count, function(n) chance(seed, [i, n])) for i in std.range(0, count - 1)];
+  local first = fade + 0.5, span = length - 2;
+  [event(i, first + span * (i + chance(seed, i)) / count, function(n) chance(seed, [i, n])) for i in std.range(0, count - 1)];
 
 // Three kinds of song: a clear whistle that rises and settles, a quick trill, and a call of two falling notes.
 local whistle(f) = v.tone(0.32, [f * 0.8, f * 1.2, f * 1.05], [1, 0.12], [9, 0.01]) { envelope: [0, 1, 0.85, 0] };
@@ -58,9 +60,9 @@ local effect(name, length, semitones=0, velocity=110) =
   // A morning wood: songbirds near and far, and now and then a single call.
   birds: loop(43, [
     v.noise(take(43), 2400, 0.5) { gain: 0.04 },
-    v.notes(123, strewn('birds', 12, take(43), function(i, at, pick)
+    v.notes(123, strewn('birds', 12, 43, function(i, at, pick)
       [at, 60 + std.floor(pick(1) * 9) - 3, 2 + 3 * pick(2), 70 + 40 * pick(3)]), bank=3) { room: 0.2 },
-    v.notes(123, strewn('tweets', 18, take(43), function(i, at, pick)
+    v.notes(123, strewn('tweets', 18, 43, function(i, at, pick)
       [at, 62 + std.floor(pick(1) * 10), 0.4 + 0.5 * pick(2), 50 + 40 * pick(3)]), bank=0) { gain: 0.5, room: 0.3 },
     // Near birds are loud and dry; far ones quiet, and softened by the wood between.
     v.mix([
@@ -69,7 +71,7 @@ local effect(name, length, semitones=0, velocity=110) =
         gain: 0.15 + 0.6 * event.pick(3),
         pan: 0,
       }
-      for event in strewn('songs', 34, take(43), function(i, at, pick) { at: at, pick: pick })
+      for event in strewn('songs', 34, 43, function(i, at, pick) { at: at, pick: pick })
     ]) { room: 0.35, roomSize: 1.2, lowpass: 9000 },
   ], level=-1),
 
@@ -91,7 +93,7 @@ local effect(name, length, semitones=0, velocity=110) =
     v.crackle(take(26), 1000, 7) { gain: 0.9 },
     v.mix([
       v.pop(600 + 500 * pick(1), 0.03) { at: at, gain: 0.25 + 0.35 * pick(2) }
-      for event in strewn('snaps', 14, take(26), function(i, at, pick) { at: at, pick: pick })
+      for event in strewn('snaps', 14, 26, function(i, at, pick) { at: at, pick: pick })
       for at in [event.at]
       for pick in [event.pick]
     ]),
@@ -100,14 +102,14 @@ local effect(name, length, semitones=0, velocity=110) =
   // Wind chimes on a porch: tubes in a pentatonic scale, knocked by a breeze that can just be heard.
   chimes: loop(33, [
     effect('wind', take(33), 5) { gain: 0.12 },
-    v.notes(124, strewn('chimes', 8, take(33), function(i, at, pick)
+    v.notes(124, strewn('chimes', 8, 33, function(i, at, pick)
       [at, 60 + [0, 2, 4, 7, 9][std.floor(pick(1) * 5)], 3, 60 + 40 * pick(2)]), bank=5) { gain: 0.7 },
     v.mix([
       v.chime(v.hz(['C6', 'D6', 'E6', 'G6', 'A6', 'C7'][std.floor(event.pick(1) * 6)]), 2.4) {
         at: event.at,
         gain: 0.3 + 0.5 * event.pick(2),
       }
-      for event in strewn('tubes', 26, take(33), function(i, at, pick) { at: at, pick: pick })
+      for event in strewn('tubes', 26, 33, function(i, at, pick) { at: at, pick: pick })
     ]) { room: 0.4 },
   ], level=-2),
 }
