@@ -33,16 +33,25 @@ local effect(name, length, semitones=0, velocity=110) =
 {
   // Steady rain on a roof, a heavier shower under it and single drops ticking close by.
   rain: loop(24, [
+    // The same shower at four pitches, each of which repeats at its own period, so that together they never do.
     effect('rain', take(24)),
-    effect('rain', take(24), -5) { gain: 0.6 },
-    v.noise(take(24), 900, 0.6, 'low') { gain: 0.25 },
+    effect('rain', take(24), -5) { gain: 0.7 },
+    effect('rain', take(24), 3) { gain: 0.6 },
+    effect('rain', take(24), -9) { gain: 0.5 },
+    v.noise(take(24), 900, 0.6, 'low') { gain: 0.35 },
+    v.noise(take(24), 3000, 0.7) { gain: 0.2 },
     v.grains(take(24), 45, 4200, spread=1.2, ring=0.008) { gain: 0.2 },
   ]) { lowpass: 10000 },
 
   // A brook over stones: running water, and the gulps and gurgles where it drops.
   stream: loop(29, [
-    effect('stream', take(29)),
-    effect('stream', take(29), 4) { gain: 0.45 },
+    // As with the rain, the same water at several pitches, so that the take's own repeats are lost among them.
+    effect('stream', take(29)) { gain: 0.6 },
+    effect('stream', take(29), 4) { gain: 0.6 },
+    effect('stream', take(29), -3) { gain: 0.6 },
+    effect('stream', take(29), 7) { gain: 0.45 },
+    effect('stream', take(29), -6) { gain: 0.45 },
+    v.noise(take(29), [700, 900, 600, 800], 0.8) { gain: 0.2, tremolo: [0.7, 0.3] },
     v.bubbles(take(29), 560, 16) { gain: 0.7 },
     v.grains(take(29), 7, 280, spread=0.7, ring=0.14, tonal=true, glide=1.8) { gain: 0.55 },
   ]),
