@@ -52,6 +52,9 @@ local effect(name, length, semitones=0, velocity=110) =
     effect('stream', take(29), 7) { gain: 0.45 },
     effect('stream', take(29), -6) { gain: 0.45 },
     v.noise(take(29), [700, 900, 600, 800], 0.8) { gain: 0.2, tremolo: [0.7, 0.3] },
+    // The sparkle of water splashing over the stones.
+    v.grains(take(29), 140, 3800, spread=1, ring=0.02) { gain: 0.3 },
+    v.noise(take(29), 5200, 0.8) { gain: 0.1, tremolo: [3.1, 0.3] },
     v.bubbles(take(29), 560, 16) { gain: 0.7 },
     v.grains(take(29), 7, 280, spread=0.7, ring=0.14, tonal=true, glide=1.8) { gain: 0.55 },
   ]),
@@ -64,7 +67,7 @@ local effect(name, length, semitones=0, velocity=110) =
       gain: 0.7,
       envelope: [0.4, 0.9, 0.5, 1, 0.6, 0.35, 0.85, 0.55, 0.4, 0.95, 0.45],
     },
-  ]),
+  ]) { lowpass: 4500 },
 
   // A morning wood: songbirds near and far, and now and then a single call.
   birds: loop(43, [
