@@ -84,6 +84,19 @@ local scene = svg.picture(1080, 2400, [
   '<rect y="2080" width="1080" height="40" fill="#fff3d8" opacity=".7"/><rect y="2120" width="1080" height="280" fill="#9c6638"/>',
   '<rect y="2120" width="1080" height="280" filter="url(#grain)"/>',
   '<ellipse cx="624" cy="1718" rx="330" ry="50" fill="url(#spot)"/>',
+  // A print on the wall, a stack of books and an unlit candle in a jar keep it company.
+  '<g transform="translate(760 620)"><rect width="230" height="290" rx="12" fill="#3d3a50" opacity=".25" filter="url(#soft)" transform="translate(8 16)"/>',
+  '<rect width="230" height="290" rx="12" fill="#9c6638"/><rect width="230" height="282" rx="12" fill="url(#wood)"/><rect x="22" y="22" width="186" height="238" rx="4" fill="#fffaf0"/>',
+  '<path d="M115 230V90" stroke="#4f9440" stroke-width="6"/><path d="M115 120q-50-20-56-70q46 6 56 70zM115 160q50-20 56-70q-46 6-56 70zM115 200q-46-16-52-60q42 6 52 60z" fill="#8fcb5a"/></g>',
+  '<g transform="translate(80 1560)"><ellipse cx="130" cy="150" rx="170" ry="26" fill="url(#spot)"/>',
+  svg.rect(0, 92, 250, 50, 10, 'fill="#4a94d0"') + svg.rect(0, 92, 250, 14, 8, 'fill="#82c4f2"') + svg.rect(236, 96, 10, 42, 4, 'fill="#fffaf0"'),
+  svg.rect(16, 46, 220, 46, 10, 'fill="#45ad8c"') + svg.rect(16, 46, 220, 12, 8, 'fill="#7fd8b6"') + svg.rect(222, 50, 10, 38, 4, 'fill="#fffaf0"'),
+  svg.rect(6, 4, 236, 42, 10, 'fill="#e09c22"') + svg.rect(6, 4, 236, 12, 8, 'fill="#ffcb52"') + svg.rect(228, 8, 10, 34, 4, 'fill="#fffaf0"'),
+  '</g>',
+  '<g transform="translate(910 1560)"><ellipse cx="6" cy="132" rx="110" ry="20" fill="url(#spot)"/>',
+  '<path d="M-70 0V110Q-70 132-48 132H48Q70 132 70 110V0Z" fill="#d3ecfd" opacity=".55"/><path d="M-62 50V108Q-62 124-46 124H46Q62 124 62 108V50Z" fill="#fdf1dc"/>',
+  '<ellipse cy="50" rx="62" ry="10" fill="#fffaf0"/><path d="M0 50V26" stroke="#3d3a50" stroke-width="5" stroke-linecap="round"/>',
+  '<ellipse cy="0" rx="70" ry="12" fill="none" stroke="#fff" stroke-width="5" opacity=".8"/><path d="M-54 14V108" stroke="#fff" stroke-width="9" stroke-linecap="round" opacity=".6"/></g>',
 ], 'data-scale="0.5" data-atlas="no"');
 
 {
