@@ -54,7 +54,7 @@ CALM_COMPONENT(enterGame_daHuoJi) {
 }
 
 /// A flame that never holds still: it leans, stretches and narrows by a few waves that never line up, and its glow
-/// breathes with it. It springs up from the wick each time it is lit.
+/// breathes with it. It springs up from the wick each time it is lit, and its sparks fly at their own size.
 class wanDou_Flame : public Component {
  public:
   /// The layers that waver, and the light that they cast.
@@ -63,8 +63,8 @@ class wanDou_Flame : public Component {
 
  private:
   void onEnable() override {
-    object()->setLocalScale(0.25f);
-    tweens.scale(object(), 1, 0.35f).ease(Ease::OutBack).ownedBy(this);
+    grown_ = kFirstSize;
+    tweens.value(this, kFirstSize, 1, kCatchSeconds, [this](float size) { grown_ = size; }).ease(Ease::OutBack);
   }
 
   void onUpdate() override {
@@ -73,11 +73,15 @@ class wanDou_Flame : public Component {
     const float b = std::sin(t * 7.7f + 2.1f) * 0.7f + std::sin(t * 17.3f) * 0.3f;
     if (outer) {
       outer->setLocalEuler({0, 0, sway * b});
-      outer->setLocalScale({1 - stretch * a * 0.6f, 1 + stretch * a, 1});
+      outer->setLocalScale(grown_ * Vec3(1 - stretch * a * 0.6f, 1 + stretch * a, 1));
     }
     if (heart) heart->setLocalScale({1, 1 + stretch * 0.6f * std::sin(t * 19.1f + 0.9f), 1});
-    if (glow) glow->setLocalScale(1 + 0.04f * a);
+    if (glow) glow->setLocalScale(grown_ * (1 + 0.04f * a));
   }
+
+  static constexpr float kFirstSize = 0.25f, kCatchSeconds = 0.35f;
+  /// How far the flame has sprung up from the wick since it caught.
+  float grown_ = 1;
 };
 
 CALM_COMPONENT(wanDou_Flame) { FIELDS(outer, heart, glow, sway, stretch); }

@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 
 // The case stands on the table with its top at y 160; the lid's hinge is the case's top-left corner.
@@ -25,6 +26,15 @@ kit.game('ab3_', 'enterGame_wanDou') {
           wanDou_Flame: { outer: 'Flame', heart: 'Flame/Heart', glow: 'Glow' },
           children: [
             kit.image('Room', 'wanDou/glow', [0, 100], [2200, 2200]) { Image+: { color: '#ffffffa0' } },
+            // Sparks thrown off the flint by the wheel as the wick catches.
+            effects.onCanvas.sparkle('#ffcb52', {
+              colors: ['#ffcb52', '#ff8f4a', '#fffaf0'],
+              burst: 9,
+              radius: 8,
+              speed: [300, 900],
+              width: [18, 36],
+              lifetime: [0.2, 0.45],
+            }) { position: [76, 0] },
             kit.image('Glow', 'wanDou/glow', [0, 170]),
             kit.image('Flame', 'wanDou/flame', size=[200, 364]) {
               pivot: [0.5, 0.06],
