@@ -54,7 +54,7 @@ kit.game('ab1_', 'enterGame_shengYin') {
     kit.canvas('GameCanvas', [
       kit.image('Console', 'shengYin/console', size=[1080, 2400]),
       kit.group('Mixer', [spare] + [strip(i, channels[i]) for i in std.range(0, std.length(channels) - 1)]),
-      kit.hint('Hint', '推拉推子，调出你的声音', 'Slide the faders to mix your own sounds', 860, [0, 120]) + kit.bottom
+      kit.hint('Hint', '推拉推子，调出你的声音', 'Slide the faders to mix your own sounds', 860, [0, 62]) + kit.bottom
       + { UiGroup: {}, HintFade: {} },
     ]),
     kit.group('Loops', [{ name: 'Spare', AudioPlayer: {} }] + [
