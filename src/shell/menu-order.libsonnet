@@ -29,4 +29,8 @@
   ['feiBiao', 'coral'],
   ['yaGao', 'sky'],
   ['huaBan', 'honey'],
+  ['kaiGuan', 'lilac'],
+  ['wanDou', 'coral'],
+  ['muQin', 'honey'],
+  ['shengYin', 'mint'],
 ]
