@@ -1,30 +1,19 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 
 namespace calm {
 namespace {
 
 constexpr const char* kSwitch = "*/Switch";
 
-class LightSwitch : public testing::Test {
+class LightSwitch : public GameTest {
  protected:
-  explicit LightSwitch(Options options = {}) : game(std::move(options)) {
-    game.launch("enterGame_kaiGuan");
-    game.wait(1);
-  }
+  explicit LightSwitch(Options options = {}) : GameTest("enterGame_kaiGuan", std::move(options), 1) {}
 
   bool shows(const std::string& pattern) { return game.findAll(pattern).at(0)->activeInHierarchy(); }
   bool lit() { return shows("*/Room/KaiDeng"); }
   bool dark() { return shows("*/Room/GuanDeng"); }
   bool switchShows(const char* side) { return shows(format("{}/{}", kSwitch, side)); }
-  float bar() { return game.state()["bar"].asFloat(); }
-  int clicks() {
-    int count = 0;
-    const Json started = game.run("sounds")["clips"];
-    for (const Json& clip : started.items()) count += clip.asText().starts_with("kaiGuan/switch");
-    return count;
-  }
-
-  Play game;
+  int clicks() { return started("kaiGuan/switch"); }
 };
 
 using LightSwitchLooks = InEveryLook<LightSwitch>;

@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/render/Renderer.h"
 
@@ -9,14 +9,10 @@ constexpr const char* kKey = "enterGame_paoPao";
 constexpr const char* kRoot = "*paoPao(Clone)";
 constexpr const char* kBubbles = "*/Bubbles/PaoPao*";
 
-class FloatingBubbles : public testing::Test {
+class FloatingBubbles : public GameTest {
  protected:
-  explicit FloatingBubbles(Options options = {}) : game(std::move(options)) {
-    game.launch(kKey);
-    game.wait(1);
-  }
+  explicit FloatingBubbles(Options options = {}) : GameTest(kKey, std::move(options), 1) {}
 
-  float bar() { return game.state()["bar"].asFloat(); }
   float rootField(const char* name) { return game.field(kRoot, "enterGame_paoPao", name).asFloat(); }
   bool isDie(Ref<Object> bubble) { return game.field(bubble->path(), "paoPao_iPointButton", "isDie").asBool(); }
 
@@ -41,8 +37,6 @@ class FloatingBubbles : public testing::Test {
     game.tap(game.pointOf(bubble));
     return true;
   }
-
-  Play game;
 };
 
 using FloatingBubblesLooks = InEveryLook<FloatingBubbles>;

@@ -1,18 +1,14 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 
 namespace calm {
 namespace {
 
 constexpr const char* kKey = "enterGame_shengDan";
 
-class ChristmasTree : public testing::Test {
+class ChristmasTree : public GameTest {
  protected:
-  explicit ChristmasTree(Options options = {}) : game(std::move(options)) {
-    game.launch(kKey);
-    game.wait(1.5f);
-  }
+  explicit ChristmasTree(Options options = {}) : GameTest(kKey, std::move(options), 1.5f) {}
 
-  float bar() { return game.state()["bar"].asFloat(); }
   Ref<Object> ornament(const std::string& name) { return game.find("*/Ornaments/" + name); }
   bool isOnTree(Ref<Object> it) { return game.field(it->path(), "shengDan_Drag", "isOnTree").asBool(); }
   Vec2 place(int number) { return game.pointOf(format("*/Tree/Place{}", number)); }
@@ -23,8 +19,6 @@ class ChristmasTree : public testing::Test {
 
   /// Picks the ornament up by its middle and lets it go at `to`.
   void carry(Ref<Object> it, Vec2 to, float seconds = 0.6f) { game.drag(game.pointOf(it), to, seconds); }
-
-  Play game;
 };
 
 using ChristmasTreeLooks = InEveryLook<ChristmasTree>;

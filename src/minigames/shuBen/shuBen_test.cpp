@@ -1,4 +1,4 @@
-#include "driver/Looks.h"
+#include "driver/PlayTest.h"
 #include "shell/RankUI.h"
 
 namespace calm {
@@ -8,14 +8,10 @@ constexpr const char* kKey = "enterGame_shuBen";
 constexpr const char* kRoot = "*shuBen(Clone)";
 constexpr const char* kComponent = "enterGame_chouHongBao";
 
-class RedEnvelopes : public testing::Test {
+class RedEnvelopes : public GameTest {
  protected:
-  explicit RedEnvelopes(Options options = {}) : game(std::move(options)) {
-    game.launch(kKey);
-    game.wait(1);
-  }
+  explicit RedEnvelopes(Options options = {}) : GameTest(kKey, std::move(options), 1) {}
 
-  float bar() { return game.state()["bar"].asFloat(); }
   Ref<Object> envelope() { return game.find("*/Table/*"); }
   int notesLeft() { return envelope()->find("qian")->childCount(); }
   int notesOut() { return envelope()->find("chouChu")->childCount(); }
@@ -47,8 +43,6 @@ class RedEnvelopes : public testing::Test {
     game.closePopup();
     ASSERT_TRUE(game.waitUntil([&] { return envelope() && notesOut() == 0; }));
   }
-
-  Play game;
 };
 
 using RedEnvelopesLooks = InEveryLook<RedEnvelopes>;
