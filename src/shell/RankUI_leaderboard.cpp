@@ -141,8 +141,8 @@ void RankUI::AddJieYaZhi() {
   jieYaZhi += kCredit;
   const int oldPlace = jieYaPaiMing;
   jieYaPaiMing -= placesPassed(jieYaZhi);
-  QXLocalStorage::setIntItem(kScoreKey, jieYaZhi);
-  QXLocalStorage::setIntItem(kPlaceKey, jieYaPaiMing);
+  // A score without its place would put the player among the wrong rivals at the next start.
+  QXLocalStorage::setIntItems({{kScoreKey, jieYaZhi}, {kPlaceKey, jieYaPaiMing}});
   moveUp<std::string>(names, oldPlace, jieYaPaiMing, kPlayerName);
   moveUp(scores, oldPlace, jieYaPaiMing, jieYaZhi);
 }
