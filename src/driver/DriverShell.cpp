@@ -31,7 +31,9 @@ Ref<ToyShelves> shelves() {
 bool isAtMenu() { return isShown(menu()) || isShown(shelves()); }
 const std::vector<Ref<Object>>& icons() { return shelves() ? shelves()->buttons : menu()->shownIcons(); }
 Ref<Object> runningGame() { return shelves() ? Controller::game : newUI_mainUI::game; }
-bool isMenuReady() { return menu() && !isLoading() && (shelves() ? shelves()->isStocked() : !icons().empty()); }
+bool isMenuReady() {
+  return menu() && !isLoading() && (shelves() ? shelves()->isStocked() : menu()->hasLaidOutIcons());
+}
 
 /// Lets downloads finish on the way, since the simulated clock would outrun them.
 void waitForLoading(Driver& driver) {

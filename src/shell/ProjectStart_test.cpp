@@ -121,6 +121,25 @@ TEST_F(PackageMode, ExitsWithAnErrorWhenTheServerIsAway) {
   EXPECT_EQ(Engine::exitCode(), 1);
 }
 
+TEST(Switches, EveryNumberedOneRefusesANumberOutsideItsRange) {
+  int numbered = 0;
+  for (const std::string& name : Setting::names()) {
+    try {
+      Setting::apply(name, "words");
+      continue;  // a text
+    } catch (const DataError&) {
+    }
+    for (const char* number : {"2147483647", "-2147483648"}) {
+      EXPECT_THROW(Setting::apply(name, number), DataError) << name << "=" << number;
+    }
+    ++numbered;
+  }
+  EXPECT_GT(numbered, 30);
+  for (const char* allowed : {"1", "0", "-1"}) EXPECT_NO_THROW(Setting::apply("youYuGame_hardLevel", allowed));
+  EXPECT_NO_THROW(Setting::apply("testDirEnterGameName", "13"));
+  EXPECT_THROW(Setting::apply("youYuGame_hardLevel", "6"), DataError);
+}
+
 TEST(Privacy, OppoAsksShowsTheTextAndTakesAnAnswer) {
   TestServer server;
   server.serveFolder(executableFolder() + "/packages");

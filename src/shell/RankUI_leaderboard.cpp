@@ -14,8 +14,6 @@ constexpr const char* kScoreKey = "jieYaZhi";
 constexpr const char* kPlaceKey = "jieYaPaiMing";
 constexpr const char* kPlayerName = "Quinn";
 constexpr int kCredit = 100, kMostPlacesPassed = 21, kRivalNames = 50;
-/// Leaves room in an int for the rivals above the player and for further credits.
-constexpr int kHighestScore = 1'000'000'000;
 constexpr int kRows = 15, kEllipsisRow = 4, kRowsInView = 7, kMedals = 3;
 constexpr float kRowHeight = 135, kClimbSeconds = 2.5f;
 
