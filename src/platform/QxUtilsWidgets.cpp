@@ -96,7 +96,10 @@ bool privacyAgreed(const char* asker) {
 }  // namespace
 
 void QxUtils::showMsg(const std::string& msg) {
-  if (!openAd) return;
+  if (openAd) showToast(msg, kToastSeconds);
+}
+
+void QxUtils::showToast(const std::string& msg, float seconds) {
   const Asset<Template> stored = Resources::load<Template>("platform/toast");
   if (!stored) return;
   const Ref<Object> bar = instantiate(stored, {canvas()});
@@ -104,7 +107,7 @@ void QxUtils::showMsg(const std::string& msg) {
   const Ref<Text> text = bar->getBelow<Text>(true);
   text->object()->setSize({Screen::size().x, text->object()->size().y});
   text->text = msg;
-  QxTimer::SetTimeout(kToastSeconds, [bar] { destroyIfAny(bar); });
+  QxTimer::SetTimeout(seconds, [bar] { destroyIfAny(bar); });
 }
 
 void QxUtils::showPrivacyPanel(bool isPrivacyWidgetClick) {

@@ -7,6 +7,7 @@
 #include "platform/QXLocalStorage.h"
 #include "platform/QxUtils.h"
 #include "shell/MyAudios.h"
+#include "shell/Notices.h"
 #include "shell/ProjectStart.h"
 #include "shell/RankUI.h"
 #include "shell/StagedGame.h"
@@ -161,6 +162,7 @@ void MyGameManager::onWake() {
     Log::info("清除游戏存档成功！");
   }
   paoPaoLongObj->setActive(!isRemovePaoPaoLong);
+  Store::whenUnsaved([](const std::string&) { Notices::progressCannotBeSaved(); });
   InitGameData([this] { StartGame(); });
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "platform/PlatUtils.h"
+#include "shell/AssestBundleManager.h"
 #include "shell/MyGameManager.h"
 #include "shell/MyTool.h"
+#include "shell/ProjectStart.h"
 
 namespace calm {
 
@@ -64,7 +66,14 @@ void ProjectLoadingUI::onStart() {
 }
 
 void ProjectLoadingUI::onPhysicsStep() {
-  if (progress->fillAmount < kFullestFill) progress->fillAmount = curProgress += loadSpeed;
+  const Ref<AssestBundleManager> packages =
+      ProjectStart::Instance ? ProjectStart::Instance->assestBundleManager : nullptr;
+  if (const std::optional<float> share = packages ? packages->downloadShare() : std::nullopt) {
+    // A slow server must not look nearly done.
+    progress->fillAmount = curProgress = *share;
+  } else if (progress->fillAmount < kFullestFill) {
+    progress->fillAmount = curProgress += loadSpeed;
+  }
 }
 
 void ProjectLoadingUI::onDisable() { allTweens.killAll(); }

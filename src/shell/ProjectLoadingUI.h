@@ -4,7 +4,8 @@
 
 namespace calm {
 
-/// Covers start-up and every entry into a game. Its bar fills at a steady rate and shows no real progress.
+/// Covers start-up and every entry into a game. Its bar fills at a steady rate, except while a package downloads,
+/// when it shows the share that has arrived.
 class ProjectLoadingUI : public Component {
  public:
   /// Fill per physics step.

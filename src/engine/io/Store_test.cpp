@@ -1,6 +1,7 @@
 #include "engine/io/Store.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -123,6 +124,21 @@ TEST_F(SavedValues, AreNotWrittenThroughALinkToOutsideTheFolder) {
   EXPECT_TRUE(fs::exists(folder + "/real/save.sqlite"));
   Fixture game({.dataFolder = folder});
   EXPECT_EQ(Store::getInt("stage"), 4);
+}
+
+TEST_F(SavedValues, SayOnceThatAFullDiskTakesNoMore) {
+  inEarlierRun({.dataFolder = folder}, [](Play&) {
+    int told = 0;
+    Store::whenUnsaved([&](const std::string&) { ++told; });
+    Store::setInt("stage", 3);
+    // As full a disk as this process can have.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 1 << 16, .rlim_max = 1 << 16};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    for (int i = 0; i < 3; ++i) Store::setText(format("long{}", i), std::string(1 << 17, 'x'));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Store::getText("long2").size(), 1u << 17) << "it lasts for the run";
+  });
 }
 
 TEST_F(SavedValues, SayOnceThatTheyCannotBeSaved) {
