@@ -103,9 +103,12 @@ void QxUtils::showToast(const std::string& msg, float seconds) {
   const Asset<Template> stored = Resources::load<Template>("platform/toast");
   if (!stored) return;
   const Ref<Object> bar = instantiate(stored, {canvas()});
-  bar->setSize({Screen::size().x * (isLandscape(Screen::size()) ? kLandscapeShare : 1), bar->size().y});
   const Ref<Text> text = bar->getBelow<Text>(true);
-  text->object()->setSize({Screen::size().x, text->object()->size().y});
+  // One line unless the message breaks its lines itself.
+  const float lineHeight = text->object()->size().y, extraLines = float(std::ranges::count(msg, '\n'));
+  bar->setSize({Screen::size().x * (isLandscape(Screen::size()) ? kLandscapeShare : 1),
+                bar->size().y + extraLines * lineHeight});
+  text->object()->setSize({Screen::size().x, lineHeight * (1 + extraLines)});
   text->text = msg;
   QxTimer::SetTimeout(seconds, [bar] { destroyIfAny(bar); });
 }

@@ -15,19 +15,19 @@ void tell(const char* chinese, const char* english, float seconds = kNoticeSecon
 }  // namespace
 
 void gameDidNotLoad() {
-  tell("这个游戏没能载入，请稍后再试。", "This game could not be loaded. Please try again later.");
+  tell("这个游戏没能载入，\n请稍后再试。", "This game could not be loaded.\nPlease try again later.");
 }
 
 void contentDidNotArrive(float seconds) {
-  tell("游戏内容没能下载，无法启动。请检查网络后再试。",
-       "The game's content could not be downloaded, so it cannot start. Check the connection and try again.", seconds);
+  tell("游戏内容没能下载，无法启动。\n请检查网络后再试。",
+       "The game could not download its content.\nCheck the connection and try again.", seconds);
 }
 
 void progressCannotBeSaved() {
   static bool told = false;
   if (std::exchange(told, true)) return;
-  tell("无法保存进度：关闭游戏后，这次的进度会丢失。",
-       "Progress cannot be saved: what you do now will be lost when the game closes.", 2 * kNoticeSeconds);
+  tell("无法保存进度：\n关闭游戏后，这次的进度会丢失。",
+       "Progress cannot be saved:\nit will be lost when the game closes.", 2 * kNoticeSeconds);
 }
 
 }  // namespace calm::Notices

@@ -50,6 +50,14 @@ void ProjectLoadingUI::hide() {
   loadSpeed = originLoadSpeed;
 }
 
+void ProjectLoadingUI::stopLoading() {
+  nextDot_.kill();
+  progress->object()->parent()->setActive(false);
+  for (const auto* dots : {&dians_cn, &dians_en}) {
+    if (!dots->empty()) dots->front()->parent()->setActive(false);
+  }
+}
+
 void ProjectLoadingUI::onEnable() {
   Log::info("打开加载界面");
   progress->fillAmount = curProgress = 0;

@@ -14,6 +14,8 @@ class ProjectLoadingUI : public Component {
   /// Shows the screen at the pace of a game's entry, with the game's icon where there is one.
   void showForGame(Ref<Image> icon);
   void hide();
+  /// Takes the bar and the loading text away, for a start-up that cannot go on.
+  void stopLoading();
 
  protected:
   void onEnable() override;

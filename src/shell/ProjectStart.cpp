@@ -9,6 +9,7 @@
 #include "shell/AssestBundleManager.h"
 #include "shell/MyGameManager.h"
 #include "shell/Notices.h"
+#include "shell/ProjectLoadingUI.h"
 #include "shell/newUI_gameUI.h"
 #include "shell/newUI_mainUI.h"
 
@@ -77,6 +78,7 @@ void ProjectStart::buildRootFromPackage() {
   const Asset<Template> stored = package ? package->load<Template>(kRootName) : nullptr;
   if (!stored) {
     Log::error("The start-up package did not arrive, so the game cannot start. Check the setting contentUrl.");
+    projectLoadingUI->get<ProjectLoadingUI>()->stopLoading();
     Notices::contentDidNotArrive(kLastWordSeconds);
     tweens.after(this, kLastWordSeconds, [] { Engine::quit(1); }).unscaled();
     return;

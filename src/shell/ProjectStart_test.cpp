@@ -82,7 +82,7 @@ TEST(Saving, ThatCannotBeDoneIsSaidOnceOnScreen) {
   game.launch("enterGame_jingZi");
   EXPECT_EQ(game.findAll("/Canvas/toast(Clone)").size(), 1u);
   EXPECT_EQ(game.field("/Canvas/toast*/Text", "Text", "text").asText(),
-            "Progress cannot be saved: what you do now will be lost when the game closes.");
+            "Progress cannot be saved:\nit will be lost when the game closes.");
 }
 
 TEST_F(Saves, ABuildSwitchClearsThem) {
@@ -129,7 +129,7 @@ TEST_F(PackageMode, PlaysBubbleWrapFromTheServer) {
   EXPECT_THAT(Log::take(), Contains("ab: games_bundle_2 == null"));
   EXPECT_TRUE(game.state()["menu"].asBool());
   EXPECT_FALSE(game.state()["loading"].asBool());
-  EXPECT_EQ(toastText(game), "This game could not be loaded. Please try again later.");
+  EXPECT_EQ(toastText(game), "This game could not be loaded.\nPlease try again later.");
 }
 
 /// Taps the game's icon and waits, in real time too, until it runs or the menu is back.
@@ -157,7 +157,7 @@ TEST_F(PackageMode, UnpacksOffTheFrameAndLetsGoOfAUselessPackage) {
 
   tapAndWait(game, "enterGame_paoMo", 60);
   EXPECT_TRUE(game.state()["menu"].asBool());
-  EXPECT_EQ(toastText(game), "This game could not be loaded. Please try again later.");
+  EXPECT_EQ(toastText(game), "This game could not be loaded.\nPlease try again later.");
   EXPECT_FALSE(ProjectStart::Instance->assestBundleManager->held("games_bundle_1"));
   EXPECT_FALSE(Resources::hasFile("games_bundle_1/zeros.txt"));
 
@@ -180,7 +180,7 @@ TEST_F(PackageMode, ShowsTheRealProgressAndGivesUpOnAServerThatTrickles) {
 
   tapAndWait(game, "enterGame_paoMo", 90);
   EXPECT_TRUE(game.state()["menu"].asBool());
-  EXPECT_EQ(toastText(game), "This game could not be loaded. Please try again later.");
+  EXPECT_EQ(toastText(game), "This game could not be loaded.\nPlease try again later.");
 }
 
 struct StartUp : testing::TestWithParam<std::string> {};
@@ -194,7 +194,7 @@ TEST_P(StartUp, ThatCannotGoOnSaysWhyAndEnds) {
     Http::waitUntilIdle(0.1f);
     game.frames();
   }
-  EXPECT_EQ(toastText(game), "游戏内容没能下载，无法启动。请检查网络后再试。");
+  EXPECT_EQ(toastText(game), "游戏内容没能下载，无法启动。\n请检查网络后再试。");
   EXPECT_FALSE(Engine::exitCode()) << "not before the player has read it";
   EXPECT_ANY_THROW(game.keys());
   EXPECT_EQ(Engine::exitCode(), 1);
