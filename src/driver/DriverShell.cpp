@@ -1,10 +1,13 @@
 // The driver's commands that know the shell. They act by touches, as a player would.
+#include <thread>
+
 #include "driver/Command.h"
 #include "engine/input/Pointer.h"
 #include "engine/io/Http.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/toy/Controller.h"
 #include "platform/native/NativeLibrary.h"
+#include "shell/AssestBundleManager.h"
 #include "shell/MyGameManager.h"
 #include "shell/ProjectStart.h"
 #include "shell/RankUI.h"
@@ -16,12 +19,14 @@ namespace calm {
 namespace {
 
 constexpr float kPatienceSeconds = 30;
+constexpr auto kUnpackingPause = std::chrono::milliseconds(5);
 /// Icons are tapped between these distances from the screen's edges, clear of the header and of banners.
 constexpr float kTopClearance = 560, kBottomClearance = 480;
 
 Ref<newUI_mainUI> menu() { return ProjectStart::Instance ? ProjectStart::Instance->mainUI : nullptr; }
 Ref<newUI_gameUI> overlay() { return ProjectStart::Instance ? ProjectStart::Instance->gameUI : nullptr; }
 bool isShown(Ref<Component> screen) { return screen && screen->isActive(); }
+bool isUnpacking() { return ProjectStart::Instance && ProjectStart::Instance->assestBundleManager->isUnpacking(); }
 bool isLoading() { return ProjectStart::Instance && ProjectStart::Instance->projectLoadingUI->activeInHierarchy(); }
 
 /// Empty unless the older menu is the one in use.
@@ -31,14 +36,17 @@ Ref<ToyShelves> shelves() {
 bool isAtMenu() { return isShown(menu()) || isShown(shelves()); }
 const std::vector<Ref<Object>>& icons() { return shelves() ? shelves()->buttons : menu()->shownIcons(); }
 Ref<Object> runningGame() { return shelves() ? Controller::game : newUI_mainUI::game; }
-bool isMenuReady() { return menu() && !isLoading() && (shelves() ? shelves()->isStocked() : !icons().empty()); }
+bool isMenuReady() {
+  return menu() && !isLoading() && (shelves() ? shelves()->isStocked() : menu()->hasLaidOutIcons());
+}
 
-/// Lets downloads finish on the way, since the simulated clock would outrun them.
+/// Lets downloads and the unpacking of packages finish on the way, since the simulated clock would outrun them.
 void waitForLoading(Driver& driver) {
   for (int left = int(kPatienceSeconds / Time::kFrame); !isMenuReady(); --left) {
     if (Engine::exitCode()) throw std::runtime_error("the game has quit");
     if (left == 0) throw std::runtime_error("the menu does not come up");
     Http::waitUntilIdle(5);
+    if (isUnpacking()) std::this_thread::sleep_for(kUnpackingPause);
     driver.frames();
   }
 }

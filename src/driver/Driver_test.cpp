@@ -73,8 +73,9 @@ TEST(Driver, TheHashChangesWithAnyTransformOrDeclaredField) {
 }
 
 TEST(Driver, ABadOptionIsOneLineAndExitCodeTwo) {
-  for (const char* option : {"--host moon", "--screen 1080", "--window 0x0", "--seed x", "--set nothing=1",
-                             "--set openAd=maybe", "--config /no/file", "--fast"}) {
+  for (const char* option :
+       {"--host moon", "--screen 1080", "--window 0x0", "--seed x", "--set nothing=1", "--set openAd=maybe",
+        "--set loadAssestMode=999", "--set loadAssestMode=-1", "--set jieYaPaiMing=0", "--config /no/file", "--fast"}) {
     const Outcome outcome = runProgram("", format("calmbox-drive {} 2>&1 </dev/null", option));
     EXPECT_EQ(outcome.exitCode, 2) << option;
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;

@@ -1,7 +1,12 @@
+#include <chrono>
+#include <thread>
+
 #include "driver/Command.h"
 #include "engine/io/Http.h"
 #include "engine/io/Store.h"
 #include "platform/native/NativeLibrary.h"
+#include "shell/AssestBundleManager.h"
+#include "shell/ProjectStart.h"
 
 // The commands that reach what lies outside the game: the save, the network and the native library.
 namespace calm {
@@ -26,7 +31,16 @@ const Command videoCommand("video CODE MSG", [](Driver&, const Words& words, Jso
 }  // namespace
 
 void Driver::net() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(kLongestNetSeconds);
   Http::waitUntilIdle(kLongestNetSeconds);
+  // A package is unpacked on a thread of its own, and its task sees the end of it in a frame.
+  const auto unpacking = [] {
+    return ProjectStart::Instance && ProjectStart::Instance->assestBundleManager->isUnpacking();
+  };
+  while (unpacking() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    frames();
+  }
   frames();
 }
 

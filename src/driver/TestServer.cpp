@@ -20,6 +20,7 @@ namespace calm {
 namespace {
 
 constexpr int kPollMilliseconds = 10;
+constexpr auto kTrickleGap = std::chrono::milliseconds(500);
 
 class Socket {
  public:
@@ -105,6 +106,9 @@ struct TestServer::State {
   struct Connection {
     Socket socket;
     std::string received;
+    /// What a trickling reply has still to send, and when its next byte goes.
+    std::string trickled;
+    std::chrono::steady_clock::time_point nextByte;
   };
 
   void serve(std::stop_token stop) {
@@ -120,6 +124,7 @@ struct TestServer::State {
 
   /// False when the connection is over.
   bool attend(Connection& connection) {
+    if (!connection.trickled.empty()) return trickle(connection);
     char bytes[65536];
     const ssize_t count = recv(connection.socket, bytes, sizeof bytes, MSG_DONTWAIT);
     if (count <= 0) return count < 0 && errno == EAGAIN;
@@ -127,8 +132,24 @@ struct TestServer::State {
     if (!request) return true;
     const Reply reply = replyTo(*request);
     if (reply.fault == Fault::Stall) return true;
-    sendAll(connection.socket, bytesOf(reply));
-    return false;
+    std::string answer = bytesOf(reply);
+    if (reply.fault == Fault::Trickle) {
+      connection.trickled = answer.substr(answer.size() - reply.body.size());
+      answer.resize(answer.size() - reply.body.size());
+      connection.nextByte = std::chrono::steady_clock::now();
+    }
+    sendAll(connection.socket, answer);
+    return !connection.trickled.empty();
+  }
+
+  bool trickle(Connection& connection) {
+    char probe;
+    if (recv(connection.socket, &probe, 1, MSG_DONTWAIT | MSG_PEEK) == 0) return false;  // the client has gone
+    if (std::chrono::steady_clock::now() < connection.nextByte) return true;
+    sendAll(connection.socket, connection.trickled.substr(0, 1));
+    connection.trickled.erase(0, 1);
+    connection.nextByte += kTrickleGap;
+    return !connection.trickled.empty();
   }
 
   Reply replyTo(const Request& request) {

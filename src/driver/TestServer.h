@@ -25,6 +25,7 @@ class TestServer {
     Stall,       // keeps the connection open and says nothing
     CloseEarly,  // hangs up half-way through the body
     Garbage,     // answers with something that is not HTTP
+    Trickle,     // sends the head at once, then the body a byte every half second
   };
 
   struct Reply {

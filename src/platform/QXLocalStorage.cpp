@@ -17,6 +17,10 @@ void setFloatItem(const std::string& key, float value) {
   if (!PlatUtils::isOppoKyx()) Store::setFloat(key, value);
 }
 
+void setIntItems(const std::map<std::string, int>& values) {
+  if (!PlatUtils::isOppoKyx()) Store::setTogether({values.begin(), values.end()});
+}
+
 int getIntItem(const std::string& key, int default_value) { return Store::getInt(key, default_value); }
 
 std::string getStringItem(const std::string& key, const std::string& default_value) {

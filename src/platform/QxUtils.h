@@ -74,6 +74,8 @@ class QxUtils : public Component {
   static void showLog(const std::string& message, QxLogType type = QxLogType::Info);
   /// A toast across the middle of the screen.
   static void showMsg(const std::string& msg);
+  /// The same toast, for as long as asked, and also while the master switch is off: for what the player must know.
+  static void showToast(const std::string& msg, float seconds);
   /// Does not test the player's vibration setting.
   static void Vibrate(std::int64_t milliseconds);
   static void PreserveAndroidPhoneVibrationPermission();

@@ -96,15 +96,21 @@ bool privacyAgreed(const char* asker) {
 }  // namespace
 
 void QxUtils::showMsg(const std::string& msg) {
-  if (!openAd) return;
+  if (openAd) showToast(msg, kToastSeconds);
+}
+
+void QxUtils::showToast(const std::string& msg, float seconds) {
   const Asset<Template> stored = Resources::load<Template>("platform/toast");
   if (!stored) return;
   const Ref<Object> bar = instantiate(stored, {canvas()});
-  bar->setSize({Screen::size().x * (isLandscape(Screen::size()) ? kLandscapeShare : 1), bar->size().y});
   const Ref<Text> text = bar->getBelow<Text>(true);
-  text->object()->setSize({Screen::size().x, text->object()->size().y});
+  // One line unless the message breaks its lines itself.
+  const float lineHeight = text->object()->size().y, extraLines = float(std::ranges::count(msg, '\n'));
+  bar->setSize({Screen::size().x * (isLandscape(Screen::size()) ? kLandscapeShare : 1),
+                bar->size().y + extraLines * lineHeight});
+  text->object()->setSize({Screen::size().x, lineHeight * (1 + extraLines)});
   text->text = msg;
-  QxTimer::SetTimeout(kToastSeconds, [bar] { destroyIfAny(bar); });
+  QxTimer::SetTimeout(seconds, [bar] { destroyIfAny(bar); });
 }
 
 void QxUtils::showPrivacyPanel(bool isPrivacyWidgetClick) {

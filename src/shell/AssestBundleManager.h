@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Package.h"
+#include "engine/io/Http.h"
 #include "engine/scene/Component.h"
 
 namespace calm {
@@ -21,6 +22,12 @@ class AssestBundleManager : public Component {
   void loadSmallGameBundle(const std::string& name, PackageCallback done);
   /// Null until it has been downloaded.
   std::shared_ptr<Package> held(const std::string& name) const;
+  /// Lets go of a package that has turned out useless: its memory is freed, and the next request downloads it again.
+  void release(const std::string& name);
+  /// The share of the package under way that has arrived; nothing while none is, or while its length is unknown.
+  std::optional<float> downloadShare() const;
+  /// A package or a manifest is being read on a thread of its own.
+  bool isUnpacking() const { return unpacking_ > 0; }
 
   template <class T>
   Asset<T> LoadSquicAbRes(std::string_view asset) const {
@@ -56,6 +63,8 @@ class AssestBundleManager : public Component {
   Task download(std::string name, PackageCallback arrived);
 
   std::map<std::string, std::shared_ptr<Package>> packages_;
+  std::optional<HttpRequest> downloading_;
+  int unpacking_ = 0;
 };
 
 }  // namespace calm

@@ -7,6 +7,7 @@
 #include "platform/QXLocalStorage.h"
 #include "platform/QxUtils.h"
 #include "shell/MyAudios.h"
+#include "shell/Notices.h"
 #include "shell/ProjectStart.h"
 #include "shell/RankUI.h"
 #include "shell/StagedGame.h"
@@ -28,9 +29,21 @@ const Setting kSwitches[] = {
               isHideNewUI_Logo, curLogoName, debugTestRunPlatform, isRemovePaoPaoLong, isRemove_quanJiBiSai,
               isRemove_jingXiDan, isRemove_boYinJi, isRemoveEyuYaYi, isRemove_chuiPaoPao, isRemve_game_duMuQiao,
               isOpenFpsUI, openKeyBoardPauseGame, OpenQuickClearance, isTest_DirectEnterSmallGame, testDirEnterGameName,
-              isTestCharacetrMode, youYuGame_hardLevel, jieYaZhi, jieYaPaiMing, maxPuppetLevel, setCurrPuppetLevel,
-              muOuRenDefaultLevel, isOpen_MuOuRen_Select_Level_mainUI_ui, language)};
+              isTestCharacetrMode, isOpen_MuOuRen_Select_Level_mainUI_ui, language)};
 #undef SWITCH
+
+constexpr int kUnforced = -1;
+constexpr int kPuppetLevels = int(MyGameManager::muOuRenNums.size());
+
+// A number outside its range is refused at start-up, where it would otherwise leave a screen that never ends.
+const Setting kNumberedSwitches[] = {
+    {"youYuGame_hardLevel", MyGameManager::youYuGame_hardLevel, 0, StagedGameInfo::kStages - 1, kUnforced},
+    {"jieYaZhi", MyGameManager::jieYaZhi, 0, RankUI::kHighestScore, kUnforced},
+    {"jieYaPaiMing", MyGameManager::jieYaPaiMing, 1, RankUI::kLastPlace, kUnforced},
+    {"maxPuppetLevel", MyGameManager::maxPuppetLevel, 1, kPuppetLevels},
+    {"setCurrPuppetLevel", MyGameManager::setCurrPuppetLevel, 1, kPuppetLevels, kUnforced},
+    {"muOuRenDefaultLevel", MyGameManager::muOuRenDefaultLevel, 1, kPuppetLevels},
+};
 
 constexpr const char* kSoundKey = "IsOpenSound";
 constexpr const char* kVibrationKey = "IsOpenVibration";
@@ -149,6 +162,7 @@ void MyGameManager::onWake() {
     Log::info("清除游戏存档成功！");
   }
   paoPaoLongObj->setActive(!isRemovePaoPaoLong);
+  Store::whenUnsaved([](const std::string&) { Notices::progressCannotBeSaved(); });
   InitGameData([this] { StartGame(); });
 }
 

@@ -33,6 +33,8 @@ enum class TestGame {
   惊喜蛋,
   拳击比赛
 };
+CALM_ENUM(TestGame, 正常模式, 扔球, 木头人, 画饼, 玻璃桥, 酷跑, 拔河, 木偶人, 独木桥, 牙医, 吹泡泡, 播音机, 惊喜蛋,
+          拳击比赛);
 /// The product edition whose logo and texts are shown.
 enum class LogoName { dorvaPilenStrucka, mibruKasteloFi, lumaTarenVeshko, grisolTamberNu, zentaPorvikEbo };
 CALM_ENUM(LogoName, dorvaPilenStrucka, mibruKasteloFi, lumaTarenVeshko, grisolTamberNu, zentaPorvikEbo);

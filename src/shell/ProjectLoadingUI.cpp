@@ -2,8 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "platform/PlatUtils.h"
+#include "shell/AssestBundleManager.h"
 #include "shell/MyGameManager.h"
 #include "shell/MyTool.h"
+#include "shell/ProjectStart.h"
 
 namespace calm {
 
@@ -48,6 +50,14 @@ void ProjectLoadingUI::hide() {
   loadSpeed = originLoadSpeed;
 }
 
+void ProjectLoadingUI::stopLoading() {
+  nextDot_.kill();
+  progress->object()->parent()->setActive(false);
+  for (const auto* dots : {&dians_cn, &dians_en}) {
+    if (!dots->empty()) dots->front()->parent()->setActive(false);
+  }
+}
+
 void ProjectLoadingUI::onEnable() {
   Log::info("打开加载界面");
   progress->fillAmount = curProgress = 0;
@@ -64,7 +74,14 @@ void ProjectLoadingUI::onStart() {
 }
 
 void ProjectLoadingUI::onPhysicsStep() {
-  if (progress->fillAmount < kFullestFill) progress->fillAmount = curProgress += loadSpeed;
+  const Ref<AssestBundleManager> packages =
+      ProjectStart::Instance ? ProjectStart::Instance->assestBundleManager : nullptr;
+  if (const std::optional<float> share = packages ? packages->downloadShare() : std::nullopt) {
+    // A slow server must not look nearly done.
+    progress->fillAmount = curProgress = *share;
+  } else if (progress->fillAmount < kFullestFill) {
+    progress->fillAmount = curProgress += loadSpeed;
+  }
 }
 
 void ProjectLoadingUI::onDisable() { allTweens.killAll(); }

@@ -4,7 +4,8 @@
 
 namespace calm {
 
-/// Covers start-up and every entry into a game. Its bar fills at a steady rate and shows no real progress.
+/// Covers start-up and every entry into a game. Its bar fills at a steady rate, except while a package downloads,
+/// when it shows the share that has arrived.
 class ProjectLoadingUI : public Component {
  public:
   /// Fill per physics step.
@@ -13,6 +14,8 @@ class ProjectLoadingUI : public Component {
   /// Shows the screen at the pace of a game's entry, with the game's icon where there is one.
   void showForGame(Ref<Image> icon);
   void hide();
+  /// Takes the bar and the loading text away, for a start-up that cannot go on.
+  void stopLoading();
 
  protected:
   void onEnable() override;

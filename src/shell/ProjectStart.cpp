@@ -8,6 +8,8 @@
 #include "platform/QxUtils.h"
 #include "shell/AssestBundleManager.h"
 #include "shell/MyGameManager.h"
+#include "shell/Notices.h"
+#include "shell/ProjectLoadingUI.h"
 #include "shell/newUI_gameUI.h"
 #include "shell/newUI_mainUI.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kHandMadeLevels = 42, kLevelsBeforeARepeat = 20;
 constexpr const char* kRootName = "game_scene_root";
+/// How long a start-up that cannot go on says why before the game ends.
+constexpr float kLastWordSeconds = 6;
 
 Ref<Object> rootParent() { return Scene::find("/game_scene_root_par"); }
 
@@ -74,7 +78,9 @@ void ProjectStart::buildRootFromPackage() {
   const Asset<Template> stored = package ? package->load<Template>(kRootName) : nullptr;
   if (!stored) {
     Log::error("The start-up package did not arrive, so the game cannot start. Check the setting contentUrl.");
-    Engine::quit(1);
+    projectLoadingUI->get<ProjectLoadingUI>()->stopLoading();
+    Notices::contentDidNotArrive(kLastWordSeconds);
+    tweens.after(this, kLastWordSeconds, [] { Engine::quit(1); }).unscaled();
     return;
   }
   const Ref<Object> root = instantiate(stored, {.parent = rootParent()});

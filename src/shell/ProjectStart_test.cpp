@@ -1,6 +1,9 @@
 #include <set>
+#include <thread>
 
 #include "driver/TestServer.h"
+#include "engine/io/Http.h"
+#include "shell/AssestBundleManager.h"
 #include "shell/ShellTesting.h"
 #include "shell/Singleton.h"
 
@@ -71,6 +74,17 @@ TEST_F(Saves, ScorePlaceAndSettingsOutlastTheRun) {
   EXPECT_THAT(Audio::playing(), Contains("shell/music"));
 }
 
+TEST(Saving, ThatCannotBeDoneIsSaidOnceOnScreen) {
+  TemporaryFolder folder;
+  writeFile(folder.path + "/a file", "");
+  Play game({.dataFolder = folder.path + "/a file/data"});
+  game.keys();
+  game.launch("enterGame_jingZi");
+  EXPECT_EQ(game.findAll("/Canvas/toast(Clone)").size(), 1u);
+  EXPECT_EQ(game.field("/Canvas/toast*/Text", "Text", "text").asText(),
+            "Progress cannot be saved:\nit will be lost when the game closes.");
+}
+
 TEST_F(Saves, ABuildSwitchClearsThem) {
   options.settings = {{"isClearGameData", "true"}};
   Play game(options);
@@ -78,6 +92,8 @@ TEST_F(Saves, ABuildSwitchClearsThem) {
   EXPECT_EQ(RankUI::Instance()->jieYaZhi, 0);
   EXPECT_TRUE(MyGameManager::IsOpenSound());
 }
+
+std::string toastText(Driver& game) { return game.field("/Canvas/toast*/Text", "Text", "text").asText(); }
 
 struct PackageMode : testing::Test {
   /// The built-in resources, less the games' templates and bubble wrap's pictures and sounds.
@@ -113,12 +129,102 @@ TEST_F(PackageMode, PlaysBubbleWrapFromTheServer) {
   EXPECT_THAT(Log::take(), Contains("ab: games_bundle_2 == null"));
   EXPECT_TRUE(game.state()["menu"].asBool());
   EXPECT_FALSE(game.state()["loading"].asBool());
+  EXPECT_EQ(toastText(game), "This game could not be loaded.\nPlease try again later.");
 }
+
+/// Taps the game's icon and waits, in real time too, until it runs or the menu is back.
+void tapAndWait(Play& game, const std::string& key, float realSeconds) {
+  game.tap("*/" + key);
+  const auto start = std::chrono::steady_clock::now();
+  while (game.state()["loading"].asBool() &&
+         std::chrono::steady_clock::now() - start < std::chrono::duration<float>(realSeconds)) {
+    Http::waitUntilIdle(0.05f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    game.frames();
+  }
+}
+
+TEST_F(PackageMode, UnpacksOffTheFrameAndLetsGoOfAUselessPackage) {
+  const std::string zeros(200 << 20, '\0');
+  server.on(base + "games_bundle_1", {Package::pack({{"games_bundle_1/zeros.txt", zeros}})});
+  Play game(options(server.url()));
+  game.keys();
+  game.tap("*/enterGame_paoMo");
+  game.wait(2.1f);
+  ASSERT_TRUE(Http::waitUntilIdle(60));
+  game.frames();
+  EXPECT_TRUE(game.state()["loading"].asBool()) << "still unpacking";
+
+  tapAndWait(game, "enterGame_paoMo", 60);
+  EXPECT_TRUE(game.state()["menu"].asBool());
+  EXPECT_EQ(toastText(game), "This game could not be loaded.\nPlease try again later.");
+  EXPECT_FALSE(ProjectStart::Instance->assestBundleManager->held("games_bundle_1"));
+  EXPECT_FALSE(Resources::hasFile("games_bundle_1/zeros.txt"));
+
+  server.on(base + "games_bundle_1", {readFile(executableFolder() + "/packages" + base + "games_bundle_1").value()});
+  game.launch("enterGame_paoMo");
+}
+
+TEST_F(PackageMode, ShowsTheRealProgressAndGivesUpOnAServerThatTrickles) {
+  server.on(base + "games_bundle_1", {.body = std::string(1 << 20, 'x'), .fault = TestServer::Fault::Trickle});
+  Play game(options(server.url()));
+  game.keys();
+  game.tap("*/enterGame_paoMo");
+  game.wait(3);
+  for (int second = 0; second < 3; ++second) {
+    Http::waitUntilIdle(1);
+    game.wait(1);
+  }
+  EXPECT_TRUE(game.state()["loading"].asBool());
+  EXPECT_LT(game.field("/Canvas/ProjectLoadingUI", "ProjectLoadingUI", "curProgress").asFloat(), 0.01f);
+
+  tapAndWait(game, "enterGame_paoMo", 90);
+  EXPECT_TRUE(game.state()["menu"].asBool());
+  EXPECT_EQ(toastText(game), "This game could not be loaded.\nPlease try again later.");
+}
+
+struct StartUp : testing::TestWithParam<std::string> {};
+
+TEST_P(StartUp, ThatCannotGoOnSaysWhyAndEnds) {
+  TestServer server;
+  const std::string manifest = "/test/win64/lumaTarenVeshko/v109/win64.lumaTarenVeshko.v109.res/packages/win64";
+  server.on(manifest, {.body = GetParam()});
+  Play game({.language = "zh", .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
+  for (int frame = 0; frame < 600 && !game.find("/Canvas/toast*"); ++frame) {
+    Http::waitUntilIdle(0.1f);
+    game.frames();
+  }
+  EXPECT_EQ(toastText(game), "游戏内容没能下载，无法启动。\n请检查网络后再试。");
+  EXPECT_FALSE(Engine::exitCode()) << "not before the player has read it";
+  EXPECT_ANY_THROW(game.keys());
+  EXPECT_EQ(Engine::exitCode(), 1);
+}
+// A manifest that is not a package, and one that lists no start-up package.
+INSTANTIATE_TEST_SUITE_P(, StartUp, testing::Values("not a package", Package::pack({{Package::kManifestFile, "[]"}})));
 
 TEST_F(PackageMode, ExitsWithAnErrorWhenTheServerIsAway) {
   Play game(options(TestServer::refusingUrl()));
   EXPECT_ANY_THROW(game.keys());
   EXPECT_EQ(Engine::exitCode(), 1);
+}
+
+TEST(Switches, EveryNumberedOneRefusesANumberOutsideItsRange) {
+  int numbered = 0;
+  for (const std::string& name : Setting::names()) {
+    try {
+      Setting::apply(name, "words");
+      continue;  // a text
+    } catch (const DataError&) {
+    }
+    for (const char* number : {"2147483647", "-2147483648"}) {
+      EXPECT_THROW(Setting::apply(name, number), DataError) << name << "=" << number;
+    }
+    ++numbered;
+  }
+  EXPECT_GT(numbered, 30);
+  for (const char* allowed : {"1", "0", "-1"}) EXPECT_NO_THROW(Setting::apply("youYuGame_hardLevel", allowed));
+  EXPECT_NO_THROW(Setting::apply("testDirEnterGameName", "13"));
+  EXPECT_THROW(Setting::apply("youYuGame_hardLevel", "6"), DataError);
 }
 
 TEST(Privacy, OppoAsksShowsTheTextAndTakesAnAnswer) {

@@ -13,6 +13,8 @@ class RankUI : public Component {
  public:
   static constexpr float kFull = 100;
   static constexpr int kLastPlace = 5007;
+  /// Leaves room in an int for the rivals above the player and for further credits.
+  static constexpr int kHighestScore = 1'000'000'000;
 
   /// Short for `ProjectStart::Instance->myGameManager->rankUI`.
   static Ref<RankUI> Instance();

@@ -14,8 +14,6 @@ constexpr const char* kScoreKey = "jieYaZhi";
 constexpr const char* kPlaceKey = "jieYaPaiMing";
 constexpr const char* kPlayerName = "Quinn";
 constexpr int kCredit = 100, kMostPlacesPassed = 21, kRivalNames = 50;
-/// Leaves room in an int for the rivals above the player and for further credits.
-constexpr int kHighestScore = 1'000'000'000;
 constexpr int kRows = 15, kEllipsisRow = 4, kRowsInView = 7, kMedals = 3;
 constexpr float kRowHeight = 135, kClimbSeconds = 2.5f;
 
@@ -141,8 +139,8 @@ void RankUI::AddJieYaZhi() {
   jieYaZhi += kCredit;
   const int oldPlace = jieYaPaiMing;
   jieYaPaiMing -= placesPassed(jieYaZhi);
-  QXLocalStorage::setIntItem(kScoreKey, jieYaZhi);
-  QXLocalStorage::setIntItem(kPlaceKey, jieYaPaiMing);
+  // A score without its place would put the player among the wrong rivals at the next start.
+  QXLocalStorage::setIntItems({{kScoreKey, jieYaZhi}, {kPlaceKey, jieYaPaiMing}});
   moveUp<std::string>(names, oldPlace, jieYaPaiMing, kPlayerName);
   moveUp(scores, oldPlace, jieYaPaiMing, jieYaZhi);
 }

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "shell/MyAudios.h"
 #include "shell/ShellTesting.h"
 
@@ -165,6 +167,27 @@ TEST_P(Leaderboard, ShowsThePlayerWhereTheCreditPutsThem) {
 INSTANTIATE_TEST_SUITE_P(, Leaderboard,
                          testing::Values(Climb{16, 13, 12}, Climb{10, 7, 7}, Climb{2, 1, 1}, Climb{1, 1, 1},
                                          Climb{-4, 1, 1}, Climb{99999, 5004, 12}));
+
+TEST(Credit, KeepsScoreAndPlaceTogetherWhenOneCannotBeSaved) {
+  TemporaryFolder folder;
+  const auto onSave = [file = folder.path + "/save.sqlite"](const char* sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database) | sqlite3_exec(database, sql, nullptr, nullptr, nullptr), 0);
+    sqlite3_close(database);
+  };
+  inEarlierRun({.dataFolder = folder.path}, [&](Play& game) {
+    game.keys();
+    // As a kill between the two writes would.
+    onSave(
+        "CREATE TRIGGER no BEFORE INSERT ON saved WHEN NEW.key = 'jieYaPaiMing' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    RankUI::Instance()->AddJieYaZhi();
+    onSave("DROP TRIGGER no");
+  });
+  Play game({.dataFolder = folder.path});
+  game.keys();
+  EXPECT_EQ(RankUI::Instance()->jieYaZhi, 0);
+  EXPECT_EQ(RankUI::Instance()->jieYaPaiMing, 5007);
+}
 
 }  // namespace
 }  // namespace calm

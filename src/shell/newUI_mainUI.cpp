@@ -86,6 +86,7 @@ void newUI_mainUI::onStart() {
   const auto layOut = [this] {
     SetSmallGameIconPosAndLock();
     SetOther();
+    hasLaidOutIcons_ = true;
     ProjectStart::Instance->projectLoadingUI->setActive(false);
   };
   tweens.after(this, 0.01f, layOut).in(allTweens);

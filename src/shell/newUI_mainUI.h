@@ -46,6 +46,8 @@ class newUI_mainUI : public Component {
   std::vector<Ref<Object>> alllSmallGameIcons;
   /// The icons in the grid, in their order.
   const std::vector<Ref<Object>>& shownIcons() const { return shownIcons_; }
+  /// The grid has been laid out, though the server's table may have left it empty.
+  bool hasLaidOutIcons() const { return hasLaidOutIcons_; }
 
   void SetSmallGameIconPosAndLock();
   void SetSmallGameLockState();
@@ -117,6 +119,7 @@ class newUI_mainUI : public Component {
   Ref<Object> scriewContent, screViewContent, scrollViewContentMaxYObj, jingQingQiDai;
   Ref<ScrollView> scrollView;
   std::vector<Ref<Object>> alllSmallGameIconHands, alllSmallGameIconPoints, shownIcons_;
+  bool hasLaidOutIcons_ = false;
   /// By Chinese name: the place in the table in force, and whether it locks the game.
   std::map<std::string, int> smallGameIndexDict;
   std::map<std::string, bool> smallGameLockDict;

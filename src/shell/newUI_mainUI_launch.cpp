@@ -5,6 +5,7 @@
 #include "shell/MenuParts.h"
 #include "shell/MyAudios.h"
 #include "shell/MyGameManager.h"
+#include "shell/Notices.h"
 #include "shell/ProjectLoadingUI.h"
 #include "shell/ProjectStart.h"
 #include "shell/StagedGame.h"
@@ -139,7 +140,11 @@ void newUI_mainUI::loadFromPackage(const std::string& templateName) {
   const auto enter = [this, name, templateName](std::shared_ptr<Package> package) {
     if (!package) return abandonLaunch("ab: " + name + " == null");
     const Asset<Template> stored = package->load<Template>(templateName);
-    if (!stored) return abandonLaunch("There is no " + templateName + " in " + name);
+    if (!stored) {
+      // Nothing else can use it, and a later launch may find a mended one.
+      ProjectStart::Instance->assestBundleManager->release(name);
+      return abandonLaunch("There is no " + templateName + " in " + name);
+    }
     enterGame(templateName, instantiate(stored, kAtOrigin));
   };
   const Ref<AssestBundleManager> packages = ProjectStart::Instance->assestBundleManager;
@@ -149,6 +154,7 @@ void newUI_mainUI::loadFromPackage(const std::string& templateName) {
 
 void newUI_mainUI::abandonLaunch(const std::string& why) {
   Log::error("{}", why);
+  Notices::gameDidNotLoad();
   loadingScreen()->hide();
   // A game that asked for its next template has left the overlay up.
   gameUIObj->setActive(false);

@@ -211,6 +211,13 @@ TEST(ServerTable, ReordersHidesAndLocksButAddsNothing) {
   EXPECT_FALSE(game.find("*/enterGame_taoYi"));
 }
 
+TEST(ServerTable, ThatIsEmptyLeavesAnEmptyMenu) {
+  Unconfigured game;
+  game.configure(R"("models": [])");
+  EXPECT_THAT(game.keys(), testing::IsEmpty());
+  EXPECT_TRUE(game.state()["menu"].asBool());
+}
+
 TEST(ServerTable, ThatComesAfterScrollingLeavesTheTopInReach) {
   Unconfigured game(ShellPlay::manyGames(20));
   game.drag({300, 500}, {300, 1400}, 0.5f);

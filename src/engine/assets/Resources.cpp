@@ -28,6 +28,7 @@ std::string inTree(const std::string& file) { return options().resourceFolder + 
 }  // namespace
 
 void mount(std::shared_ptr<const FileSource> source) { sources.push_back(std::move(source)); }
+void unmount(const std::shared_ptr<const FileSource>& source) { std::erase(sources, source); }
 
 void watchFiles(std::function<void(const std::string&)> watcher) { fileWatcher = std::move(watcher); }
 

@@ -58,6 +58,8 @@ namespace Resources {
 
 /// Its files take precedence over the tree's and over earlier sources'.
 void mount(std::shared_ptr<const FileSource> source);
+/// Takes a mounted source back, so that its files are freed once nothing else holds them.
+void unmount(const std::shared_ptr<const FileSource>& source);
 bool hasFile(const std::string& file);
 /// Throws DataError when the file is missing or lies outside the tree.
 std::string readFile(const std::string& file);

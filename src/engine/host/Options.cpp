@@ -78,6 +78,23 @@ Options Options::fromCommandLine(int argc, char** argv, const std::string& descr
   return options;
 }
 
+Setting::Setting(const char* name, int& variable, int least, int most, std::optional<int> unset) {
+  add(name, [&variable, least, most, unset](const std::string& text) {
+    const int value = decode<int>(Json::tryParse(text).value_or(Json(text)));
+    if (value != unset && (value < least || value > most)) {
+      throw DataError(unset ? format("{} is neither {} nor from {} to {}", value, *unset, least, most)
+                            : format("{} is not from {} to {}", value, least, most));
+    }
+    variable = value;
+  });
+}
+
+std::vector<std::string> Setting::names() {
+  std::vector<std::string> all;
+  for (const auto& setting : assigners()) all.push_back(setting.first);
+  return all;
+}
+
 void Setting::add(const char* name, std::function<void(const std::string&)> assign) {
   assigners()[name] = std::move(assign);
 }

@@ -54,8 +54,13 @@ class Setting {
     });
   }
 
+  /// A whole number from `least` to `most`, or `unset` where one is given (a value that forces nothing, such as -1).
+  Setting(const char* name, int& variable, int least, int most, std::optional<int> unset = std::nullopt);
+
   /// Throws DataError for an unknown name or a value that does not fit.
   static void apply(const std::string& name, const std::string& value);
+  /// Every name that `apply` takes.
+  static std::vector<std::string> names();
 
  private:
   static void add(const char* name, std::function<void(const std::string&)> assign);

@@ -74,7 +74,7 @@ void configure(CURL* easy, Transfer& transfer) {
   // Giving up on a request must not wait for its name look-up.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(transfer.limits.silenceSeconds));
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, long(transfer.limits.slowestBytesPerSecond));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(transfer.limits.silenceSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(transfer.limits.totalSeconds));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.curlError);

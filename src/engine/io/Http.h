@@ -35,8 +35,9 @@ namespace Http {
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 struct Limits {
-  /// Real seconds for which the server may stay silent.
+  /// Real seconds for which the server may stay silent, or send less than `slowestBytesPerSecond`.
   int silenceSeconds = 10;
+  std::size_t slowestBytesPerSecond = 1;
   /// Real seconds for the whole exchange.
   int totalSeconds = 300;
   std::size_t replyBytes = 128 << 20;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -17,8 +18,12 @@ namespace fs = std::filesystem;
 using Values = std::map<std::string, Json>;
 
 constexpr const char* kFileName = "save.sqlite";
+/// The one table, as the database keeps its definition.
+constexpr const char* kTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 /// How long a write waits for a second copy of the game to finish its own.
 constexpr int kBusyMilliseconds = 250;
+/// Links followed before a chain of them counts as leading nowhere.
+constexpr int kMostLinks = 40;
 
 struct DatabaseError : std::runtime_error {
   DatabaseError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
@@ -43,10 +48,11 @@ class Database {
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     if (access == Access::ReadOnly) return;
     // With a write-ahead log, a durable write costs one flush in place of three.
-    check(sqlite3_exec(opened,
-                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                       "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
-                       nullptr, nullptr, nullptr));
+    std::string setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;" + std::string(kTable);
+    setUp.insert(setUp.find("TABLE ") + std::strlen("TABLE "), "IF NOT EXISTS ");
+    check(sqlite3_exec(opened, setUp.c_str(), nullptr, nullptr, nullptr));
+    // Another table of that name, a view, a trigger or a constraint would turn writes down, or drop them silently.
+    if (!hasOwnShape()) throw DatabaseError(SQLITE_CORRUPT, "its table is not the game's");
   }
 
   Values readAll() {
@@ -59,16 +65,17 @@ class Database {
     return values;
   }
 
-  void write(const std::string& key, const Json& value) {
-    const Statement insert = prepare("REPLACE INTO saved VALUES (?, ?)");
-    bindText(insert, 1, key);
-    if (value.isText()) {
-      bindText(insert, 2, value.asText());
-    } else {
-      check(value.isInteger() ? sqlite3_bind_int(insert.get(), 2, value.asInt())
-                              : sqlite3_bind_double(insert.get(), 2, value.asDouble()));
+  /// All of them or, after a failure or a kill, none.
+  void write(const Values& values) {
+    if (values.size() == 1) return write(values.begin()->first, values.begin()->second);
+    execute("BEGIN IMMEDIATE");
+    try {
+      for (const auto& [key, value] : values) write(key, value);
+      execute("COMMIT");
+    } catch (const DatabaseError&) {
+      sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
     }
-    step(insert);
   }
 
   void eraseAll() { step(prepare("DELETE FROM saved")); }
@@ -83,6 +90,29 @@ class Database {
     return uri + "?immutable=1";
   }
 
+  void write(const std::string& key, const Json& value) {
+    const Statement insert = prepare("REPLACE INTO saved VALUES (?, ?)");
+    bindText(insert, 1, key);
+    if (value.isText()) {
+      bindText(insert, 2, value.asText());
+    } else {
+      check(value.isInteger() ? sqlite3_bind_int(insert.get(), 2, value.asInt())
+                              : sqlite3_bind_double(insert.get(), 2, value.asDouble()));
+    }
+    step(insert);
+  }
+
+  void execute(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+  bool hasOwnShape() {
+    int objects = 0;
+    for (const Statement rows = prepare("SELECT type, sql FROM sqlite_schema WHERE 'saved' IN (name, tbl_name)");
+         step(rows); ++objects) {
+      if (text(rows, 0) != "table" || text(rows, 1) != kTable) return false;
+    }
+    return objects == 1;
+  }
+
   static std::string text(const Statement& row, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : "";
@@ -91,7 +121,7 @@ class Database {
   static Json value(const Statement& row, int column) {
     switch (sqlite3_column_type(row.get(), column)) {
       case SQLITE_INTEGER:
-        return sqlite3_column_int(row.get(), column);
+        return std::int64_t(sqlite3_column_int64(row.get(), column));
       case SQLITE_FLOAT:
         return float(sqlite3_column_double(row.get(), column));
       case SQLITE_TEXT:
@@ -134,15 +164,40 @@ fs::path moveAside(const fs::path& file) {
   return aside;
 }
 
+/// A save file, or one of its side files, that is a link to a place outside the folder: the game would write there.
+std::optional<fs::path> linkOutOf(const fs::path& folder, const fs::path& file) {
+  const fs::path inside = fs::weakly_canonical(folder);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path link = file.string() + suffix;
+    fs::path target = link;
+    for (int hops = 0; fs::is_symlink(target) && hops < kMostLinks; ++hops) {
+      const fs::path next = fs::read_symlink(target);
+      target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    if (target == link) continue;
+    target = fs::weakly_canonical(target);
+    const bool within = std::mismatch(inside.begin(), inside.end(), target.begin(), target.end()).first == inside.end();
+    if (!within || fs::is_symlink(target)) return link;
+  }
+  return std::nullopt;
+}
+
+std::function<void(const std::string& why)> unsavedListener;
+
 /// Every value is held in memory, and written through to the database when there is one.
 class SavedValues {
  public:
   explicit SavedValues(const fs::path& folder) : file_(folder / kFileName) {
     try {
       fs::create_directories(folder);
+      if (const auto link = linkOutOf(folder, file_)) {
+        // Not even read: what lies there is not the game's.
+        cannotSave(format("{} is a link to a place outside the folder", link->filename().string()));
+        return;
+      }
       openOrStartFresh();
     } catch (const std::runtime_error& error) {
-      Log::error("Cannot save in {}: {}. Progress will last for this run only.", folder.string(), error.what());
+      cannotSave(error.what());
       readWithoutWriting();
     }
   }
@@ -153,12 +208,13 @@ class SavedValues {
     return found == values_.end() ? nothing : found->second;
   }
 
-  void set(const std::string& key, const Json& value) {
-    values_[key] = value;
+  void set(const Values& values) {
+    for (const auto& [key, value] : values) values_[key] = value;
     try {
-      if (database_) database_->write(key, value);
+      if (database_) database_->write(values);
     } catch (const DatabaseError& error) {
-      Log::error("Cannot save \"{}\" in {}: {}", key, file_.string(), error.what());
+      Log::error("Cannot save \"{}\" in {}: {}", values.begin()->first, file_.string(), error.what());
+      notSaved(error.what());
     }
   }
 
@@ -168,8 +224,12 @@ class SavedValues {
       if (database_) database_->eraseAll();
     } catch (const DatabaseError& error) {
       Log::error("Cannot clear {}: {}", file_.string(), error.what());
+      notSaved(error.what());
     }
   }
+
+  /// Set once a value could not be put on disk.
+  const std::optional<std::string>& unsaved() const { return unsaved_; }
 
  private:
   void open() {
@@ -197,13 +257,28 @@ class SavedValues {
     }
   }
 
+  void cannotSave(const std::string& why) {
+    Log::error("Cannot save in {}: {}. Progress will last for this run only.", file_.parent_path().string(), why);
+    notSaved(why);
+  }
+
+  void notSaved(const std::string& why) {
+    if (unsaved_) return;
+    unsaved_ = why;
+    if (unsavedListener) unsavedListener(why);
+  }
+
   fs::path file_;
   Values values_;
   std::optional<Database> database_;
+  std::optional<std::string> unsaved_;
 };
 
 std::optional<SavedValues> opened;
-const FrameHook closeHook(Phase::Shutdown, [] { opened.reset(); });
+const FrameHook closeHook(Phase::Shutdown, [] {
+  opened.reset();
+  unsavedListener = {};
+});
 
 SavedValues& saved() { return opened ? *opened : opened.emplace(options().dataFolder); }
 
@@ -217,6 +292,17 @@ const Json& read(const std::string& key) {
 bool isFloat(const Json& value) { return value.isNumber() && !value.isInteger(); }
 
 /// The value, or the fallback with a word in the log, once a key, when the value is of another type.
+bool isSmallInteger(const Json& value) { return value.isInteger() && std::in_range<int>(value.asInteger()); }
+
+/// Throws DataError for anything that a getter would not give back.
+void requireSavable(const Json& value) {
+  const bool fits = value.isText() || (isFloat(value) && std::isfinite(value.asFloat())) || isSmallInteger(value);
+  if (!fits) throw DataError("only a 32-bit integer, a float or a text can be saved");
+}
+
+/// Floats are kept as floats, so that they read back as they were set.
+Json asSaved(const Json& value) { return isFloat(value) ? Json(value.asFloat()) : value; }
+
 template <class T>
 T typed(const std::string& key, bool (*fits)(const Json&), T (*convert)(const Json&), const char* kind, T fallback) {
   static std::set<std::string> warned;
@@ -231,8 +317,7 @@ T typed(const std::string& key, bool (*fits)(const Json&), T (*convert)(const Js
 
 int Store::getInt(const std::string& key, int fallback) {
   return typed<int>(
-      key, [](const Json& value) { return value.isInteger(); }, [](const Json& value) { return value.asInt(); },
-      "an integer", fallback);
+      key, isSmallInteger, [](const Json& value) { return value.asInt(); }, "a 32-bit integer", fallback);
 }
 
 float Store::getFloat(const std::string& key, float fallback) {
@@ -246,9 +331,24 @@ std::string Store::getText(const std::string& key, const std::string& fallback) 
       fallback);
 }
 
-void Store::setInt(const std::string& key, int value) { saved().set(key, value); }
-void Store::setFloat(const std::string& key, float value) { saved().set(key, value); }
-void Store::setText(const std::string& key, const std::string& value) { saved().set(key, value); }
+void Store::setInt(const std::string& key, int value) { saved().set({{key, value}}); }
+void Store::setFloat(const std::string& key, float value) { saved().set({{key, value}}); }
+void Store::setText(const std::string& key, const std::string& value) { saved().set({{key, value}}); }
+
+void Store::setTogether(const std::map<std::string, Json>& values) {
+  if (values.empty()) return;
+  Values checked;
+  for (const auto& [key, value] : values) {
+    requireSavable(value);
+    checked[key] = asSaved(value);
+  }
+  saved().set(checked);
+}
+
+void Store::whenUnsaved(std::function<void(const std::string& why)> listener) {
+  unsavedListener = std::move(listener);
+  if (const auto& why = saved().unsaved(); why && unsavedListener) unsavedListener(*why);
+}
 
 void Store::watchReads(std::function<void(const std::string&)> watcher) { readWatcher = std::move(watcher); }
 
@@ -257,15 +357,8 @@ void Store::clear() { saved().clear(); }
 Json Store::get(const std::string& key) { return read(key); }
 
 void Store::set(const std::string& key, const Json& value) {
-  if (value.isText()) {
-    setText(key, value.asText());
-  } else if (isFloat(value) && std::isfinite(value.asFloat())) {
-    setFloat(key, value.asFloat());
-  } else if (value.isInteger() && std::in_range<int>(value.asInteger())) {
-    setInt(key, value.asInt());
-  } else {
-    throw DataError("only a 32-bit integer, a float or a text can be saved");
-  }
+  requireSavable(value);
+  saved().set({{key, asSaved(value)}});
 }
 
 }  // namespace calm

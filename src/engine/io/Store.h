@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "engine/io/Json.h"
 
@@ -16,6 +17,9 @@ std::string getText(const std::string& key, const std::string& fallback = "");
 void setInt(const std::string& key, int value);
 void setFloat(const std::string& key, float value);
 void setText(const std::string& key, const std::string& value);
+/// Saves the values in one go: after a failure or a kill, either all of them are on disk or none is. Throws DataError
+/// as `set` does, before it saves any.
+void setTogether(const std::map<std::string, Json>& values);
 /// Forgets every value.
 void clear();
 
@@ -23,6 +27,8 @@ void clear();
 Json get(const std::string& key);
 /// Throws DataError for anything but a 32-bit integer, a float or a text.
 void set(const std::string& key, const Json& value);
+/// Is told, once a run, the first time that values cannot be put on disk; at once when that is known already.
+void whenUnsaved(std::function<void(const std::string& why)> listener);
 /// For tests: is told each key just before it is read.
 void watchReads(std::function<void(const std::string& key)> watcher);
 

@@ -92,7 +92,8 @@ CALM_PLAIN_CODEC(LayerMask);
 /// The position of `name` in `names` ("a, b, c"); throws DataError when it is not there.
 int indexOfName(std::string_view names, std::string_view name);
 
-/// An enumeration is written as its number or, after CALM_ENUM, as its name.
+/// An enumeration is written as its number or, after CALM_ENUM, as its name. After CALM_ENUM a number must be that
+/// of a member.
 template <class T>
 requires std::is_enum_v<T>
 struct Codec<T> {
@@ -101,6 +102,10 @@ struct Codec<T> {
       if (json.isText()) {
         value = T(indexOfName(enumNames(value), json.asText()));
         return;
+      }
+      const std::string_view names = enumNames(value);
+      if (json.asInt() < 0 || json.asInt() > std::ranges::count(names, ',')) {
+        throw DataError(json.dump() + " is none of " + std::string(names));
       }
     }
     value = T(json.asInt());

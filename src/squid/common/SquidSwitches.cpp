@@ -6,9 +6,12 @@ namespace calm {
 namespace {
 
 #define SWITCH(name) Setting(#name, SquidSwitches::name),
-const Setting kSwitches[] = {
-    CALM_EACH(SWITCH, isYouYuGameLongTime, isSetYouYuGameTime, isWuDi, isHideKuPaoMap, kuPaoCurMap)};
+const Setting kSwitches[] = {CALM_EACH(SWITCH, isYouYuGameLongTime, isSetYouYuGameTime, isWuDi, isHideKuPaoMap)};
 #undef SWITCH
+
+constexpr int kKuPaoMaps = 3;
+/// Outside its range a number is refused at start-up.
+const Setting kMapSwitch("kuPaoCurMap", SquidSwitches::kuPaoCurMap, 1, kKuPaoMaps, -1);
 
 }  // namespace
 }  // namespace calm

@@ -1,0 +1,13 @@
+#pragma once
+
+// What the player is told, in their language, when content or saving fails. The log has the details.
+namespace calm::Notices {
+
+/// A game could not be loaded, and the menu is back.
+void gameDidNotLoad();
+/// The start-up content did not arrive; the game ends after `seconds`, the time the notice is up.
+void contentDidNotArrive(float seconds);
+/// Progress cannot be put on disk: said once a run.
+void progressCannotBeSaved();
+
+}  // namespace calm::Notices
