@@ -286,14 +286,14 @@ local clear = roundButton('coral',
                           '<path d="M-30-30L30 30M30-30L-30 30" stroke="#fffaf0" stroke-width="16" stroke-linecap="round"/>');
 
 // A friendly hand that points with its first finger, whose tip is the picture's pivot.
-local hand = svg.picture(120, 150, [
+local hand = svg.picture(150, 150, [
   gradient('skin', [[0, '#ffe4d2'], [1, '#f6bfa0']]),
   '<g transform="translate(2 6) rotate(-18 40 20)" stroke="#d98f72" stroke-width="4" stroke-linejoin="round">',
   '<path d="M40 118C22 112 14 96 14 80V66C14 58 26 56 28 64V20C28 8 48 8 48 20V60C48 52 66 52 66 62C66 54 84 54 84 64C84 58 100 58 100 70V92C100 116 80 130 58 126Z" fill="url(#skin)"/>',
   '<path d="M48 62V74M66 64V76M84 66V78" fill="none" stroke-linecap="round"/>',
   '<path d="M33 22V48" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".7"/>',
   '</g>',
-], 'data-pivot="0.25 0.97"');
+], 'data-pivot="0.2 0.97"');
 
 // A ribbon for the title.
 local ribbon = svg.centred(760, 180, [
@@ -334,12 +334,12 @@ foods {
   local place(picture, x, y, width, height) =
     std.strReplace(picture, '<svg ', '<svg x="%s" y="%s" width="%s" height="%s" ' % [x - width / 2, y - height / 2, width, height]),
   '/icons/moKuai': svg.picture(400, 320, [
-    place(stand, 200, 270, 340, 138),
-    place(rainbowCake, 200, 200, 280, 240),
-    place(strawberryCream, 200, 146, 280, 150),
-    place(chocolateHeart, 250, 84, 56, 104),
-    place(strawberry, 150, 128, 64, 70),
-    place(cherry, 214, 140, 56, 76),
-    place(blueberries, 272, 140, 54, 50),
+    place(stand, 200, 251, 251, 102),
+    place(rainbowCake, 200, 170, 220, 188),
+    place(strawberryCream, 200, 122, 220, 118),
+    place(chocolateHeart, 255, 84, 44, 82),
+    place(strawberry, 161, 115, 50, 55),
+    place(cherry, 208, 121, 44, 60),
+    place(blueberries, 247, 120, 42, 39),
   ]),
 }

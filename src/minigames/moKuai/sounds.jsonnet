@@ -49,5 +49,5 @@ v.variants('bread', 3, bread)
       E6 G6 C7 G6 A6 F6 G6:2 E6 F6 D6 E6 C6 D6 C6:4
     |||, 'musicBox', 0.26, 72),
     v.melody('C4:8 A3:8 F3:8 G3:8 C4:8 A3:8 F3:8 G3:8 C4:8', 'harp', 0.2, 52),
-  ]) { room: 0.3, level: -12 },
+  ]) { room: 0.3, length: 15, envelope: [[0, 1], [0.9, 1], [1, 0]], level: -12 },
 }

@@ -4,7 +4,7 @@ local kit = import 'kit.libsonnet';
 
 // Pixels from the screen's middle. The plates stand on the shelf at the top, the cake is built on the stand in the
 // middle, and the tray of twelve foods fills the counter below it.
-local platesY = 540, plateXs = [-340, 0, 340];
+local platesY = 540, plateXs = [-355, 0, 355], plateScale = 1.15;
 local work = [0, 60];
 local workScale = 2;
 local buttonsY = 120, buttonsX = 430;
@@ -60,7 +60,7 @@ local foodButton(index) =
   };
 
 // The cake's slots, in the work area's own pixels.
-local creamAt = [0, 61], chocolateAt = [[-70, 110], [70, 110]];
+local creamAt = [0, 61], chocolateAt = [[-70, 100], [70, 100]];
 local slot(name, position, sprite) = kit.image(name, sprite, position) { active: false };
 
 local trigger(name, position, size) = { name: name, position: position, BoxCollider2D: { size: size, isTrigger: true } };
@@ -87,9 +87,9 @@ local onScreen(id) = local index = [i for i in std.range(0, 11) if foods[i][0] =
 local fromCake(place, point) = [(point[0] - work[0]) / workScale - place[0], (point[1] - work[1]) / workScale - place[1]];
 local minus(a, b) = [a[0] - b[0], a[1] - b[1]];
 
-local berry1 = [-62, 66], berry2 = [54, 74], stickAt = [70, 110];
+local berry1 = [-62, 66], berry2 = [54, 74], stickAt = chocolateAt[1];
 local toServe = [buttonsX, buttonsY];
-local firstPlate = [plateXs[0], platesY + 60];
+local firstPlate = [plateXs[0], platesY + 60 * plateScale];
 
 // What the hand carries: food, its place on the cake, when it is taken and when it lands, and its scale in the hand
 // as a share of its scale on the cake.
@@ -158,7 +158,8 @@ local introParts = [
       local to = minus(firstPlate, work),
       active: [[0, true], [14.9, false, 'Step']],
       position: [[12.3, [0, 0]], [12.65, [to[0] / 2, to[1] + 160], 'OutQuad'], [13.0, to, 'InQuad']],
-      scale: [[12.3, 1], [12.9, 0.35, 'InOutQuad'], [13.05, [0.42, 0.28]], [13.3, 0.35, 'OutBack'], [14.5, 0.35], [14.9, 0, 'InBack']],
+      local on = 0.35 * plateScale,
+      scale: [[12.3, 1], [12.9, on, 'InOutQuad'], [13.05, [on * 1.2, on * 0.8]], [13.3, on, 'OutBack'], [14.5, on], [14.9, 0, 'InBack']],
     },
   },
   effects.onCanvas.sparkle('#ffcb52') {
@@ -228,7 +229,7 @@ kit.game('ab3_', 'enterGame_moKuai') {
     kit.canvas('GameCanvas', [
       kit.image('Kitchen', 'moKuai/kitchen', size=[1080, 2400]),
       // The plates hold nothing but a served dessert.
-      [kit.image('panZi_%d' % (i + 1), 'moKuai/plate', [plateXs[i], platesY]) for i in std.range(0, 2)],
+      [kit.image('panZi_%d' % (i + 1), 'moKuai/plate', [plateXs[i], platesY]) { scale: plateScale } for i in std.range(0, 2)],
       kit.image('Stand', 'moKuai/stand', [work[0], work[1] - 206]),
       trigger('curFoodArea_common', [0, 80], [640, 520]),
       trigger('curFoodArea_firuts', [0, 170], [380, 40]),
