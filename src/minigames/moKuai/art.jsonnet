@@ -30,14 +30,14 @@ local cake(grow, sideStops, topStops, crust, extra) = svg.centred(140 * grow, 12
 
 // Little air holes of a baked sponge, scattered over the side.
 local pores(color, seed) = svg.scatter(26, seed, function(pick, i)
-  '<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="%s" opacity=".55"/>'
+  '<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="%s" opacity=".5"/>'
   % [pick(1, 14, 126), pick(2, 52, 96), pick(3, 1.2, 2.6), pick(4, 0.8, 1.6), color]);
 
 local sponge = cake(1,
                     [[0, '#e7b45c'], [0.3, '#f9dc96'], [0.7, '#f4cf7e'], [1, '#d99f48']],
                     [[0, '#fbeec4'], [1, '#f0cf86']],
                     '#d69a4a',
-                    pores('#c98c3c', 1));
+                    pores('#dca555', 1));
 local chocolateCake = cake(1.37,
                            [[0, '#5e3320'], [0.3, '#8f5838'], [0.7, '#7c4a2e'], [1, '#55301e']],
                            [[0, '#a8704b'], [1, '#6e4028']],

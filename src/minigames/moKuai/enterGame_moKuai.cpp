@@ -78,6 +78,11 @@ void enterGame_tianPinDanGao::SelectFood(int foodId) {
   MyAudios::Instance()->PlayGameBtnCommonSound_1();
   handFoodImg->sprite = foodImgs.at(std::size_t(foodId));
   handFoodImg->setNaturalSize();
+  if (heldShadow) {
+    const Vec2 size = handFoodImg->naturalSize();
+    heldShadow->setSize({size.x * 0.9f, size.x * 0.25f});
+    heldShadow->setLocalPosition({size.x * 0.08f, -size.y * 0.5f - 6, 0});
+  }
   const HeldFood held = heldFoodOf(foodId);
   mousePoint->setLocalScale(held.scale);
   if (Ref<BoxCollider2D> box = mousePoint->get<BoxCollider2D>()) {
@@ -182,7 +187,7 @@ CALM_COMPONENT(enterGame_tianPinDanGao) {
   FIELDS(foodImgs, handFoodImg, mousePoint, curQiaoKeLi_1, curQiaoKeLi_2, curMianBaoImg, curNaiPaoImg, curShuiGuoImg_1,
          curShuiGuoImg_2, curShuiGuoImg_3, aniObj, canControl, btn_canel, btn_next, curFoodPar, panZi_1, panZi_2,
          panZi_3, lastPanZiIndex, breadClips, creamClips, fruitClips, chocolateClips, serveClip, clearClip, dropPuff,
-         serveSparkle);
+         serveSparkle, heldShadow);
   HANDLERS(ClearFood, NextFood);
 }
 

@@ -44,6 +44,8 @@ class enterGame_tianPinDanGao : public MiniGame {
   Asset<Clip> serveClip, clearClip;
   /// Crumbs where a food lands; sparkles where a dessert is served.
   Ref<Particles> dropPuff, serveSparkle;
+  /// The soft shadow under a held food, which shows it lifted off the counter.
+  Ref<Object> heldShadow;
 
   static constexpr float kIntroDelaySeconds = 1, kIntroSeconds = 15;
 

@@ -81,7 +81,16 @@ TEST_P(DessertCakeLooks, DessertsAreBuiltLayerByLayerAndServedOntoThePlates) {
   EXPECT_EQ(onCake("curNaiPaoImg"), "1_奶油_草莓");
   EXPECT_TRUE(shows("btn_next"));
   drop(kStrawberry, cakeTop(-90));
-  drop(kCherry, cakeTop(90));
+  // A cherry held over the cake, then let go there.
+  game.down(0, game.pointOf("*/5_btn"));
+  game.frames(3);
+  game.move(0, cakeTop(40) + Vec2(0, 60));
+  game.frames(3);
+  game.move(0, cakeTop(90));
+  game.frames(4);
+  gallery("moKuai-held");
+  game.up(0);
+  game.frames(3);
   EXPECT_EQ(onCake("curShuiGuoImg_1"), "3_水果_草莓");
   EXPECT_EQ(onCake("curShuiGuoImg_2"), "5_水果_樱桃");
   EXPECT_NEAR(game.pointOf("*/curShuiGuoImg_2").x, cakeTop(90).x, 2) << "fruit stays where it was let go";

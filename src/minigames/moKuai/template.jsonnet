@@ -224,6 +224,7 @@ kit.game('ab3_', 'enterGame_moKuai') {
     clearClip: 'moKuai/clear',
     dropPuff: '#Puff',
     serveSparkle: '#Sparkle',
+    heldShadow: '#Lifted',
   },
   children: [
     kit.canvas('GameCanvas', [
@@ -257,7 +258,7 @@ kit.game('ab3_', 'enterGame_moKuai') {
           canvasRectTransform: '/GameCanvas',
           curFoodPar: '#curFoodPar',
         },
-        children: [kit.image('Held', sprite(9))],
+        children: [kit.shadow([0, -60], [120, 34]) { name: 'Lifted' }, kit.image('Held', sprite(9))],
       },
     ]),
   ],
