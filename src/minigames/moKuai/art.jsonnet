@@ -173,11 +173,13 @@ local chocolateHeart = svg.centred(56, 104, [
   radial('heart', [[0, '#b07450'], [0.5, '#7a4429'], [1, '#4a2818']]),
   near,
   '<ellipse cy="46" rx="12" ry="4" fill="#3d3a50" opacity=".35" filter="url(#near)"/>',
-  svg.rect(-3, -12, 6, 58, 3, 'fill="#f3e6cf" stroke="#d8c3a0" stroke-width="1"'),
+  svg.rect(-3, 4, 6, 42, 3, 'fill="#f3e6cf" stroke="#d8c3a0" stroke-width="1"'),
+  '<g transform="translate(0 16)">',
   '<path d="M0 -2C-10 -10 -24 -18 -24 -32C-24 -42 -16 -48 -9 -48C-4 -48 -1 -45 0 -41C1 -45 4 -48 9 -48C16 -48 24 -42 24 -32C24 -18 10 -10 0 -2Z" fill="#4a2818" transform="translate(0 2)"/>',
   '<path d="M0 -2C-10 -10 -24 -18 -24 -32C-24 -42 -16 -48 -9 -48C-4 -48 -1 -45 0 -41C1 -45 4 -48 9 -48C16 -48 24 -42 24 -32C24 -18 10 -10 0 -2Z" fill="url(#heart)"/>',
   '<path d="M-18 -36Q-10 -28 -4 -38T8 -34T18 -30" stroke="#fffaf0" stroke-width="2.6" fill="none" stroke-linecap="round"/>',
   '<path d="M-17 -40C-16 -44 -12 -46 -9 -45" stroke="#fff" stroke-width="3" fill="none" stroke-linecap="round" opacity=".6"/>',
+  '</g>',
 ], 'data-scale="2.5"');
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -156,7 +156,7 @@ void enterGame_tianPinDanGao::carryToPlate(Ref<Object> dessert, Vec3 from, Vec3 
   });
 }
 
-void enterGame_tianPinDanGao::landed(Ref<Image> image, FoodKind kind) {
+void enterGame_tianPinDanGao::playLanding(FoodKind kind) {
   switch (kind) {
     case FoodKind::bread:
       MyAudios::Instance()->PlaySound(breadTakes_.next(breadClips));
@@ -171,8 +171,21 @@ void enterGame_tianPinDanGao::landed(Ref<Image> image, FoodKind kind) {
       MyAudios::Instance()->PlaySound(chocolateTakes_.next(chocolateClips));
       break;
     case FoodKind::none:
-      return;
+      break;
   }
+}
+
+void enterGame_tianPinDanGao::bounce(Ref<Object> target, Vec3 rest, float squash) {
+  if (!target) return;
+  tweens.cancel(target);
+  target->setLocalScale(rest);
+  tweens.scale(target, Axis::Y, rest.y * (1 - squash), 0.07f).loops(2, Loop::Yoyo).in(allTweens);
+}
+
+void enterGame_tianPinDanGao::landed(Ref<Image> image, FoodKind kind) {
+  if (kind == FoodKind::none) return;
+  playLanding(kind);
+  if (kind == FoodKind::bread) bounce(stand, Vec3(1), 0.05f);
   // It settles: a squash that springs back to the scale it was given.
   const Ref<Object> food = image->object();
   tweens.cancel(food);
@@ -187,8 +200,8 @@ CALM_COMPONENT(enterGame_tianPinDanGao) {
   FIELDS(foodImgs, handFoodImg, mousePoint, curQiaoKeLi_1, curQiaoKeLi_2, curMianBaoImg, curNaiPaoImg, curShuiGuoImg_1,
          curShuiGuoImg_2, curShuiGuoImg_3, aniObj, canControl, btn_canel, btn_next, curFoodPar, panZi_1, panZi_2,
          panZi_3, lastPanZiIndex, breadClips, creamClips, fruitClips, chocolateClips, serveClip, clearClip, dropPuff,
-         serveSparkle, heldShadow);
-  HANDLERS(ClearFood, NextFood);
+         serveSparkle, heldShadow, stand);
+  HANDLERS(ClearFood, NextFood, DemoPressed, DemoLanded, DemoServed);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@ namespace calm {
 
 /// What a food is, by its id.
 enum class FoodKind { cream, fruit, chocolate, bread, none };
+CALM_ENUM(FoodKind, cream, fruit, chocolate, bread, none);
 
 /// How a food is held under the finger: the scale of what carries it and the box that meets the drop areas.
 struct HeldFood {
@@ -46,6 +47,8 @@ class enterGame_tianPinDanGao : public MiniGame {
   Ref<Particles> dropPuff, serveSparkle;
   /// The soft shadow under a held food, which shows it lifted off the counter.
   Ref<Object> heldShadow;
+  /// The cake stand, which gives a little under a base.
+  Ref<Object> stand;
 
   static constexpr float kIntroDelaySeconds = 1, kIntroSeconds = 15;
 
@@ -58,10 +61,18 @@ class enterGame_tianPinDanGao : public MiniGame {
   /// Called by the drop for what it has placed: its voice and a little landing.
   void landed(Ref<Image> image, FoodKind kind);
 
+  // The introduction's cues: the hand presses a button, a food lands on the demo cake, the demo cake is served.
+  void DemoPressed() { MyAudios::Instance()->PlayGameBtnCommonSound_1(); }
+  void DemoLanded(FoodKind kind) { playLanding(kind); }
+  void DemoServed() { MyAudios::Instance()->PlaySound(serveClip); }
+
  private:
   void onStart() override;
 
   void hideWork();
+  void playLanding(FoodKind kind);
+  /// A quick squash of something that has been landed on, which springs back to its rest.
+  void bounce(Ref<Object> object, Vec3 rest, float squash);
   Ref<Object> plateForNextDessert();
   void carryToPlate(Ref<Object> dessert, Vec3 from, Vec3 fromScale);
 

@@ -193,7 +193,13 @@ local keysOf(parts, prefix) = std.foldl(function(all, part)
                                         {});
 local intro = kit.group('Intro', introParts) {
   active: false,
-  Animator: { startState: 'show', clips: { show: { length: kIntroSeconds, objects: keysOf(introParts, '') } } },
+  Animator: { startState: 'show', clips: { show: {
+    length: kIntroSeconds,
+    objects: keysOf(introParts, ''),
+    events: std.sort([[t, 'DemoPressed'] for t in presses]
+                     + [[item[4], 'DemoLanded', { Base: 'bread', Cream: 'cream', Berry1: 'fruit', Berry2: 'fruit', Stick: 'chocolate' }[item[0]]] for item in demoItems]
+                     + [[13.0, 'DemoServed']], function(event) event[0]),
+  } } },
 };
 
 kit.game('ab3_', 'enterGame_moKuai') {
@@ -225,6 +231,7 @@ kit.game('ab3_', 'enterGame_moKuai') {
     dropPuff: '#Puff',
     serveSparkle: '#Sparkle',
     heldShadow: '#Lifted',
+    stand: '#Stand',
   },
   children: [
     kit.canvas('GameCanvas', [
