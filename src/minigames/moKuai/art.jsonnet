@@ -183,6 +183,37 @@ local chocolateHeart = svg.centred(56, 104, [
 ], 'data-scale="2.5"');
 
 // ---------------------------------------------------------------------------------------------------------------
+// Baking tools that hang from two short rails on the splashback: a whisk and a piping bag, a spatula and a spoon.
+local hook(x) = '<path d="M%s 816v10a9 9 0 1 1 -9 9" stroke="#9aa4b0" stroke-width="4" fill="none" stroke-linecap="round"/>' % x;
+local whisk(x) =
+  '<g transform="translate(%s 842)">' % x
+  + svg.rect(-8, 0, 16, 56, 8, 'fill="#dfab6b" stroke="#b07a45" stroke-width="3"')
+  + std.join('', ['<path d="M-4 54C%s 80 %s 118 0 126C%s 118 %s 80 4 54" fill="none" stroke="#b8c2cc" stroke-width="3.5"/>' % [-4 - w, -w, w, 4 + w] for w in [6, 16, 26]])
+  + '<ellipse cy="56" rx="9" ry="4" fill="#9aa4b0"/></g>';
+local pipingBag(x) =
+  '<g transform="translate(%s 842)">' % x
+  + '<path d="M-30 6Q0 -4 30 6L6 104H-6Z" fill="#fffaf0" stroke="#e3d5c6" stroke-width="3" stroke-linejoin="round"/>'
+  + '<path d="M-20 22L-4 96" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".9"/>'
+  + '<path d="M-30 6Q0 -4 30 6L26 22Q0 14 -26 22Z" fill="%s"/>' % palette.coral.mid
+  + '<path d="M-7 102H7L4 120H-4Z" fill="#b8c2cc"/>'
+  + '<circle cy="126" r="6" fill="#ffc1cf"/></g>';
+local spatula(x) =
+  '<g transform="translate(%s 842)">' % x
+  + svg.rect(-7, 0, 14, 62, 7, 'fill="%s" stroke="%s" stroke-width="3"' % [palette.mint.mid, palette.mint.dark])
+  + svg.rect(-18, 60, 36, 66, 14, 'fill="#eef2f6" stroke="#b8c2cc" stroke-width="3"')
+  + '<path d="M-9 70V116" stroke="#fff" stroke-width="4" stroke-linecap="round"/></g>';
+local spoon(x) =
+  '<g transform="translate(%s 842)">' % x
+  + svg.rect(-6, 0, 12, 84, 6, 'fill="#dfab6b" stroke="#b07a45" stroke-width="3"')
+  + '<ellipse cy="108" rx="18" ry="26" fill="#e9bd86" stroke="#b07a45" stroke-width="3"/>'
+  + '<ellipse cx="-5" cy="100" rx="5" ry="10" fill="#fff" opacity=".45"/></g>';
+local utensils =
+  '<g filter="url(#tools)" opacity=".3" transform="translate(6 8)">'
+  + whisk(90) + pipingBag(190) + spatula(890) + spoon(990) + '</g>'
+  + svg.rect(50, 806, 190, 12, 6, 'fill="#b8c2cc"') + svg.rect(840, 806, 190, 12, 6, 'fill="#b8c2cc"')
+  + hook(90) + hook(190) + hook(890) + hook(990)
+  + whisk(90) + pipingBag(190) + spatula(890) + spoon(990);
+
 // The kitchen. The plates' shelf runs along 700 from the top, the counter that the stand is on from 1300 to 1560, and
 // the tray of foods below it.
 local kitchen = svg.picture(1080, 2400, [
@@ -194,6 +225,7 @@ local kitchen = svg.picture(1080, 2400, [
   gradient('tray', [[0, '#f0c888'], [1, '#d9a15e']]),
   gradient('sky', [[0, '#bfe3fb'], [1, '#fdf1dc']]),
   svg.blur('blur', 8),
+  '<filter id="tools"><feColorMatrix values="0 0 0 0 .24  0 0 0 0 .23  0 0 0 0 .31  0 0 0 1 0"/><feGaussianBlur stdDeviation="5"/></filter>',
   '<rect width="1080" height="2400" fill="url(#wall)"/>',
   // Wallpaper stripes and a scalloped awning along the top.
   svg.times(14, function(i) '<rect x="%s" y="0" width="40" height="1300" fill="#fff" opacity=".35"/>' % (i * 80 + 20)),
@@ -219,6 +251,8 @@ local kitchen = svg.picture(1080, 2400, [
   '<rect y="800" width="1080" height="500" fill="url(#splash)"/>',
   svg.times(11, function(c) svg.times(5, function(r)
     svg.rect(c * 100 - 10 + (r % 2) * 50, 806 + r * 100, 92, 92, 14, 'fill="%s" opacity=".55"' % (if (c + r) % 3 == 0 then palette.mint.light else '#fffaf0')))),
+  // A rail of baking tools on either side.
+  utensils,
   // The counter top and its front edge.
   '<rect y="1290" width="1080" height="280" fill="url(#counter)"/>',
   '<rect y="1290" width="1080" height="10" fill="#fff"/>',

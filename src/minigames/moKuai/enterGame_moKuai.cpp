@@ -182,6 +182,13 @@ void enterGame_tianPinDanGao::bounce(Ref<Object> target, Vec3 rest, float squash
   tweens.scale(target, Axis::Y, rest.y * (1 - squash), 0.07f).loops(2, Loop::Yoyo).in(allTweens);
 }
 
+void enterGame_tianPinDanGao::popIn(Ref<Object> button) {
+  if (button->activeSelf()) return;
+  button->setActive(true);
+  button->setLocalScale(0.4f);
+  tweens.scale(button, 1, 0.3f).ease(Ease::OutBack).in(allTweens);
+}
+
 void enterGame_tianPinDanGao::landed(Ref<Image> image, FoodKind kind) {
   if (kind == FoodKind::none) return;
   playLanding(kind);
@@ -273,12 +280,12 @@ void tianPinDanGao_UiFromMouse::HandMouseUp() {
       case FoodKind::none:
         break;
     }
-    game.btn_canel->setActive(true);
+    game.popIn(game.btn_canel);
     if (!game.btn_next->activeSelf()) {
       const bool topped = std::ranges::any_of(curFoodPar->children(), [](const Ref<Object>& child) {
         return child->name != kBreadName && child->activeSelf();
       });
-      if (topped) game.btn_next->setActive(true);
+      if (topped) game.popIn(game.btn_next);
     } else if (contains(name, kBreadWord)) {
       game.NextFood();
     }

@@ -58,6 +58,8 @@ class enterGame_tianPinDanGao : public MiniGame {
 
   /// The seven images of the work area, in the order they are drawn.
   std::vector<Ref<Image>> workImages() const;
+  /// Shows a button that was hidden, springing up.
+  void popIn(Ref<Object> button);
   /// Called by the drop for what it has placed: its voice and a little landing.
   void landed(Ref<Image> image, FoodKind kind);
 
