@@ -91,6 +91,11 @@ void enterGame_tianPinDanGao::SelectFood(int foodId) {
   }
   mousePoint->get<tianPinDanGao_UiFromMouse>()->FollowMouseMove();
   mousePoint->setActive(true);
+  // It comes up into the hand with a little spring.
+  const Ref<Object> picture = handFoodImg->object();
+  tweens.cancel(picture);
+  picture->setLocalScale(0.7f);
+  tweens.scale(picture, 1, 0.25f).ease(Ease::OutBack).in(allTweens);
 }
 
 void enterGame_tianPinDanGao::hideWork() {
@@ -130,7 +135,10 @@ void enterGame_tianPinDanGao::NextFood() {
   landings_.clear();
   const Ref<Object> dessert = instantiate(curFoodPar, {.parent = curFoodPar->parent()});
   const Ref<Object> plate = plateForNextDessert();
-  if (plate->childCount() == 1) plate->child(0)->destroy();
+  if (plate->childCount() == 1) {
+    dropPuff->emitAt(plate->child(0)->position(), 12);
+    plate->child(0)->destroy();
+  }
   const Vec3 from = dessert->position(), fromScale = dessert->worldScale();
   dessert->setParent(plate, true);
   dessert->setLocalPosition(kOnPlate);
@@ -228,8 +236,18 @@ void tianPinDanGao_UiFromMouse::FollowMouseMove() {
 
 void tianPinDanGao_UiFromMouse::onUpdate() {
   if (!enterGame_TianPinDanGao_1->canControl) return;
+  const Vec2 before = pos;
   if (Input::held() && !MyTool::isTouchTargetUI(Input::pointer(), kCancelName)) FollowMouseMove();
+  lean(pos - before);
   if (Input::released()) HandMouseUp();
+}
+
+// The food leans against the way it is carried, and rights itself when the finger rests.
+void tianPinDanGao_UiFromMouse::lean(Vec2 moved) {
+  constexpr float kDegreesPerPixel = 0.6f, kMostDegrees = 14, kFollowPerSecond = 12;
+  const float wanted = std::clamp(-moved.x * kDegreesPerPixel, -kMostDegrees, kMostDegrees);
+  leaning_ += (wanted - leaning_) * std::min(1.f, kFollowPerSecond * Time::delta());
+  enterGame_TianPinDanGao_1->handFoodImg->object()->setLocalEuler({0, 0, leaning_});
 }
 
 void tianPinDanGao_UiFromMouse::onTriggerEnter(Ref<Collider2D> other) {
@@ -292,6 +310,7 @@ void tianPinDanGao_UiFromMouse::HandMouseUp() {
     Progress::report(kFoodProgress);
   }
   isInFoodAera = false;
+  leaning_ = 0;
   object()->setActive(false);
 }
 

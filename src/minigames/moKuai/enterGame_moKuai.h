@@ -102,6 +102,9 @@ class tianPinDanGao_UiFromMouse : public Component, public TriggerHandler2D {
   void onTriggerExit(Ref<Collider2D> other) override;
 
   std::string heldName() const;
+  void lean(Vec2 moved);
+
+  float leaning_ = 0;
 };
 
 /// A food's button in the tray: pressing it takes that food.
