@@ -33,4 +33,5 @@
   ['wanDou', 'coral'],
   ['muQin', 'honey'],
   ['shengYin', 'mint'],
+  ['moKuai', 'coral'],
 ]
