@@ -19,4 +19,5 @@
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
   ['yaCheng', 'sky'],
+  ['yuGang', 'honey'],
 ]
