@@ -143,6 +143,7 @@ void buYu_IPoint::dropNet(Vec2 screenPoint) {
   wang->object()->setActive(true);
   wang->object()->setLocalScale(Vec3(Vec2(kNetClosed), 1));
   wangPar->setPosition({screenPoint, 0});
+  if (const Ref<Object> stirred = wangPar->find("Puff")) stirred->get<Particles>()->play();
   enterGame_buYu_1->PlaySaWangSound();
   wang->color = Color{};
 }

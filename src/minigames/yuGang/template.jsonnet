@@ -88,6 +88,8 @@ kit.game('ab1_', 'enterGame_yuGang') {
         for k in std.range(1, 5)
       ]) + kit.fill,
       kit.group('WangPar', [
+        // Bubbles stirred up where the net lands, the net, and the glitter as it is lifted away with its fish.
+        effects.onCanvas.puff('#e9f8ff', effects.onDemand { burst: 9, alphaOverLife: [[0, 0.8], [1, 0]] }),
         kit.image('Wang', 'yuGang/net') { active: false },
         effects.onCanvas.sparkle('#fffaf0', effects.onDemand),
       ]),

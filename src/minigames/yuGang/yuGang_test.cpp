@@ -63,6 +63,13 @@ CALM_IN_EVERY_LOOK(FishingLooks);
 TEST_P(FishingLooks, FishAreNettedUntilTheBarIsFull) {
   gallery("yuGang-start");
   EXPECT_EQ(fishInTank(), 5);
+  // Every fish swims with its tail.
+  for (const Ref<buYu_yu>& fish : Scene::findAll<buYu_yu>()) {
+    if (!fish->object()->activeInHierarchy()) continue;
+    const float before = fish->tail->localEuler().z;
+    game.frames(7);
+    EXPECT_GT(std::abs(fish->tail->localEuler().z - before), 1) << fish->object()->path();
+  }
   game.run("sounds");
 
   // A catch: the net drops where the finger is, the fish struggles in it and a new one takes its lane.
