@@ -20,4 +20,5 @@
   ['muTouRen', 'leaf'],
   ['yaCheng', 'sky'],
   ['yuGang', 'honey'],
+  ['yuYanQiu', 'lilac'],
 ]
