@@ -81,7 +81,7 @@ TEST_P(FishingLooks, FishAreNettedUntilTheBarIsFull) {
   EXPECT_EQ(fish->walkSpeed, 0);
   EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("yuGang/net"));
   game.wait(0.2f);
-  gallery("yuGang-catch");
+  gallery("yuGang-play");
   game.wait(0.5f);
   EXPECT_FALSE(game.find("*/WangPar/Wang")) << "the net goes with the fish";
   EXPECT_FLOAT_EQ(bar(), 5);

@@ -78,7 +78,7 @@ TEST_P(MagicPotLooks, StirringTurnsTheLiquidFromColourToColourAndFillsTheBar) {
   EXPECT_LT(pot->curImgColor32.a, 255);
   EXPECT_EQ(pot->curImgColor32.a + pot->nextImgColor32.a, 255);
   EXPECT_FLOAT_EQ(bar(), float((255 - pot->curImgColor32.a) / 3));
-  gallery("yuYanQiu-stirring");
+  gallery("yuYanQiu-play");
 
   // A whole change: the next colour is on top, and the liquid plainly looks another colour.
   stir(8);
