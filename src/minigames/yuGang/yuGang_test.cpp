@@ -1,4 +1,5 @@
 #include "driver/Looks.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "minigames/yuGang/enterGame_buYu.h"
 #include "shell/MyGameManager.h"
@@ -162,6 +163,19 @@ TEST_F(Fishing, BubblesRiseInGroupsEveryThirtySecondsAndLastThirty) {
   game.wait(14);
   EXPECT_LE(bubbles(), 6) << "the first group is gone";
   EXPECT_EQ(fishInTank(), 5) << "fish that leave are replaced";
+}
+
+// The web build cannot silence its listener, so with sound off the tank's water is stopped there.
+class FishingWithSoundOff : public testing::TestWithParam<Host> {};
+INSTANTIATE_TEST_SUITE_P(, FishingWithSoundOff, testing::Values(Host::Desktop, Host::Wechat),
+                         [](const auto& info) { return info.param == Host::Wechat ? "OnTheWeb" : "OnTheDesktop"; });
+
+TEST_P(FishingWithSoundOff, TheWaterIsStoppedOnlyOnTheWeb) {
+  Play game({.host = GetParam()});
+  game.run(R"(store IsOpenSound '"off"')");
+  game.launch("enterGame_yuGang");
+  game.wait(0.5f);
+  EXPECT_EQ(game.find("*/Audio Source")->get<AudioPlayer>()->isPlaying(), GetParam() != Host::Wechat);
 }
 
 }  // namespace
