@@ -14,11 +14,6 @@ local water = svg.picture(1080, 2400, [
   linear('deep', [[0, '#c4eef0'], [0.35, '#8fd3ea'], [0.75, '#5fa9dc'], [1, '#4a8fc9']]),
   '<filter id="haze" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="26"/></filter>',
   '<rect width="1080" height="2400" fill="url(#deep)"/>',
-  // Shafts of daylight from the surface.
-  std.join('', [
-    '<path d="M%s 0L%s 0L%s 2400L%s 2400Z" fill="#fff" opacity="%s" filter="url(#haze)"/>' % [x[0], x[0] + x[1], x[0] + x[1] + 520, x[0] + 420, x[2]]
-    for x in [[-40, 120, 0.22], [230, 60, 0.16], [420, 150, 0.2], [760, 70, 0.13]]
-  ]),
   // The far side of the tank: a row of blue weeds in the haze.
   svg.scatter(14, 3, function(pick, i)
     local x = i * 80 + pick(1, -20, 20), h = pick(2, 260, 640);
@@ -27,6 +22,15 @@ local water = svg.picture(1080, 2400, [
   // Motes drifting in the light.
   svg.scatter(40, 5, function(pick, i)
     '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="#fff" opacity="%.2f"/>' % [pick(1, 0, 1080), pick(2, 300, 2100), pick(3, 2, 6), pick(4, 0.15, 0.45)]),
+], 'data-scale="0.5"');
+
+// Shafts of daylight from the surface, a picture of their own that sways slowly from the top.
+local rays = svg.picture(1600, 2400, [
+  '<filter id="haze2" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="26"/></filter>',
+  std.join('', [
+    '<path d="M%s 0L%s 0L%s 2400L%s 2400Z" fill="#fff" opacity="%s" filter="url(#haze2)"/>' % [x[0] + 260, x[0] + x[1] + 260, x[0] + x[1] + 780, x[0] + 680, x[2]]
+    for x in [[-40, 120, 0.22], [230, 60, 0.16], [420, 150, 0.2], [760, 70, 0.13]]
+  ]),
 ], 'data-scale="0.5"');
 
 // What lies above the water: the room's wall, the tank's mint rim, and the surface seen from below, a bright band
@@ -322,6 +326,7 @@ local plate(id, hue) = svg.picture(640, 150, [
 
 {
   water: water,
+  rays: rays,
   surface: surface,
   seabed: seabed,
   'weed-tall': weed('weedA', 220, 620, palette.leaf.dark, '#b7e07a'),

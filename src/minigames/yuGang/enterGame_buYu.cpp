@@ -35,7 +35,7 @@ CALM_COMPONENT(enterGame_buYu) {
   FIELDS(paoPaoPar, paoPaoTemplate, paoPaoStartPoint, timer, templates, fishs, startPoint_1, startPoint_2, startPoint_3,
          startPoint_4, startPoint_5, buYuClip, canBuYu);
 }
-CALM_COMPONENT(buYu_yu) { FIELDS(isWalkForRight, walkSpeed, road, enterGame_BuYu_1, tail, fin); }
+CALM_COMPONENT(buYu_yu) { FIELDS(isWalkForRight, walkSpeed, road, enterGame_BuYu_1, look, tail, fin); }
 CALM_COMPONENT(buYu_IPoint) { FIELDS(wangPar, wang, title, enterGame_buYu_1); }
 CALM_COMPONENT(buYu_paoPao) { FIELDS(speed, wobble, surface); }
 CALM_COMPONENT(buYu_sway) { FIELDS(degrees, seconds); }
@@ -119,6 +119,8 @@ void buYu_yu::wave() {
   const float reach = struggling_ ? 30 : 14;
   if (tail) tail->setLocalEuler({0, 0, reach * std::sin(beat_)});
   if (fin) fin->setLocalEuler({0, 0, 10 + 12 * std::sin(beat_ * 0.7f + 1)});
+  // It rises and sinks a little, once in several beats.
+  if (look) look->setLocalPosition({0, 5 * std::sin(beat_ * 0.3f), 0});
 }
 
 // ---- The net

@@ -43,8 +43,8 @@ class buYu_yu : public Component {
   float walkSpeed = 1;
   int road = 1;
   Ref<enterGame_buYu> enterGame_BuYu_1;
-  /// The parts that wave as it swims; either may be missing.
-  Ref<Object> tail, fin;
+  /// The parts that wave as it swims, and what holds them, which bobs; any may be missing.
+  Ref<Object> look, tail, fin;
 
   /// A fish in the net thrashes its tail.
   void struggle() { struggling_ = true; }

@@ -24,13 +24,13 @@ local fish(kind, fields={}) =
   local a = kinds[kind].length / 2, h = kinds[kind].half;
   {
     name: 'fish_' + kind,
-    buYu_yu: { enterGame_BuYu_1: '/', tail: 'Tail', fin: 'Fin' } + fields,
+    buYu_yu: { enterGame_BuYu_1: '/', look: 'Look', tail: 'Look/Tail', fin: 'Look/Fin' } + fields,
     buYu_IPoint: tapSpot,
-    children: [
+    children: [kit.group('Look', [
       kit.image('Tail', 'yuGang/tail-' + kind, [-a + 10, 0]) { pivot: [1, 0.5], Image+: { hittable: true, hitAlpha: 0.3 } },
       kit.image('Body', 'yuGang/fish-' + kind) { Image+: { hittable: true, hitAlpha: 0.3 } },
       kit.image('Fin', 'yuGang/fin-' + kind, [0.3 * a, -0.3 * h]) { pivot: [0, 0.5], scale: [-1, 1, 1] },
-    ],
+    ])],
   };
 
 // The fish in the tank when it opens, one on each lane.
@@ -65,6 +65,7 @@ kit.game('ab1_', 'enterGame_yuGang') {
     { name: 'Audio Source', AudioPlayer: { clip: 'yuGang/water', loop: true, playOnEnable: true } },
     kit.canvas('GameCanvas', [
       kit.image('bgClick', 'yuGang/water') + kit.fill { Image+: { hittable: true }, buYu_IPoint: tapSpot },
+      kit.image('Rays', 'yuGang/rays', [0, 0]) + kit.top { pivot: [0.5, 1], buYu_sway: { degrees: 2.5, seconds: 11 } },
       kit.image('Surface', 'yuGang/surface', [0, -240]) + kit.top,
       // The plants at the back, then the sand they stand in.
       kit.group('Back', [

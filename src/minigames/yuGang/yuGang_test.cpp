@@ -24,12 +24,12 @@ class Fishing : public testing::Test {
     float best = 1e9f;
     for (const Ref<buYu_yu>& fish : Scene::findAll<buYu_yu>()) {
       if (!fish->object()->activeInHierarchy() || fish->walkSpeed == 0) continue;
-      const float away = glm::distance(game.pointOf(fish->object()->find("Body")), Screen::size() / 2.f);
+      const float away = glm::distance(game.pointOf(fish->object()->find("Look/Body")), Screen::size() / 2.f);
       if (away < best) best = away, nearest = fish;
     }
     return nearest;
   }
-  Vec2 pointOf(Ref<buYu_yu> fish) { return game.pointOf(fish->object()->find("Body")); }
+  Vec2 pointOf(Ref<buYu_yu> fish) { return game.pointOf(fish->object()->find("Look/Body")); }
   /// The caption that shows, or "".
   std::string caption() {
     for (const Ref<Object>& shown : game.findAll("*/Title/*/*")) {
