@@ -159,8 +159,16 @@ local ripple = svg.centred(220, 80, [
   '<ellipse rx="100" ry="28" fill="none" stroke="#fff" stroke-width="4" opacity=".45"/>',
 ]);
 
+// A bubble that swells on the liquid and bursts.
+local bubble = svg.centred(48, 48, [
+  '<circle r="20" fill="#fff" opacity=".25"/>',
+  '<circle r="20" fill="none" stroke="#fff" stroke-width="3" opacity=".9"/>',
+  '<path d="M-12 -4A12 12 0 0 1 -4 -12" stroke="#fff" stroke-width="4" fill="none" stroke-linecap="round"/>',
+]);
+
 {
   room: room,
+  bubble: bubble,
   glow: glow,
   'pot-back': potBack,
   'pot-front': potFront,

@@ -57,6 +57,24 @@ kit.game('ab2_', 'enterGame_yuYanQiu') {
         // The liquid's trigger, which the stick's meets.
         { name: 'Pool', position: [0, -6], PolygonCollider2D: { points: ellipse(reachX + 10, reachY + 6, 16), isTrigger: true } },
         kit.group('Squash', [kit.image('Swirl', 'yuYanQiu/swirl') { Image+: { color: '#ffffff55' } }], [0, -6]) { scale: [1, 0.29, 1] },
+        // Bubbles that swell on the liquid and burst, as it simmers.
+        {
+          name: 'Simmering',
+          position: [0, -6],
+          UiParticles: {
+            sprite: 'yuYanQiu/bubble',
+            loop: true,
+            rate: 5,
+            box: [440, 70, 0],
+            speed: [4, 16],
+            direction: [0, 1, 0],
+            spread: 30,
+            lifetime: [0.5, 1.1],
+            width: [14, 34],
+            sizeOverLife: [[0, 0.2], [0.8, 1], [1, 1.3]],
+            alphaOverLife: [[0.75, 1], [1, 0]],
+          },
+        },
         effects.onCanvas.sparkle('#fff4c8', effects.onDemand {
           box: [600, 120, 0],
           burst: 0,
