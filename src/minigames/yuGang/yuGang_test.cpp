@@ -120,6 +120,17 @@ TEST_F(Fishing, TheNetTakesNoTapUntilItIsBackAndAMissTakesLonger) {
   EXPECT_EQ(bar(), 0);
 }
 
+TEST_F(Fishing, AfterACatchTheNetIsReadyAgainInSixTenthsOfASecond) {
+  ASSERT_TRUE(tapUntil(false));
+  // The tap's finger came down three frames ago.
+  game.wait(0.6f - 3 * Time::kFrame - 0.05f);
+  EXPECT_FALSE(tank->canBuYu);
+  EXPECT_FLOAT_EQ(bar(), 0);
+  game.wait(0.1f);
+  EXPECT_TRUE(tank->canBuYu);
+  EXPECT_FLOAT_EQ(bar(), 5);
+}
+
 TEST_F(Fishing, AFishThatEscapesSwimsOnFiveTimesFasterAndItsSuccessorAtItsOwnSpeed) {
   const Ref<buYu_yu> escaped = tapUntil(true);
   ASSERT_TRUE(escaped);
