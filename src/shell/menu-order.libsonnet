@@ -34,4 +34,6 @@
   ['muQin', 'honey'],
   ['shengYin', 'mint'],
   ['moKuai', 'coral'],
+  ['yuGang', 'honey'],
+  ['yuYanQiu', 'lilac'],
 ]

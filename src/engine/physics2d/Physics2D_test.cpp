@@ -115,5 +115,32 @@ TEST(Physics2D, QueriesSeeWhatWasMovedInTheSameFrame) {
   EXPECT_EQ(Physics2D::overlapCircle({5, 0}, 3.6f).size(), 2);
 }
 
+// A stick dragged by its position through a pool, both triggers on UI objects and neither with a body, on a canvas
+// over the screen and on one that stands in front of a camera.
+class UiTriggers : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Physics2D, UiTriggers, testing::Values("Overlay", "Camera"),
+                         [](auto info) { return std::string(info.param); });
+
+TEST_P(UiTriggers, MovedByTheirPositionMeetWithoutABody) {
+  Fixture game;
+  game.spawn(format(R"({{"children": [{{"name": "eye", "position": [0, 0, -10], "Camera": {{}}}},
+    {{"Canvas": {{"space": "{}", "camera": "#eye"}}, "PhysicsScale2D": {{}}, "children": [
+      {{"name": "Pool", "size": [400, 200], "BoxCollider2D": {{"isTrigger": true}}}},
+      {{"name": "Stick", "position": [-600, 0], "size": [20, 300], "BoxCollider2D": {{"isTrigger": true}}}}]}}]}})",
+                    GetParam()));
+  Ref<Object> stick = game.find("*/Stick");
+  Ref<Recorder> pool = game.find("*/Pool")->add<Recorder>(), held = stick->add<Recorder>();
+  game.wait(0.2f);
+  EXPECT_TRUE(pool->events.empty());
+  stick->setLocalPosition({-100, 0, 0});
+  game.wait(0.5f);
+  EXPECT_THAT(pool->events, testing::ElementsAre("enter Stick"));
+  EXPECT_THAT(held->events, testing::ElementsAre("enter Pool"));
+  EXPECT_NEAR(pool->stays, 24, 1) << "a stay in every step after the first";
+  for (float x = -100; x < 600; x += 40, game.frames()) stick->setLocalPosition({x, 30, 0});
+  game.wait(0.1f);
+  EXPECT_THAT(pool->events, testing::ElementsAre("enter Stick", "exit Stick"));
+}
+
 }  // namespace
 }  // namespace calm

@@ -112,7 +112,7 @@ TEST_P(SpiritLampLooks, AStruckMatchLightsTheLampAndTheCapPutsItOut) {
   EXPECT_TRUE(shows("Ash1"));
   EXPECT_TRUE(shows("di_Gun")) << "a new match lies on the desk";
   letGo();
-  gallery("laLian-lamp");
+  gallery("laLian-play");
 
   // Round after round, until the bar is full.
   recap();

@@ -101,7 +101,7 @@ TEST_P(DessertCakeLooks, DessertsAreBuiltLayerByLayerAndServedOntoThePlates) {
   for (const char* clip : {"moKuai/bread", "moKuai/cream", "moKuai/fruit", "moKuai/chocolate"}) {
     EXPECT_THAT(heard, HasSubstr(clip));
   }
-  gallery("moKuai-built");
+  gallery("moKuai-play");
 
   // Served: the dessert flies to the first plate and the stand is bare again.
   game.tap("*/btn_next");

@@ -56,7 +56,7 @@ TEST_P(ScaleLooks, FingersOnThePanAreWeighedAndTheBarFills) {
   EXPECT_LT(game.find("*/Spring")->localPosition().y, restingPan - 25) << "the pan gives under three fingers";
   EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("yaCheng/press"));
   EXPECT_FLOAT_EQ(bar(), 6);
-  gallery("yaCheng-three");
+  gallery("yaCheng-play");
 
   // Lifting them weighs once more each time, and the pan springs back up.
   for (int finger = 0; finger < 3; ++finger) {
