@@ -104,9 +104,13 @@ void Driver::launch(const std::string& key) {
   home();
   closeDialogs(*this);
   const Ref<Object> icon = *std::ranges::find(icons(), key, [](Ref<Object> each) { return each->name; });
+  // A scroll glides on for a while, and an icon that is still moving may glide out of reach or away from the tap.
+  const auto settle = [&] {
+    waitUntil([&, was = Vec2(-1)]() mutable { return std::exchange(was, pointOf(icon)) == pointOf(icon); }, 5);
+  };
+  settle();
   (shelves() ? scrollShelvesTo : scrollTo)(*this, icon);
-  // A scroll glides on for a while, and a tap on an icon that is still moving lands on its neighbour.
-  waitUntil([&, was = Vec2(-1)]() mutable { return std::exchange(was, pointOf(icon)) == pointOf(icon); }, 5);
+  settle();
   tap(pointOf(icon));
   if (NativeLibrary::answerVideo(1, "")) frames(2);
   waitForLoading(*this);
