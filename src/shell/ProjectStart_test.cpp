@@ -190,10 +190,8 @@ TEST_P(StartUp, ThatCannotGoOnSaysWhyAndEnds) {
   const std::string manifest = "/test/win64/lumaTarenVeshko/v109/win64.lumaTarenVeshko.v109.res/packages/win64";
   server.on(manifest, {.body = GetParam()});
   Play game({.language = "zh", .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
-  for (int frame = 0; frame < 600 && !game.find("/Canvas/toast*"); ++frame) {
-    Http::waitUntilIdle(0.1f);
-    game.frames();
-  }
+  // The manifest is read off the frame, so each frame waits for the reading as well as for the server.
+  for (int frame = 0; frame < 600 && !game.find("/Canvas/toast*"); ++frame) game.net();
   EXPECT_EQ(toastText(game), "游戏内容没能下载，无法启动。\n请检查网络后再试。");
   EXPECT_FALSE(Engine::exitCode()) << "not before the player has read it";
   EXPECT_ANY_THROW(game.keys());
