@@ -20,4 +20,5 @@
   ['muTouRen', 'leaf'],
   ['yaCheng', 'sky'],
   ['laLian', 'lilac'],
+  ['xueJing', 'sky'],
 ]
