@@ -21,4 +21,5 @@
   ['yaCheng', 'sky'],
   ['laLian', 'lilac'],
   ['xueJing', 'sky'],
+  ['tieQiu', 'honey'],
 ]

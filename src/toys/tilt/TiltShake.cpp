@@ -52,9 +52,9 @@ void kickAll(const std::vector<Ref<Body2D>>& bodies, float strength) {
 void Rintocco2D::onContactBegin(const Contact2D& contact) {
   const float speed = length(contact.relativeVelocity);
   if (speed <= sogliaRumore || suoni.empty()) return;
-  GestoreSuoni::Instance()->Play(takes_.next(suoni), {.channel = SoundChannel::Tap,
-                                                       .randomPitch = randomPitch,
-                                                       .volume = std::min(1.f, speed / pienoVolume)});
+  GestoreSuoni::Instance()->Play(
+      takes_.next(suoni),
+      {.channel = SoundChannel::Tap, .randomPitch = randomPitch, .volume = std::min(1.f, speed / pienoVolume)});
   if (vibrazione > 0) MyGameManager::Vibrate(vibrazione);
 }
 

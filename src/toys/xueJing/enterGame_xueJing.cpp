@@ -56,7 +56,9 @@ class ControllerPalleNeve : public TiltShake {
   void jolt() {
     if (!globo || toyTweens.isTweening(globo)) return;
     globo->setLocalPosition({});
-    toyTweens.moveLocal(globo, Vec3(randomDirection() * kJoltUnits, 0), kJoltSeconds).ease(Ease::OutQuad).loops(2, Loop::Yoyo);
+    toyTweens.moveLocal(globo, Vec3(randomDirection() * kJoltUnits, 0), kJoltSeconds)
+        .ease(Ease::OutQuad)
+        .loops(2, Loop::Yoyo);
   }
 
   float meanSpeed() const {

@@ -87,7 +87,8 @@ kit.game('ab2_', 'enterGame_xueJing') {
     { name: 'Swirl', AudioPlayer: { clip: 'xueJing/swirl', loop: true }, SpeedSound: { quiet: 0.08, loud: 2.5, mostVolume: 0.7, lowPitch: 0.9, highPitch: 1.15 } },
     kit.canvas('GameCanvas', [
       kit.motionHint(['摇一摇手机，让雪花飞舞', 'Shake your phone to stir the snow'],
-                     ['按 X 摇一摇，方向键倾斜', 'Press X to shake, arrows to tilt'], width=760) + kit.bottom { position: [0, 190] },
+                     ['按 X 摇一摇，方向键倾斜', 'Press X to shake, arrows to tilt'],
+                     width=760) + kit.bottom { position: [0, 190] },
     ]),
   ],
 }
