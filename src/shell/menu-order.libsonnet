@@ -22,4 +22,5 @@
   ['laLian', 'lilac'],
   ['xueJing', 'sky'],
   ['tieQiu', 'honey'],
+  ['laDeng', 'lilac'],
 ]

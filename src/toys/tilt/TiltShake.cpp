@@ -21,20 +21,27 @@ void TiltShake::startFilter(bool fromRest) {
   potenzaInclinazioneIniziale = potenzaInclinazione;
 }
 
-bool TiltShake::filterStep() {
+bool lowPassStep(float factor, float squaredThreshold, Vec3& lowPass, Vec3& acceleration, Vec3& delta) {
   acceleration = Input::acceleration();
-  lowPassValue += (acceleration - lowPassValue) * std::clamp(lowPassFilterFactor, 0.f, 1.f);
-  deltaAcceleration = acceleration - lowPassValue;
-  return dot(deltaAcceleration, deltaAcceleration) >= shakeDetectionThreshold;
+  lowPass += (acceleration - lowPass) * std::clamp(factor, 0.f, 1.f);
+  delta = acceleration - lowPass;
+  return dot(delta, delta) >= squaredThreshold;
+}
+
+std::optional<Vec2> tiltOf(float power, bool sidewaysOnly, Vec3& inclinazione) {
+  const Vec3 reading = Input::acceleration();
+  if (reading == Vec3(0)) return std::nullopt;
+  if (length(Vec2(reading)) < TiltShake::kDeadZone) return std::nullopt;
+  inclinazione = Vec3(reading.x, sidewaysOnly ? 0 : reading.y, 0) * power;
+  return Vec2(inclinazione);
+}
+
+bool TiltShake::filterStep() {
+  return lowPassStep(lowPassFilterFactor, shakeDetectionThreshold, lowPassValue, acceleration, deltaAcceleration);
 }
 
 std::optional<Vec2> TiltShake::tiltForce(bool sidewaysOnly) {
-  const Vec3 reading = Input::acceleration();
-  if (reading == Vec3(0)) return std::nullopt;
-  const Vec2 tilt(reading.x, sidewaysOnly ? 0 : reading.y);
-  if (length(Vec2(reading)) < kDeadZone) return std::nullopt;
-  inclinazione = Vec3(tilt, 0) * potenzaInclinazione;
-  return Vec2(inclinazione);
+  return tiltOf(potenzaInclinazione, sidewaysOnly, inclinazione);
 }
 
 void wakeAll(const std::vector<Ref<Body2D>>& bodies) {

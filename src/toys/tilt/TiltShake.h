@@ -40,6 +40,12 @@ class TiltShake : public Component {
   std::optional<Vec2> tiltForce(bool sidewaysOnly = false);
 };
 
+/// The filter's step for a toy that keeps its own fields: moves `lowPass` towards the reading and tells whether this
+/// frame shakes.
+bool lowPassStep(float factor, float squaredThreshold, Vec3& lowPass, Vec3& acceleration, Vec3& delta);
+/// The tilt force of the present reading, or none inside the dead zone or without a sensor.
+std::optional<Vec2> tiltOf(float power, bool sidewaysOnly, Vec3& inclinazione);
+
 /// Wakes those of the bodies that sleep, so that a push also moves what had come to rest.
 void wakeAll(const std::vector<Ref<Body2D>>& bodies);
 /// Gives every body a kick of `strength` in a direction of its own.
