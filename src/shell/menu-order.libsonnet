@@ -23,4 +23,5 @@
   ['xueJing', 'sky'],
   ['tieQiu', 'honey'],
   ['laDeng', 'lilac'],
+  ['cuiMian', 'mint'],
 ]
