@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "toys/tilt/TiltTesting.h"
 
 #include <set>
 
@@ -23,12 +24,7 @@ class LavaLamp : public testing::Test {
     const std::string name = glass("curLightColorName").asText();
     return game.find("*laDeng(Clone)/Lamp/light/" + name)->get<SpriteRenderer>()->color.a;
   }
-  float meanX() {
-    float sum = 0;
-    const auto wax = game.findAll("*laDeng(Clone)/Wax*");
-    for (const Ref<Object>& blob : wax) sum += blob->position().x;
-    return sum / float(wax.size());
-  }
+  float meanX() { return calm::meanX(game, "*laDeng(Clone)/Wax*"); }
   /// Shakes until the lamp lights, as a player who keeps shaking it does.
   int shakeUntilLit() {
     int shakes = 0;
@@ -51,9 +47,7 @@ TEST_P(LavaLampLooks, FillsWithWaxAtEveryShakeAndLightsOnceFull) {
   gallery("laDeng-start");
   EXPECT_THAT(Audio::playing(), Contains(HasSubstr("laDeng/murmur")));
   const float resting = meanX();
-  InputDevice::key("Left", true);
-  game.wait(1.2f);
-  InputDevice::key("Left", false);
+  holdKey(game, "Left", 1.2f);
   EXPECT_LT(meanX(), resting - 0.3f) << "the arrows tilt the wax";
 
   std::set<int> colours;

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "toys/tilt/TiltTesting.h"
 
 #include <set>
 
@@ -12,29 +13,13 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// The older menu's toys start from that menu.
-Options olderMenu(Options options) {
-  options.settings["isNewUI"] = "false";
-  return options;
-}
-
 class BouncyBalls : public testing::Test {
  protected:
   explicit BouncyBalls(Options options = {}) : game(olderMenu(std::move(options))) {
     game.launch("enterGame_tanLiQiu");
   }
 
-  float meanX() {
-    float sum = 0;
-    const auto balls = game.findAll("*/Ball*");
-    for (const Ref<Object>& ball : balls) sum += ball->position().x;
-    return sum / float(balls.size());
-  }
-  void holdKey(const char* name, float seconds) {
-    InputDevice::key(name, true);
-    game.wait(seconds);
-    InputDevice::key(name, false);
-  }
+  float meanX() { return calm::meanX(game, "*tanLiQiu(Clone)/Ball*"); }
 
   Play game;
 };
@@ -52,14 +37,14 @@ TEST_P(BouncyBallsLooks, FallTheWayTheArrowsTiltAndBounceAtX) {
   EXPECT_GE(colours.size(), 3u);
 
   const float resting = meanX();
-  holdKey("Left", 1.5f);
+  holdKey(game, "Left", 1.5f);
   EXPECT_LT(Physics::gravity().x, -5);
   EXPECT_LT(meanX(), resting - 1);
   game.wait(1);
   EXPECT_LT(Physics::gravity().x, -5) << "lying flat again, the gravity stays where the tilt left it";
 
   Audio::takeStarted();
-  holdKey("Right", 1.5f);
+  holdKey(game, "Right", 1.5f);
   EXPECT_GT(meanX(), resting + 1);
   game.key("X");
   game.frames(20);

@@ -1,6 +1,7 @@
 #include "driver/Looks.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "toys/tilt/TiltTesting.h"
 
 #include <set>
 
@@ -18,11 +19,7 @@ class BallsInABox : public testing::Test {
 
   float bar() { return game.state()["bar"].asFloat(); }
   std::vector<Ref<Object>> balls() { return game.findAll("*tieQiu(Clone)/*(Clone)"); }
-  float meanX() {
-    float sum = 0;
-    for (const Ref<Object>& ball : balls()) sum += ball->position().x;
-    return sum / float(balls().size());
-  }
+  float meanX() { return calm::meanX(game, "*tieQiu(Clone)/*(Clone)"); }
   float wallFace(const char* side) { return game.find(std::string("*/") + side)->position().x + kWallShift; }
   /// Every ball lies between the walls' faces.
   void expectAllInside() {
@@ -31,11 +28,6 @@ class BallsInABox : public testing::Test {
       EXPECT_LT(ball->position().x, wallFace("RightSide")) << ball->name;
       EXPECT_LT(std::abs(ball->position().y + 1), 10.5f) << ball->name;
     }
-  }
-  void holdKey(const char* name, float seconds) {
-    InputDevice::key(name, true);
-    game.wait(seconds);
-    InputDevice::key(name, false);
   }
 
   Play game;
@@ -57,7 +49,7 @@ TEST_P(BallsInABoxLooks, AreRolledByTheFingerUntilTheBarIsFull) {
 
   // Outside the OPPO quick game the keys move nothing.
   const float before = meanX();
-  holdKey("Left", 1);
+  holdKey(game, "Left", 1);
   game.key("X");
   game.wait(0.5f);
   EXPECT_NEAR(meanX(), before, 0.01f);
@@ -88,16 +80,9 @@ TEST(BallsInAnOppoBox, AreTiltedByTheArrowsAndShakenByX) {
   game.run(R"(store UnlockGameMode_enterGame_tieQiu '"true"')");  // that edition locks it behind a video
   game.launch("enterGame_tieQiu");
   game.wait(1);
-  const auto meanX = [&] {
-    float sum = 0;
-    const auto balls = game.findAll("*tieQiu(Clone)/*(Clone)");
-    for (const Ref<Object>& ball : balls) sum += ball->position().x;
-    return sum / float(balls.size());
-  };
+  const auto meanX = [&] { return calm::meanX(game, "*tieQiu(Clone)/*(Clone)"); };
   const float before = meanX();
-  InputDevice::key("Left", true);
-  game.wait(2);
-  InputDevice::key("Left", false);
+  holdKey(game, "Left", 2);
   EXPECT_LT(meanX(), before - 1);
   EXPECT_EQ(game.state()["bar"].asFloat(), 0);
   game.key("X");

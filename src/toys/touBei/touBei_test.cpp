@@ -1,6 +1,7 @@
 #include "driver/Looks.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
+#include "toys/tilt/TiltTesting.h"
 
 namespace calm {
 namespace {
@@ -10,10 +11,6 @@ using testing::HasSubstr;
 
 class BallInTheCup : public testing::Test {
  protected:
-  static Options olderMenu(Options options) {
-    options.settings["isNewUI"] = "false";
-    return options;
-  }
   explicit BallInTheCup(Options options = {}) : game(olderMenu(std::move(options))) { game.launch("enterGame_touBei"); }
 
   std::string count() { return game.find("*/Score/Count")->get<Text>()->text; }

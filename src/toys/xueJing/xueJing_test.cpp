@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Body2D.h"
+#include "toys/tilt/TiltTesting.h"
 
 namespace calm {
 namespace {
@@ -25,12 +26,6 @@ class SnowGlobe : public testing::Test {
     for (const Ref<Object>& flake : flakes()) sum += length(flake->get<Body2D>()->velocity());
     return sum / float(flakes().size());
   }
-  /// Holds an arrow key down, as a player on a desktop tilts the globe.
-  void holdKey(const char* name, float seconds) {
-    InputDevice::key(name, true);
-    game.wait(seconds);
-    InputDevice::key(name, false);
-  }
 
   Play game;
 };
@@ -46,10 +41,10 @@ TEST_P(SnowGlobeLooks, IsTiltedByTheArrowsAndShakenByXUntilTheBarIsFull) {
 
   // Tilted left, the snow drifts left; tilted right, back right.
   const float start = meanPosition().x;
-  holdKey("Left", 1.5f);
+  holdKey(game, "Left", 1.5f);
   const float leftwards = meanPosition().x;
   EXPECT_LT(leftwards, start - 0.4f);
-  holdKey("Right", 2);
+  holdKey(game, "Right", 2);
   EXPECT_GT(meanPosition().x, leftwards + 0.6f);
   EXPECT_EQ(bar(), 0) << "a tilt is no shake";
 

@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
+#include "toys/tilt/TiltTesting.h"
 
 namespace calm {
 namespace {
@@ -11,23 +12,9 @@ using testing::HasSubstr;
 
 class BambooCanes : public testing::Test {
  protected:
-  static Options olderMenu(Options options) {
-    options.settings["isNewUI"] = "false";
-    return options;
-  }
   explicit BambooCanes(Options options = {}) : game(olderMenu(std::move(options))) { game.launch("enterGame_zhuGan"); }
 
-  float meanX() {
-    float sum = 0;
-    const auto canes = game.findAll("*/Cane*");
-    for (const Ref<Object>& cane : canes) sum += cane->position().x;
-    return sum / float(canes.size());
-  }
-  void holdKey(const char* name, float seconds) {
-    InputDevice::key(name, true);
-    game.wait(seconds);
-    InputDevice::key(name, false);
-  }
+  float meanX() { return calm::meanX(game, "*zhuGan(Clone)/Cane*"); }
 
   Play game;
 };
@@ -41,13 +28,13 @@ TEST_P(BambooCanesLooks, SlideAndKnockTheWayTheArrowsTilt) {
   EXPECT_EQ(Physics2D::gravity(), Vec2(0, -9.81f)) << "lying flat turns nothing";
   const float resting = meanX();
   Audio::takeStarted();
-  holdKey("Left", 1.5f);
+  holdKey(game, "Left", 1.5f);
   EXPECT_LT(Physics2D::gravity().x, -2);
   EXPECT_NEAR(Physics2D::gravity().y, -1.5f, 0.01f);
   EXPECT_LT(meanX(), resting - 0.5f);
   gallery("zhuGan-play");
   EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("zhuGan/tok")));
-  holdKey("Right", 2.5f);
+  holdKey(game, "Right", 2.5f);
   EXPECT_GT(meanX(), resting + 0.5f);
   game.wait(1);
   EXPECT_GT(Physics2D::gravity().x, 0.9f) << "the gravity stays where the tilt last leant past a tenth of a g";
