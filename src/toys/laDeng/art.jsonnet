@@ -60,8 +60,8 @@ local metal = |||
   ], 'data-atlas="no"'),
   // Wider than the blob's body and soft at the edge, so that blobs that touch run together.
   blob: svg.centred(150, 150, |||
-    <radialGradient id="wax" cx=".44" cy=".4" r=".56"><stop stop-color="#ffffff"/><stop offset=".5" stop-color="#f4f4f4"/><stop offset=".78" stop-color="#e2e2e2" stop-opacity=".9"/><stop offset="1" stop-color="#d8d8d8" stop-opacity="0"/></radialGradient>
-    <circle r="75" fill="url(#wax)"/><ellipse cx="-16" cy="-20" rx="13" ry="8" fill="#fff" opacity=".7"/>
+    <radialGradient id="wax" r=".5"><stop offset=".45" stop-color="#ffffff"/><stop offset=".7" stop-color="#f0f0f0" stop-opacity=".95"/><stop offset="1" stop-color="#e6e6e6" stop-opacity="0"/></radialGradient>
+    <circle r="75" fill="url(#wax)"/>
   |||),
   power: svg.centred(70, 70, '<path d="M-17-14A24 24 0 1 0 17-14" fill="none" stroke="#fffaf0" stroke-width="8" stroke-linecap="round"/><path d="M0-28V2" stroke="#fffaf0" stroke-width="8" stroke-linecap="round"/>'),
 

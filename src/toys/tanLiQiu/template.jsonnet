@@ -24,7 +24,7 @@ kit.olderToy('enterGame_tanLiQiu', 'tanLiQiu', '弹力球', 'Bouncy Balls', 'cor
   },
   children: [
     stage.camera([0, 0.6, -21], at=[0, -0.6, 0], fieldOfView=40, hue='coral'),
-    stage.light(softness=0.2) { Light+: { intensity: 0.95, shadowStrength: 0.5 } },
+    stage.light(softness=0.2) { Light+: { intensity: 0.95, shadowStrength: 0.22 } },
     stage.backdrop('Back', m.box([width + 0.2, height + 0.2, 0.3], 0.1), stage.matte(kit.palette.cream.light) { rim: 0 }, [0, floorY + height / 2, depth / 2 + 0.15]),
     stage.backdrop('Wall', m.plane([40, 50]), stage.matte(kit.palette.coral.light) { rim: 0 }, [0, 0, 3], [-90, 0, 0]),
     stage.solid('Floor', m.box([width + 1.4, 0.7, depth + 0.6], 0.18), stage.wood('#dfab6b'), [0, floorY - 0.35, 0]),

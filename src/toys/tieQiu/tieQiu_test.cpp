@@ -37,7 +37,7 @@ using BallsInABoxLooks = InEveryLook<BallsInABox>;
 CALM_IN_EVERY_LOOK(BallsInABoxLooks);
 
 TEST_P(BallsInABoxLooks, AreRolledByTheFingerUntilTheBarIsFull) {
-  game.wait(1);
+  game.wait(3.5f);  // the unlock's toast has gone
   gallery("tieQiu-start");
   ASSERT_EQ(balls().size(), 15u);
   std::set<std::string> kinds;

@@ -14,7 +14,7 @@ local wall(name, position, size) = { name: name, position: position, BoxCollider
 kit.olderToy('enterGame_touBei', 'touBei', '投杯', 'Ball in the Cup', 'sky') {
   children: [
     stage.camera([0, 0, -19], at=[0, -0.4, 0], fieldOfView=40, hue='sky'),
-    stage.light(softness=0.2) { Light+: { intensity: 0.95, shadowStrength: 0.55 } },
+    stage.light(softness=0.2) { Light+: { intensity: 0.95, shadowStrength: 0.25 } },
     stage.backdrop('Wall', m.plane([40, 50]), stage.matte(kit.palette.sky.light) { rim: 0 }, [0, 0, 1.6], [-90, 0, 0]),
     stage.solid('Floor', m.box([2 * half + 2, 1.2, 4], 0.2), stage.wood('#dfab6b'), [0, floorY - 0.6, 0.6]),
     [stage.solid('Post', m.box([0.5, ceiling - floorY + 1, 1.2], 0.2), stage.wood('#d39a5c'), [x * (half + 0.25), (ceiling + floorY) / 2, 0]) for x in [-1, 1]],
