@@ -89,7 +89,7 @@ local flake(core, edge) = svg.centred(24, 24, '<radialGradient id="f"><stop offs
 
   '/icons/xueJing': svg.centred(400, 320, [
     gradients,
-    '<g transform="translate(0 -28) scale(.29)">',
+    '<g transform="translate(0 -36) scale(.26)">',
     std.join('', inside),
     '<circle cx="-110" cy="-120" r="14" fill="#fff"/><circle cx="60" cy="-250" r="12" fill="#fff"/><circle cx="170" cy="-60" r="15" fill="#fff"/><circle cx="-230" cy="-10" r="11" fill="#fff"/><circle cx="120" cy="-180" r="9" fill="#fff"/>',
     '<g transform="translate(0 150)"><circle cy="40" r="95" fill="#fff"/><circle cy="-80" r="70" fill="#fff"/><circle cy="-170" r="52" fill="#fff"/>',
@@ -97,7 +97,7 @@ local flake(core, edge) = svg.centred(24, 24, '<radialGradient id="f"><stop offs
     '<rect x="-62" y="-130" width="124" height="30" rx="15" fill="#ff8f7d"/><rect x="-46" y="-262" width="92" height="60" rx="6" fill="#4a4560"/><rect x="-70" y="-212" width="140" height="14" rx="7" fill="#4a4560"/></g>',
     std.join('', glass),
     '</g>',
-    '<g transform="translate(0 124) scale(.35)">',
+    '<g transform="translate(0 98) scale(.31)">',
     std.join('', base(false)),
     '</g>',
   ], 'data-atlas="no"'),
