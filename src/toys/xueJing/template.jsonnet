@@ -5,7 +5,7 @@ local svg = import 'svg.libsonnet';
 
 // A unit is a hundred pixels. The globe's glass is round about `centre`; its snow stays inside `inner`.
 local centre = [0, 1.5], outer = 4.55, inner = 4.3;
-local flakes = 110;
+local flakes = 90;
 
 local sprite(name, picture, position, order, z=0) = {
   name: name,
@@ -16,7 +16,7 @@ local sprite(name, picture, position, order, z=0) = {
 // Scattered over the upper part of the globe, so that the snow is falling when the toy opens.
 local flake(i) =
   local pick = svg.picker(3, i), angle = pick(0, 0, 6.2832), reach = std.sqrt(pick(1, 0.02, 0.85)) * (inner - 0.4);
-  local radius = pick(2, 0.09, 0.19);
+  local radius = pick(2, 0.1, 0.2);
   {
     name: 'Flake' + i,
     position: [centre[0] + reach * std.cos(angle), centre[1] + 0.6 + reach * 0.8 * std.sin(angle), -1.5],
