@@ -79,7 +79,8 @@ class AccelerometroValore : public Component {
   }
 
  private:
-  void onWake() override {
+  // After the child's player has started by itself.
+  void onStart() override {
     if (PlatUtils::isWebPlayer() && !MyGameManager::IsOpenSound()) {
       if (const Ref<Object> source = object()->find("Audio Source")) source->get<AudioPlayer>()->stop();
     }
