@@ -9,7 +9,7 @@ local sizes = [0.8, 0.62, 0.72, 0.55, 0.66, 0.5, 0.76, 0.58];
 
 local wall(name, position, size) = { name: name, position: position, BoxCollider: { size: size, friction: 0.4, bounciness: 0.2 } };
 
-local ball(i, radius) = stage.solid('Ball' + (i + 1), m.sphere(radius) { detail: 0.6 }, stage.rubber(), [-2.6 + 0.75 * i, 2 + (i % 3) * 1.1, 0]) {
+local ball(i, radius) = stage.solid('Ball' + (i + 1), m.sphere(radius) { detail: 1.4 }, stage.rubber(), [-2.6 + 0.75 * i, 2 + (i % 3) * 1.1, 0]) {
   Body: { mass: radius * 2, freezePosition: 'z', drag: 0.05, angularDrag: 0.3 },
   SphereCollider: { radius: radius, bounciness: 0.82, friction: 0.5 },
   PallaGommosa: { suoni: kit.numbered('tanLiQiu/boing', 4), sogliaRumore: 1.2, colori: colours },

@@ -47,7 +47,7 @@ kit.olderToy('enterGame_touBei', 'touBei', '投杯', 'Ball in the Cup', 'sky') {
         },
       ],
     },
-    stage.solid('Ball', m.sphere(0.42) { detail: 0.6 }, stage.plastic(kit.palette.honey.mid), [0, 3.4, 0]) {
+    stage.solid('Ball', m.sphere(0.42) { detail: 1.2 }, stage.plastic(kit.palette.honey.mid), [0, 3.4, 0]) {
       tag: 'Player',
       Body: { mass: 1, freezePosition: 'z', drag: 0.1, angularDrag: 0.4, continuous: true },
       SphereCollider: { radius: 0.42, bounciness: 0.55, friction: 0.4 },
