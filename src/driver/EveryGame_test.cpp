@@ -8,6 +8,8 @@
 #include "platform/QxTimer.h"
 #include "shell/ShellTesting.h"
 
+#include <filesystem>
+
 namespace calm {
 namespace {
 
@@ -48,6 +50,18 @@ struct Case {
   Options options;
 };
 
+/// The toys that the older menu offers, as the bake stored them.
+std::vector<std::string> olderToys() {
+  std::vector<std::string> keys;
+  std::error_code noFolder;
+  for (const auto& file : std::filesystem::directory_iterator(executableFolder() + "/resources/Games", noFolder)) {
+    const std::string name = file.path().stem();
+    if (name.starts_with("enterGame_") && file.path().extension() == ".template") keys.push_back(name);
+  }
+  std::ranges::sort(keys);
+  return keys;
+}
+
 std::vector<Case> everyCase() {
   std::vector<Case> cases;
   for (const std::string& key : bakedKeys()) {
@@ -55,13 +69,15 @@ std::vector<Case> everyCase() {
     cases.push_back({key, "zh", {.language = "zh", .screen = {1080, 2400}, .seed = 2}});
   }
   cases.push_back({OlderToyBox::kToy, "olderMenu", {.seed = 3, .settings = {{"isNewUI", "false"}}}});
+  for (const std::string& key : olderToys())
+    cases.push_back({key, "older", {.seed = 4, .settings = {{"isNewUI", "false"}}}});
   return cases;
 }
 
 /// One process for each case, so that CTest runs them side by side and `ctest -R enterGame_paoMo` runs one game.
 class EveryGame : public testing::TestWithParam<Case> {
  protected:
-  /// The box ships no toy for the older menu, so that menu gets the fixture toy, which bends gravity as toys do.
+  /// The older menu is also tried with the fixture toy alone, which bends gravity as toys do.
   Options options() {
     const bool isOlderMenu = GetParam().look == "olderMenu";
     return isOlderMenu ? olderToys_.emplace().options(GetParam().options) : GetParam().options;

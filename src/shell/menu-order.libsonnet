@@ -36,4 +36,8 @@
   ['moKuai', 'coral'],
   ['yuGang', 'honey'],
   ['yuYanQiu', 'lilac'],
+  ['xueJing', 'sky'],
+  ['tieQiu', 'honey'],
+  ['laDeng', 'lilac'],
+  ['cuiMian', 'mint'],
 ]
