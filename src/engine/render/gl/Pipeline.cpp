@@ -71,11 +71,21 @@ void Pipeline::drawCameras() {
     if (camera->clear == Camera::Clear::Color) onScreen.clear();
     onScreen.push_back(camera);
   }
+  showedMeshes_ = false;
   if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
     showLast();
     screen_->bindPlain();
     clear(kEmptyScreen);
+  } else if (sceneScale_ < 1) {
+    // The last picture is shown only once this one's scene is drawn, so the rasteriser finishes it meanwhile.
+    const Int2 size = glm::max(Int2(glm::round(Vec2(screen_->size()) * sceneScale_)), 1);
+    if (!reduced_ || reduced_->size() != size) reduced_.emplace(size);
+    for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *reduced_);
+    showLast();
+    reduced_->stretchTo(*screen_);
+    return;
   }
+  reduced_.reset();
   for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *screen_);
 }
 
@@ -91,6 +101,7 @@ void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
   beginSurface(view, surface);
 
   const bool hasMeshes = meshes_.showsAnything();
+  if (&surface == &*screen_ || (reduced_ && &surface == &*reduced_)) showedMeshes_ |= hasMeshes;
   if (hasMeshes) meshes_.drawSolids();
   painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
   if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
@@ -130,7 +141,8 @@ void Pipeline::beginSurface(const View& view, Surface& surface) {
   const Camera::Clear clearing = view.camera->clear;
   const bool keepsColor = clearing != Camera::Clear::Color, keepsDepth = clearing == Camera::Clear::Nothing;
   if (!keepsColor) surface.discard();
-  if (!meshes_.showsAnything() && !(keepsDepth && surface.isMultisampled())) {
+  const bool reduced = reduced_ && &surface == &*reduced_;
+  if (reduced || (!meshes_.showsAnything() && !(keepsDepth && surface.isMultisampled()))) {
     surface.bindPlain();
   } else if (surface.bindMultisampled() && keepsColor) {
     clear(Color{0, 0, 0, 0});

@@ -1,0 +1,74 @@
+#include "engine/render/gl/DynamicResolution.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "engine/scene/Frame.h"
+
+namespace calm::gl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A level is raised once the frames would take at most this part of the budget at it.
+constexpr float kHeadroom = 0.85f;
+/// A step down that saves less than this is not believed: the machine may just have been busier.
+constexpr float kLeastSaving = 0.25f;
+
+DynamicResolution screenResolution;
+std::optional<Clock::time_point> frameStart;
+const FrameHook starting(Phase::Input, [] { frameStart = Clock::now(); });
+
+}  // namespace
+
+void DynamicResolution::took(float milliseconds) {
+  recent_[measured_++ % kWindow] = milliseconds;
+  // A step up that has held long enough was right: the next one need not wait longer.
+  if (sinceRaise_ <= kSettleFrames && ++sinceRaise_ == kSettleFrames) hold_ = kShortestHold;
+  if (measured_ < kWindow) return;
+  // The median, so that one slow frame (a load, a neighbour on the machine) moves nothing.
+  std::array<float, kWindow> sorted = recent_;
+  std::ranges::nth_element(sorted, sorted.begin() + kWindow / 2);
+  const float typical = sorted[kWindow / 2];
+  if (!std::exchange(stepMeasured_, true)) saving_[level_ - 1] = std::clamp(typical / before_, kLeastSaving, 1.f);
+
+  if (typical > kBudgetMs) {
+    onTime_ = 0;
+    if (level_ + 1 == int(kScales.size())) return;
+    if (sinceRaise_ < kSettleFrames) hold_ = std::min(hold_ * 2, kLongestHold);
+    sinceRaise_ = kSettleFrames + 1;
+    before_ = typical;
+    stepMeasured_ = false;
+    return change(level_ + 1);
+  }
+  if (level_ == 0 || ++onTime_ < hold_) return;
+  // Straight up to the best level that the frames would afford.
+  int level = level_;
+  for (float cost = typical; level > 0 && (cost /= saving_[level - 1]) <= kBudgetMs * kHeadroom;) --level;
+  if (level < level_) {
+    sinceRaise_ = 0;
+    change(level);
+  }
+}
+
+void DynamicResolution::change(int level) {
+  level_ = level;
+  measured_ = 0;
+  onTime_ = 0;
+}
+
+float sceneScale() { return screenResolution.scale(); }
+
+void measurePicture(bool showedMeshes) {
+  if (!showedMeshes) {
+    screenResolution.reset();
+  } else if (frameStart) {
+    screenResolution.took(std::chrono::duration<float, std::milli>(Clock::now() - *frameStart).count());
+  }
+  // A picture drawn again without a frame between says nothing about how long frames take.
+  frameStart.reset();
+}
+
+}  // namespace calm::gl
