@@ -18,6 +18,7 @@ constexpr float kHeadroom = 0.85f;
 constexpr float kLeastSaving = 0.25f;
 
 DynamicResolution screenResolution;
+bool scales = true;
 std::optional<Clock::time_point> frameStart;
 const FrameHook starting(Phase::Input, [] { frameStart = Clock::now(); });
 
@@ -59,7 +60,9 @@ void DynamicResolution::change(int level) {
   onTime_ = 0;
 }
 
-float sceneScale() { return screenResolution.scale(); }
+float sceneScale() { return scales ? screenResolution.scale() : 1; }
+
+void keepFullQuality() { scales = false; }
 
 void measurePicture(bool showedMeshes) {
   if (!showedMeshes) {

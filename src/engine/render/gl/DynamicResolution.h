@@ -44,5 +44,7 @@ class DynamicResolution {
 float sceneScale();
 /// Once a picture for the screen has been handed over: measures its frame and chooses the next one's scale.
 void measurePicture(bool showedMeshes);
+/// From now on every picture is drawn at full quality, as a benchmark of the drawing itself needs.
+void keepFullQuality();
 
 }  // namespace calm::gl
