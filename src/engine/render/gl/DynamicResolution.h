@@ -21,21 +21,23 @@ class DynamicResolution {
   float scale() const { return kScales[level_]; }
 
  private:
-  static constexpr int kWindow = 8;
+  /// Frames whose median is judged; a level may be left for a lower one after the first few.
+  static constexpr int kWindow = 8, kFirstJudged = 4;
   /// A step down that soon after a step up doubles the wait before the next one, up to the longest.
-  static constexpr int kSettleFrames = 120, kShortestHold = 30, kLongestHold = 960;
+  static constexpr int kSettleFrames = 120, kShortestHold = 60, kLongestHold = 960;
 
   void change(int level);
 
   std::array<float, kWindow> recent_{};
-  /// Frames measured at this level.
-  int measured_ = 0;
-  int onTime_ = 0;
+  /// Frames measured at this level, and of them on time in a row once judged.
+  int measured_ = 0, onTime_ = 0;
   /// Frames since the last step up, counted until it has settled or failed, and how many on time a step up waits for.
   int sinceRaise_ = kSettleFrames + 1, hold_ = kShortestHold;
-  /// What a frame took just before the last step down, and, once measured, what each step down saved (a factor).
+  /// The last step down: from which level, and what a frame took just before. What it saved is measured over the
+  /// first frames after it, as a factor for each level of it.
+  int from_ = 0;
   float before_ = 0;
-  bool stepMeasured_ = true;
+  bool steppedDown_ = false;
   std::array<float, kScales.size()> saving_{};
   int level_ = 0;
 };

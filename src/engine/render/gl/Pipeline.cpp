@@ -81,9 +81,12 @@ void Pipeline::drawCameras() {
     const Int2 size = glm::max(Int2(glm::round(Vec2(screen_->size()) * sceneScale_)), 1);
     if (!reduced_ || reduced_->size() != size) reduced_.emplace(size);
     for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *reduced_);
-    showLast();
-    reduced_->stretchTo(*screen_);
-    return;
+    if (showedMeshes_) {
+      showLast();
+      reduced_->stretchTo(*screen_);
+      return;
+    }
+    // A flat scene would only lose its sharpness, and such a picture might be kept for a while: full size again.
   }
   reduced_.reset();
   for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *screen_);

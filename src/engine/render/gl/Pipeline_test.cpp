@@ -65,7 +65,7 @@ TEST(Pipeline, ShadowsLookedUpAtVerticesAreThoseOfThisPicture) {
 // picture, and that picture exactly again once the scale is back.
 TEST(Pipeline, DrawsTheSceneSmallerWhileAskedAndAsBeforeOnceNot) {
   Fixture game;
-  game.spawn("render-fixtures/stage");
+  const Ref<Object> stage = game.spawn("render-fixtures/stage");
   game.spawn(R"({"name": "Canvas", "Canvas": {}, "children": [
       {"name": "Text", "size": [600, 200], "Text": {"text": "Hum 泡泡", "size": 90, "color": "#3d3a50"}}]})");
   game.frames();
@@ -89,6 +89,18 @@ TEST(Pipeline, DrawsTheSceneSmallerWhileAskedAndAsBeforeOnceNot) {
   pipeline.setSceneScale(1);
   pipeline.drawScreen(kPixels);
   EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == full.pixels);
+
+  // A flat scene is drawn at full size whatever the scale.
+  stage->destroyNow();
+  game.spawn(R"({"name": "Flat", "children": [
+      {"name": "Camera", "position": [0, 0, -10], "Camera": {"orthographic": true}},
+      {"name": "Icon", "SpriteRenderer": {"sprite": "kit/appIcon", "size": [3, 3]}}]})");
+  game.frames();
+  const Bitmap flat = drawnAlone();
+  pipeline.setSceneScale(0.5f);
+  pipeline.drawScreen(kPixels);
+  EXPECT_FALSE(pipeline.showedMeshes());
+  EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == flat.pixels);
 }
 
 }  // namespace
