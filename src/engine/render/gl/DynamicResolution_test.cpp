@@ -47,6 +47,10 @@ TEST(DynamicResolution, LateFramesLowerTheScaleUntilOnTimeAndOnTimeFramesRestore
     EXPECT_EQ(run.resolution.level(), scene.settledLevel);
     // Settled: no step up that the frames cannot afford, and slow frames alone lower nothing.
     EXPECT_EQ(run.go(3600, cost(scene.fullMs)), 0);
+    // Lighter, but full quality would only just be on time: no step up without room to spare, and no wavering.
+    run.go(600, cost(15));
+    EXPECT_EQ(run.resolution.level() > 0, scene.settledLevel > 0);
+    EXPECT_EQ(run.go(1200, cost(15)), 0);
     // Lighter again: back to full quality within a second or so.
     run.go(90, cost(10));
     EXPECT_EQ(run.resolution.level(), 0);
