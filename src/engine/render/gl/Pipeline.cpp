@@ -77,7 +77,6 @@ void Pipeline::drawCameras() {
     screen_->bindPlain();
     clear(kEmptyScreen);
   } else if (sceneScale_ < 1) {
-    // The last picture is shown only once this one's scene is drawn, so the rasteriser finishes it meanwhile.
     const Int2 size = glm::max(Int2(glm::round(Vec2(screen_->size()) * sceneScale_)), 1);
     if (!reduced_ || reduced_->size() != size) reduced_.emplace(size);
     for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *reduced_);
@@ -100,11 +99,13 @@ void Pipeline::drawAlone(const Camera& camera, Surface& surface) {
 void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
   const View view = View::through(camera, surface.size());
   std::vector<Turn> turns = gather(view);
-  if (&surface == &*screen_) showLast();
+  // Before this picture's first pixels, but after its meshes are prepared and its shadows sent.
+  const bool onScreen = &surface == &*screen_ || (reduced_ && &surface == &*reduced_);
+  if (onScreen) showLast();
   beginSurface(view, surface);
 
   const bool hasMeshes = meshes_.showsAnything();
-  if (&surface == &*screen_ || (reduced_ && &surface == &*reduced_)) showedMeshes_ |= hasMeshes;
+  if (onScreen) showedMeshes_ |= hasMeshes;
   if (hasMeshes) meshes_.drawSolids();
   painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
   if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
