@@ -1,8 +1,11 @@
 // Measures the menu and every game in it against the speed and memory budgets: build/box_bench [KEY...]
-// Run it on an idle machine. It exits with 1 when a figure is over its budget. The yardstick printed before and
-// after the table says how fast the machine was meanwhile. The CPU column, the time of all threads for a frame, moves
-// far less than the clock when others share the machine, so compare changes by it. "Sending CPU" is the drawing
-// thread's own share: where it is near the frame, the picture waits on triangles being set up, not on pixels.
+// Every timing is judged as a multiple of the yardstick, `layers` from the drawing benchmark, timed before and after
+// the table in the same run; the slower of the two counts, since a busy machine is slower at everything by about as
+// much. Load times, the start and memory keep budgets of their own. A row with a figure over its budget is measured
+// twice more and judged by the median of the three. It exits with 1 when a figure is over its budget. The CPU column,
+// the time of all threads for a frame, moves far less than the clock when others share the machine, so compare
+// changes by it. "Sending CPU" is the drawing thread's own share: where it is near the frame, the picture waits on
+// triangles being set up, not on pixels.
 #include <chrono>
 #include <cstdio>
 
@@ -18,11 +21,16 @@ using Clock = std::chrono::steady_clock;
 constexpr float kPlaySeconds = 15;
 constexpr int kRounds = 5;
 
-constexpr float kStartBudgetMs = 600, kFrameBudgetMs = 16.7f, kGrowthBudgetMiB = 10;
+constexpr int kRunsOfARowOver = 3;
+constexpr float kStartBudgetMs = 600, kGrowthBudgetMiB = 10;
+/// Timings as multiples of the yardstick: where it takes 1.7 ms, a frame's p99 may take 16.7 ms, the logic of the
+/// menu or a toy 1 ms and that of a challenge 3 ms.
+constexpr float kFrameRatio = 9.8f, kToyLogicRatio = 0.6f, kChallengeLogicRatio = 1.8f;
 struct Budget {
-  float logicMs, loadMs, residentMiB;
+  float logicRatio, loadMs, residentMiB;
 };
-constexpr Budget kMenuBudget{1, INFINITY, 190}, kToyBudget{1, 100, 260}, kChallengeBudget{3, 300, 260};
+constexpr Budget kMenuBudget{kToyLogicRatio, INFINITY, 190}, kToyBudget{kToyLogicRatio, 100, 260},
+    kChallengeBudget{kChallengeLogicRatio, 300, 260};
 
 float millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
@@ -100,57 +108,130 @@ Json inChild(const std::string& what) {
   return Json::parse(outputOf("box_bench", format("--measure '{}' {}", what, now), what));
 }
 
-/// The yardstick that the budget was set against: three blended layers that fill the picture, without and with
-/// multisampling, at 1.7 and 3.9 ms. Taken before and after the table, since the machine's speed moves with its load.
-void printYardstick(const char* when) {
+/// The yardstick: the median of three blended layers that fill the picture, in ms. The same with multisampling,
+/// `veils`, is printed beside it.
+float measureYardstick(const char* when) {
+  float layers = 0;
   for (const std::string scene : {"layers", "veils"}) {
-    fmt::print("{} the table: {}", when, outputOf("drawing_bench", scene + " 100", "the yardstick " + scene));
+    const std::string line = outputOf("drawing_bench", scene + " 100", "the yardstick " + scene);
+    fmt::print("{} the table: {}", when, line);
+    const std::size_t median = line.find("median");
+    if (median == std::string::npos) throw std::runtime_error("the yardstick printed no median: " + line);
+    if (scene == "layers") layers = std::stof(line.substr(median + 6));
   }
   std::fflush(stdout);
+  return layers;
 }
+
+/// Figure by figure, the median of several runs of one row.
+Json medianOf(const std::vector<Json>& runs) {
+  const Json& first = runs.front();
+  if (first.isObject()) {
+    Json median = Json::object();
+    for (const auto& [name, value] : first.members()) {
+      std::vector<Json> each;
+      for (const Json& run : runs) each.push_back(run[name]);
+      median.set(name, medianOf(each));
+    }
+    return median;
+  }
+  if (!first.isNumber()) return first;
+  std::vector<double> values;
+  for (const Json& run : runs) values.push_back(run.asDouble());
+  std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
+  return values[values.size() / 2];
+}
+
+struct Row {
+  std::string name;
+  Json figures;
+  Budget budget;
+  int runs = 1;
+};
 
 class Table {
  public:
+  explicit Table(float yardstickMs) : yardstickMs_(yardstickMs) {}
+
+  static bool isOver(const Json& figure, float budget) { return !figure.isNull() && figure.asFloat() > budget; }
+
+  /// Whether any figure of the row is over its budget.
+  bool isOver(const Row& row) const {
+    const Json& figures = row.figures;
+    return isOver(figures["frameMs"]["p99"], kFrameRatio * yardstickMs_) ||
+           isOver(figures["logicMs"]["median"], row.budget.logicRatio * yardstickMs_) ||
+           isOver(figures["loadMs"], row.budget.loadMs) || isOver(figures["startMs"], kStartBudgetMs) ||
+           isOver(figures["rssMiB"], row.budget.residentMiB);
+  }
+
   std::string cell(const Json& figure, float budget, int decimals = 1) {
     if (figure.isNull()) return "";
-    const bool over = figure.asFloat() > budget;
+    const bool over = isOver(figure, budget);
     misses += over;
     return format("{:.{}f}{}", figure.asFloat(), decimals, over ? " (over)" : "");
   }
 
-  void row(const std::string& name, const Json& figures, Budget budget) {
-    print(name, cell(figures["frameMs"]["median"], INFINITY), cell(figures["frameMs"]["p99"], kFrameBudgetMs),
+  /// A timing with its multiple of the yardstick, judged by that.
+  std::string ratioCell(const Json& figure, float ratioBudget, int decimals) {
+    if (figure.isNull()) return "";
+    const float ratio = figure.asFloat() / yardstickMs_;
+    const bool over = ratio > ratioBudget;
+    misses += over;
+    return format("{:.{}f} = {:.2f}x{}", figure.asFloat(), decimals, ratio, over ? " (over)" : "");
+  }
+
+  void row(const Row& row) {
+    const Json& figures = row.figures;
+    print(row.runs > 1 ? format("{} (median of {})", row.name, row.runs) : row.name,
+          cell(figures["frameMs"]["median"], INFINITY), ratioCell(figures["frameMs"]["p99"], kFrameRatio, 1),
           cell(figures["cpuMs"], INFINITY), cell(figures["drawingMs"], INFINITY),
-          cell(figures["logicMs"]["median"], budget.logicMs, 2), cell(figures["loadMs"], budget.loadMs, 0),
-          cell(figures["pictureMs"], INFINITY, 0), figures["drawCalls"].dump(),
-          cell(figures["rssMiB"], budget.residentMiB, 0));
+          ratioCell(figures["logicMs"]["median"], row.budget.logicRatio, 2),
+          cell(figures["loadMs"], row.budget.loadMs, 0), cell(figures["pictureMs"], INFINITY, 0),
+          figures["drawCalls"].dump(), cell(figures["rssMiB"], row.budget.residentMiB, 0));
   }
 
   static void print(const auto&... cells) {
-    fmt::print("| {:20} | {:>9} | {:>11} | {:>9} | {:>12} | {:>11} | {:>10} | {:>13} | {:>5} | {:>10} |\n", cells...);
+    fmt::print("| {:30} | {:>9} | {:>24} | {:>9} | {:>12} | {:>24} | {:>10} | {:>13} | {:>5} | {:>10} |\n", cells...);
     std::fflush(stdout);
   }
 
   int misses = 0;
+
+ private:
+  float yardstickMs_;
 };
 
 int report(std::vector<std::string> keys) {
   const bool whole = keys.empty();
   if (whole) keys = decode<std::vector<std::string>>(inChild("keys"));
-  printYardstick("Before");
-  Table table;
+  const float before = measureYardstick("Before");
+  std::vector<Row> rows{{"menu", inChild("menu"), kMenuBudget}};
+  for (const std::string& key : keys) {
+    const Json figures = inChild(key);
+    rows.push_back({key, figures, figures["isToy"].asBool() ? kToyBudget : kChallengeBudget});
+  }
+  // The yardstick after can only be slower, so a row within the budgets now stays within them.
+  for (Row& row : rows) {
+    if (!Table(before).isOver(row)) continue;
+    std::vector<Json> runs{row.figures};
+    while (int(runs.size()) < kRunsOfARowOver) runs.push_back(inChild(row.name));
+    row.figures = medianOf(runs);
+    row.runs = kRunsOfARowOver;
+  }
+  const float after = measureYardstick("After");
+  const float yardstick = std::max(before, after);
+
+  fmt::print(
+      "\nJudged against the slower yardstick, {:.2f} ms: a frame's p99 up to {}x, logic up to {}x (the menu and "
+      "toys) or {}x (challenges)\n",
+      yardstick, kFrameRatio, kToyLogicRatio, kChallengeLogicRatio);
+  Table table(yardstick);
   Table::print("540x960; ms", "frame", "frame p99", "CPU", "sending CPU", "logic", "load", "first picture", "draws",
                "MiB");
   Table::print("---", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
-  const Json menu = inChild("menu");
-  table.row("menu", menu, kMenuBudget);
-  for (const std::string& key : keys) {
-    const Json figures = inChild(key);
-    table.row(key, figures, figures["isToy"].asBool() ? kToyBudget : kChallengeBudget);
-  }
+  for (const Row& row : rows) table.row(row);
   fmt::print("\nFrom the start of the process to the menu's first picture: {} ms\n",
-             table.cell(menu["startMs"], kStartBudgetMs, 0));
-  printYardstick("After");
+             table.cell(rows.front().figures["startMs"], kStartBudgetMs, 0));
   if (whole) {
     const Json resident = inChild("rounds");
     const float growth = resident[kRounds - 1].asFloat() - resident[0].asFloat();

@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/DynamicResolution.h"
 
 namespace calm {
 namespace {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   if (argc > 2) frameCount = std::max(std::atoi(argv[2]), 1);
   if (argc > 3) shotPath = argv[3];
   Driver game({}, Driver::Boot::EmptyScene);
+  // These scenes measure what a picture costs, so none is drawn smaller for running late.
+  gl::keepFullQuality();
   for (const std::string& name : names) {
     if (name == "sprites") {
       measureSprites(game);

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/host/Engine.h"
+#include "engine/render/gl/DynamicResolution.h"
 #include "engine/render/gl/Pipeline.h"
 
 namespace calm::Graphics {
@@ -31,9 +32,10 @@ gl::Pipeline& beginPicture() {
 }
 
 /// Without a window, the last picture is done with once it has been drawn to its end, as a window would show it.
-void drawOffscreen() {
+void drawOffscreen(float sceneScale) {
   const Int2 asked = options().window;
   gl::Pipeline& drawing = beginPicture();
+  drawing.setSceneScale(sceneScale);
   drawing.drawScreen(asked.x > 0 && asked.y > 0 ? asked : options().screen / 2, [&] {
     drawing.finishScreen();
     glFinish();
@@ -42,14 +44,17 @@ void drawOffscreen() {
 
 }  // namespace
 
-void draw() { drawOffscreen(); }
+void draw() {
+  drawOffscreen(gl::sceneScale());
+  gl::measurePicture(pipeline->showedMeshes());
+}
 
 void finish() {
   if (pipeline) glFinish();
 }
 
 Bitmap capture() {
-  drawOffscreen();
+  drawOffscreen(1);
   Bitmap picture = pipeline->finishScreen().readBack();
   for (Pixel& pixel : picture.pixels) pixel.a = 255;
   return picture;
@@ -70,6 +75,7 @@ void present(Rect area, const Action& swap) {
   // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
   // next frame's logic runs and its meshes and shadows are prepared.
   gl::Pipeline& drawing = beginPicture();
+  drawing.setSceneScale(gl::sceneScale());
   drawing.drawScreen(glm::max(Int2(area.size()), 1), [&] {
     if (!lastCorner) return;
     gl::Surface& picture = drawing.finishScreen();
@@ -80,6 +86,7 @@ void present(Rect area, const Action& swap) {
     swap();
   });
   lastCorner = Int2(area.min());
+  gl::measurePicture(drawing.showedMeshes());
 }
 
 }  // namespace calm::Graphics

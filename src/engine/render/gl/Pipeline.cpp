@@ -71,11 +71,23 @@ void Pipeline::drawCameras() {
     if (camera->clear == Camera::Clear::Color) onScreen.clear();
     onScreen.push_back(camera);
   }
+  showedMeshes_ = false;
   if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
     showLast();
     screen_->bindPlain();
     clear(kEmptyScreen);
+  } else if (sceneScale_ < 1) {
+    const Int2 size = glm::max(Int2(glm::round(Vec2(screen_->size()) * sceneScale_)), 1);
+    if (!reduced_ || reduced_->size() != size) reduced_.emplace(size);
+    for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *reduced_);
+    if (showedMeshes_) {
+      showLast();
+      reduced_->stretchTo(*screen_);
+      return;
+    }
+    // A flat scene would only lose its sharpness, and such a picture might be kept for a while: full size again.
   }
+  reduced_.reset();
   for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *screen_);
 }
 
@@ -87,10 +99,13 @@ void Pipeline::drawAlone(const Camera& camera, Surface& surface) {
 void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
   const View view = View::through(camera, surface.size());
   std::vector<Turn> turns = gather(view);
-  if (&surface == &*screen_) showLast();
+  // Before this picture's first pixels, but after its meshes are prepared and its shadows sent.
+  const bool onScreen = &surface == &*screen_ || (reduced_ && &surface == &*reduced_);
+  if (onScreen) showLast();
   beginSurface(view, surface);
 
   const bool hasMeshes = meshes_.showsAnything();
+  if (onScreen) showedMeshes_ |= hasMeshes;
   if (hasMeshes) meshes_.drawSolids();
   painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
   if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
@@ -130,7 +145,8 @@ void Pipeline::beginSurface(const View& view, Surface& surface) {
   const Camera::Clear clearing = view.camera->clear;
   const bool keepsColor = clearing != Camera::Clear::Color, keepsDepth = clearing == Camera::Clear::Nothing;
   if (!keepsColor) surface.discard();
-  if (!meshes_.showsAnything() && !(keepsDepth && surface.isMultisampled())) {
+  const bool reduced = reduced_ && &surface == &*reduced_;
+  if (reduced || (!meshes_.showsAnything() && !(keepsDepth && surface.isMultisampled()))) {
     surface.bindPlain();
   } else if (surface.bindMultisampled() && keepsColor) {
     clear(Color{0, 0, 0, 0});

@@ -20,6 +20,11 @@ class Pipeline {
   Surface& finishScreen();
   /// Leaves the picture in the surface's plain buffer.
   void drawAlone(const Camera& camera, Surface& surface);
+  /// The part of the screen's resolution at which the cameras on it draw, from the next picture on. Below 1 they draw
+  /// without multisampling into a smaller surface, which is stretched over the screen's before the overlay.
+  void setSceneScale(float scale) { sceneScale_ = scale; }
+  /// Whether the cameras on the screen showed a mesh in the last picture.
+  bool showedMeshes() const { return showedMeshes_; }
 
  private:
   /// Something that is drawn after the solid meshes.
@@ -42,6 +47,10 @@ class Pipeline {
   MeshPass meshes_{textures_};
   EffectPass effects_{textures_};
   std::optional<Surface> screen_;
+  /// Where the cameras on the screen draw while the scene is scaled down.
+  std::optional<Surface> reduced_;
+  float sceneScale_ = 1;
+  bool showedMeshes_ = false;
   Action showLast_;
   int pictures_ = 0;
   std::size_t renderersBefore_ = 0;

@@ -61,5 +61,47 @@ TEST(Pipeline, ShadowsLookedUpAtVerticesAreThoseOfThisPicture) {
   }
 }
 
+// While frames run late, the cameras may draw at a lower resolution, stretched under the overlay: near the full
+// picture, and that picture exactly again once the scale is back.
+TEST(Pipeline, DrawsTheSceneSmallerWhileAskedAndAsBeforeOnceNot) {
+  Fixture game;
+  const Ref<Object> stage = game.spawn("render-fixtures/stage");
+  game.spawn(R"({"name": "Canvas", "Canvas": {}, "children": [
+      {"name": "Text", "size": [600, 200], "Text": {"text": "Hum 泡泡", "size": 90, "color": "#3d3a50"}}]})");
+  game.frames();
+  Graphics::capture();  // makes the context
+  const Bitmap full = drawnAlone();
+
+  Pipeline pipeline;
+  pipeline.setSceneScale(0.5f);
+  pipeline.drawScreen(kPixels);
+  EXPECT_TRUE(pipeline.showedMeshes());
+  const Bitmap reduced = pipeline.finishScreen().readBack();
+  ASSERT_EQ(reduced.pixels.size(), full.pixels.size());
+  ASSERT_FALSE(reduced.pixels == full.pixels);
+  double difference = 0;
+  for (std::size_t i = 0; i < full.pixels.size(); ++i) {
+    const Pixel a = full.pixels[i], b = reduced.pixels[i];
+    difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  }
+  EXPECT_LT(difference / double(full.pixels.size() * 3), 4);
+
+  pipeline.setSceneScale(1);
+  pipeline.drawScreen(kPixels);
+  EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == full.pixels);
+
+  // A flat scene is drawn at full size whatever the scale.
+  stage->destroyNow();
+  game.spawn(R"({"name": "Flat", "children": [
+      {"name": "Camera", "position": [0, 0, -10], "Camera": {"orthographic": true}},
+      {"name": "Icon", "SpriteRenderer": {"sprite": "kit/appIcon", "size": [3, 3]}}]})");
+  game.frames();
+  const Bitmap flat = drawnAlone();
+  pipeline.setSceneScale(0.5f);
+  pipeline.drawScreen(kPixels);
+  EXPECT_FALSE(pipeline.showedMeshes());
+  EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == flat.pixels);
+}
+
 }  // namespace
 }  // namespace calm::gl

@@ -66,6 +66,14 @@ void Surface::copyTo(GLuint framebuffer, Int2 corner) {
   blit(plain_, framebuffer, corner);
 }
 
+void Surface::stretchTo(Surface& other) {
+  bindPlain();
+  other.discard();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.plain_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void Surface::blit(GLuint from, GLuint to, Int2 corner) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);

@@ -32,6 +32,8 @@ class Surface : public TextureCopy {
   GLuint texture() const { return color_; }
   void copyTo(GLuint framebuffer, Int2 corner = {});
   void copyTo(Surface& other) { copyTo(other.plain_); }
+  /// Over the whole of the other's plain buffer, smoothly, whatever its size.
+  void stretchTo(Surface& other);
   Bitmap readBack() const override;
 
  private:
