@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/math/Math.h"
+
+namespace calm::gl {
+
+/// What a picture of the scene would show: the view of every camera, the triangles, text and masks that each renderer
+/// paints, where each mesh and its bones are, its materials and blend shapes, the light, the sky, the post effects,
+/// and the version of every texture that any of them reads. Where the painted things lie in the picture is kept
+/// apart, in pixels, so that motion too slow to see can wait; everything else must match to the bit.
+class Signature {
+ public:
+  /// Takes the signature of the scene as the pipeline would draw it now into a screen of `pixels`, and tells whether
+  /// it needs a new picture: the first does, and so does one whose post effect reads its own last result. Motion
+  /// waits while nothing has moved half a pixel from where the last picture showed it, and is drawn once it stops.
+  bool differs(Int2 pixels);
+  /// The next call of differs() answers true.
+  void forget() { drawn_ = {}; }
+
+  /// Farther than this, in the picture's pixels, a painted point shows that it has moved.
+  static constexpr float kSeenMotion = 1;
+
+  struct Taken {
+    /// All but where things are painted.
+    std::vector<std::byte> exact;
+    /// Where painted vertices, boxes and masks lie in the picture.
+    std::vector<Vec2> points;
+    bool operator==(const Taken&) const = default;
+  };
+
+ private:
+  Taken now_, previous_, drawn_;
+};
+
+}  // namespace calm::gl
