@@ -15,16 +15,45 @@ std::optional<gl::Pipeline> pipeline;
 std::optional<Int2> lastCorner;
 /// Of the last picture drawn for the window.
 gl::Signature drawnSignature;
-/// Whether the window shows the last picture drawn, and whether what it shows has been lost since.
-bool lastIsShown = false, windowLost = false;
+
+/// What the window shows, beside the screen's surface.
+struct Shown {
+  /// Where it shows the screen, once it shows anything.
+  std::optional<Int2> corner;
+  /// Whether it shows the last picture drawn, and whether its pixels have been lost since.
+  bool isLast = false, lost = false;
+  /// Whether its pixels stay from one picture to the next.
+  std::optional<bool> keeps;
+  /// What has been drawn into the surface since the window was shown it.
+  PixelBox drawnSince;
+  bool drawnWholeSince = true;
+} shown;
 
 const FrameHook release(Phase::Shutdown, [] {
   lastCorner.reset();
   drawnSignature.forget();
-  lastIsShown = windowLost = false;
+  shown = {};
   pipeline.reset();
   offscreen.reset();
 });
+
+/// Shows the surface's picture with its lower left corner at `corner` of the window.
+void show(gl::Surface& picture, Int2 corner, const Action& swap) {
+  if (!shown.keeps) shown.keeps = gl::keepWindowPixels();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!*shown.keeps || shown.lost || shown.drawnWholeSince || shown.corner != corner) {
+    gl::clear(kBesideTheScreen);
+    picture.copyTo(0, corner);
+  } else if (!shown.drawnSince.empty()) {
+    picture.copyTo(0, corner, shown.drawnSince);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  swap();
+  shown.corner = corner;
+  shown.isLast = true;
+  shown.lost = shown.drawnWholeSince = false;
+  shown.drawnSince = {};
+}
 
 gl::Pipeline& beginPicture() {
   if (!pipeline) {
@@ -73,35 +102,29 @@ int drawCalls() { return gl::drawCalls; }
 
 void releasingContext() { gl::keepDriverLoaded(); }
 
-void reshow() { windowLost = true; }
+void reshow() { shown.lost = true; }
 
 void present(Rect area, const Action& swap) {
   gl::Pipeline& drawing = beginPicture();
   const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
-  auto show = [&](Int2 at) {
-    gl::Surface& picture = drawing.finishScreen();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl::clear(kBesideTheScreen);
-    picture.copyTo(0, at);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    swap();
-    lastIsShown = true;
-    windowLost = false;
-  };
   // A picture that would show nothing new is not drawn: the window keeps what it shows, or gets the last one drawn.
   const bool changed = drawnSignature.differs(pixels);
   if (lastCorner && !changed) {
     gl::drawCalls = 0;
-    if (!lastIsShown || windowLost || corner != *lastCorner) show(corner);
+    if (!shown.isLast || shown.lost || shown.corner != corner) show(drawing.finishScreen(), corner, swap);
     lastCorner = corner;
     return;
   }
   // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
   // next frame's logic runs and its meshes and shadows are prepared.
+  const std::optional<PixelBox>& part = drawnSignature.changedPart();
+  if (part) drawing.drawNextOnlyIn(*part);
   drawing.drawScreen(pixels, [&] {
-    if (lastCorner && (!lastIsShown || windowLost)) show(*lastCorner);
+    if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap);
   });
-  lastIsShown = false;
+  if (part) shown.drawnSince.include(*part);
+  shown.drawnWholeSince = shown.drawnWholeSince || !part;
+  shown.isLast = false;
   lastCorner = corner;
 }
 

@@ -36,6 +36,8 @@ Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   if (screen_ && (trims || replaces)) this->showLast();
   if (trims) trim();
   if (replaces) screen_.emplace(pixels);
+  part_ = replaces ? std::nullopt : std::exchange(nextPart_, {});
+  nextPart_.reset();
   textures_.setPictureScale(float(pixels.y) / Screen::height());
   drawCameras();
 
@@ -44,7 +46,7 @@ Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   this->showLast();
   const View overlay = View::overlay(pixels);
   screen_->bindCurrent();
-  painter_.begin(overlay, false);
+  painter_.begin(overlay, false, part_.value_or(PixelBox{{}, pixels}));
   takeTurns(gather(overlay));
   glFlush();
   return *screen_;
@@ -74,7 +76,7 @@ void Pipeline::drawCameras() {
   if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
     showLast();
     screen_->bindPlain();
-    clear(kEmptyScreen);
+    clearIn(*screen_, kEmptyScreen);
   }
   for (const Ref<Camera>& camera : onScreen) drawCamera(*camera, *screen_);
 }
@@ -92,7 +94,9 @@ void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
 
   const bool hasMeshes = meshes_.showsAnything();
   if (hasMeshes) meshes_.drawSolids();
-  painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
+  const bool inPart = part_ && &surface == &*screen_;
+  painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing,
+                 inPart ? *part_ : PixelBox{{}, surface.size()});
   if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
     painter_.fillRows(0, sky->horizonHeight, sky->bottom.withAlpha(1), sky->horizon.withAlpha(1));
     painter_.fillRows(sky->horizonHeight, 1, sky->horizon.withAlpha(1), sky->top.withAlpha(1));
@@ -139,8 +143,18 @@ void Pipeline::beginSurface(const View& view, Surface& surface) {
     painter_.flush();
     return;
   }
-  if (!keepsColor && !skyOf(*view.camera)) return clear(view.camera->background);
-  if (!keepsDepth) clear({});
+  if (!keepsColor && !skyOf(*view.camera)) return clearIn(surface, view.camera->background);
+  if (!keepsDepth) clearIn(surface, {});
+}
+
+void Pipeline::clearIn(const Surface& surface, std::optional<Color> color) {
+  const bool inPart = part_ && &surface == &*screen_;
+  if (inPart) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part_->low.x, part_->low.y, part_->size().x, part_->size().y);
+  }
+  clear(color);
+  if (inPart) glDisable(GL_SCISSOR_TEST);
 }
 
 void Pipeline::takeTurns(std::vector<Turn> turns) {

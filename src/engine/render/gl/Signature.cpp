@@ -56,7 +56,8 @@ class Writer {
 /// Writes down what a renderer paints in place of painting it: where in the picture apart from the rest.
 class Recorder final : public Painter {
  public:
-  Recorder(Writer& out, std::vector<Vec2>& points, const View& view) : out_(out), points_(points), view_(view) {}
+  Recorder(Writer& out, Signature::Taken& taken, const View& view)
+      : out_(out), points_(taken.points), calls_(taken.calls), view_(view) {}
 
   /// As the pipeline's painter does at each renderer's turn.
   void nextTurn() {
@@ -73,12 +74,14 @@ class Recorder final : public Painter {
     begin('t');
     out_.add(texture);
     out_.add(vertices.size());
+    const auto first = std::uint32_t(points_.size());
     for (const PaintVertex& vertex : vertices) {
       point(vertex.position);
       out_.add(vertex.uv);
       out_.add(vertex.color);
     }
     out_.add(indices);
+    calls_.push_back({first, std::uint32_t(points_.size()), points_.size() - first == vertices.size()});
   }
   void text(std::string_view text, const TextStyle& style, Rect box, Color color) override {
     begin('x');
@@ -135,13 +138,16 @@ class Recorder final : public Painter {
   }
   void corners(Rect area) {
     out_.add(area.size());
+    const auto first = std::uint32_t(points_.size());
     for (const Vec2& corner : {area.min(), area.max(), Vec2(area.x, area.max().y), Vec2(area.max().x, area.y)}) {
       point(Vec3(corner, 0));
     }
+    calls_.push_back({first, std::uint32_t(points_.size()), false});
   }
 
   Writer& out_;
   std::vector<Vec2>& points_;
+  std::vector<Signature::Taken::Call>& calls_;
   const View& view_;
   Mat4 toClip_;
   Blend blend_ = Blend::Normal;
@@ -222,7 +228,7 @@ void addLight(Writer& out) {
 }
 
 /// What one view shows, in the order in which the pipeline paints it.
-void addView(Writer& out, std::vector<Vec2>& points, const View& view, const std::vector<Renderer*>& renderers) {
+void addView(Writer& out, Signature::Taken& taken, const View& view, const std::vector<Renderer*>& renderers) {
   struct Turn {
     std::tuple<int, int, float> order;
     Renderer* renderer;
@@ -233,6 +239,7 @@ void addView(Writer& out, std::vector<Vec2>& points, const View& view, const std
     if (!renderer->showsIn(view.camera)) continue;
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
       addMesh(out, *mesh);
+      taken.inParts = false;
       continue;
     }
     const Bounds bounds = view.camera ? renderer->bounds() : Bounds{};
@@ -240,7 +247,7 @@ void addView(Writer& out, std::vector<Vec2>& points, const View& view, const std
     turns.push_back({{renderer->sortingLayer, renderer->sortingOrder, -view.depthOf(bounds.center())}, renderer});
   }
   std::ranges::stable_sort(turns, {}, &Turn::order);
-  Recorder recorder(out, points, view);
+  Recorder recorder(out, taken, view);
   for (const Turn& turn : turns) {
     out.add('R');
     recorder.nextTurn();
@@ -248,7 +255,7 @@ void addView(Writer& out, std::vector<Vec2>& points, const View& view, const std
   }
 }
 
-bool write(Writer& out, std::vector<Vec2>& points, Int2 pixels) {
+bool write(Writer& out, Signature::Taken& taken, Int2 pixels) {
   out.add(std::array{pixels.x, pixels.y});
   bool foreseen = true;
   const std::vector<Renderer*> renderers = Renderer::all();
@@ -257,10 +264,11 @@ bool write(Writer& out, std::vector<Vec2>& points, Int2 pixels) {
     const Int2 size = camera->target ? camera->target->state().size : pixels;
     const View view = View::through(*camera, size);
     foreseen = addCamera(out, view) && foreseen;
-    addView(out, points, view, renderers);
+    if (camera->target || !camera->object()->getAll<PostEffect>().empty()) taken.inParts = false;
+    addView(out, taken, view, renderers);
   }
   out.add('O');
-  addView(out, points, View::overlay(pixels), renderers);
+  addView(out, taken, View::overlay(pixels), renderers);
   return foreseen;
 }
 
@@ -274,21 +282,49 @@ float farthest(std::span<const Vec2> from, std::span<const Vec2> to) {
 }  // namespace
 
 bool Signature::differs(Int2 pixels) {
-  now_.exact.clear();
-  now_.points.clear();
+  now_ = {};
+  now_.exact.reserve(previous_.exact.capacity());
   Writer out(now_.exact);
   bool foreseen = false;
   try {
-    foreseen = write(out, now_.points, pixels);
+    foreseen = write(out, now_, pixels);
   } catch (const std::exception&) {
     // The picture itself reports what went wrong, once.
   }
-  const bool changed = !foreseen || drawn_.exact.empty() || now_.exact != drawn_.exact ||
-                       !(farthest(now_.points, drawn_.points) < kSeenMotion) ||
-                       (now_ == previous_ && now_.points != drawn_.points);
+  const bool isNew = !foreseen || drawn_.exact.empty() || now_.exact != drawn_.exact ||
+                     !(farthest(now_.points, drawn_.points) < kSeenMotion) ||
+                     (now_ == previous_ && now_.points != drawn_.points);
+  if (isNew) changedPart_ = foreseen && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
   previous_ = now_;
-  if (changed) drawn_ = foreseen ? now_ : Taken{};
-  return changed;
+  if (isNew) drawn_ = foreseen ? now_ : Taken{};
+  return isNew;
+}
+
+std::optional<PixelBox> Signature::changed(Int2 pixels) const {
+  // Antialiased edges and filtered pictures reach a little beyond the corners.
+  constexpr float kReach = 2;
+  // Over this share of the picture, drawing it whole costs hardly more.
+  constexpr float kMostShare = 0.5f;
+  if (!now_.inParts || !drawn_.inParts || now_.exact != drawn_.exact || now_.calls != drawn_.calls) return {};
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (const Taken::Call& call : now_.calls) {
+    const auto from = std::span(drawn_.points).subspan(call.first, call.end - call.first);
+    const auto to = std::span(now_.points).subspan(call.first, call.end - call.first);
+    if (std::ranges::equal(from, to)) continue;
+    if (!call.bounds) return {};
+    for (const auto& run : {from, to}) {
+      for (const Vec2& point : run) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+      }
+    }
+  }
+  if (!isFinite(Vec3(low, 0)) || !isFinite(Vec3(high, 0)) || !(low.x <= high.x && low.y <= high.y)) return {};
+  const PixelBox part{Int2(glm::max(glm::floor(low - kReach), Vec2(0))),
+                      Int2(glm::min(glm::ceil(high + kReach), Vec2(pixels)))};
+  const Vec2 share = Vec2(part.size()) / Vec2(pixels);
+  if (part.empty() || share.x * share.y > kMostShare) return {};
+  return part;
 }
 
 }  // namespace calm::gl

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/math/Math.h"
+#include "engine/render/TextureState.h"
 
 namespace calm::gl {
 
@@ -22,16 +22,34 @@ class Signature {
   /// Farther than this, in the picture's pixels, a painted point shows that it has moved.
   static constexpr float kSeenMotion = 1;
 
+  /// After differs() has answered true: the part of the screen's picture outside which the last one drawn still holds,
+  /// when that can be told; otherwise the picture is to be drawn whole.
+  const std::optional<PixelBox>& changedPart() const { return changedPart_; }
+
   struct Taken {
+    /// A run of points that one call painted.
+    struct Call {
+      std::uint32_t first, end;
+      /// Whether the triangles' corners bound all that it paints, as a text's box or a mask's rectangle do not.
+      bool bounds;
+      bool operator==(const Call&) const = default;
+    };
+
     /// All but where things are painted.
     std::vector<std::byte> exact;
-    /// Where painted vertices, boxes and masks lie in the picture.
+    /// Where painted vertices, boxes and masks lie in the screen's picture, or in a camera's target.
     std::vector<Vec2> points;
+    std::vector<Call> calls;
+    /// Whether a part of the picture can be drawn alone: not with meshes, post effects or render targets.
+    bool inParts = true;
     bool operator==(const Taken&) const = default;
   };
 
  private:
+  std::optional<PixelBox> changed(Int2 pixels) const;
+
   Taken now_, previous_, drawn_;
+  std::optional<PixelBox> changedPart_;
 };
 
 }  // namespace calm::gl
