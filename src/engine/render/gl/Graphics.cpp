@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/gl/Pipeline.h"
 #include "engine/render/gl/Signature.h"
 
@@ -8,6 +9,10 @@ namespace calm::Graphics {
 namespace {
 
 constexpr Color kBesideTheScreen = Color::rgb(0xefeaf5);
+/// Left alone this long, a player sees a small part of the picture that keeps moving as idle motion, drawn less often.
+constexpr int kFramesToBeLeftAlone = 120;
+constexpr int kFramesPerIdlePicture = 5;
+constexpr float kShareOfIdleMotion = 0.1f;
 
 std::optional<gl::OffscreenContext> offscreen;
 std::optional<gl::Pipeline> pipeline;
@@ -15,6 +20,7 @@ std::optional<gl::Pipeline> pipeline;
 std::optional<Int2> lastCorner;
 /// Of the last picture drawn for the window.
 gl::Signature drawnSignature;
+int framesLeftAlone = 0, framesSinceDrawn = 0;
 
 /// What the window shows, beside the screen's surface.
 struct Shown {
@@ -33,6 +39,7 @@ const FrameHook release(Phase::Shutdown, [] {
   lastCorner.reset();
   drawnSignature.forget();
   shown = {};
+  framesLeftAlone = framesSinceDrawn = 0;
   pipeline.reset();
   offscreen.reset();
 });
@@ -76,6 +83,14 @@ void drawOffscreen() {
   });
 }
 
+/// Whether a new picture can wait for the slower pace of idle motion.
+bool waitsForIdlePace(Int2 pixels) {
+  const std::optional<PixelBox>& part = drawnSignature.changedPart();
+  if (framesLeftAlone < kFramesToBeLeftAlone || !part || framesSinceDrawn >= kFramesPerIdlePicture) return false;
+  const Vec2 share = Vec2(part->size()) / Vec2(pixels);
+  return share.x * share.y < kShareOfIdleMotion;
+}
+
 }  // namespace
 
 void draw() { drawOffscreen(); }
@@ -108,7 +123,11 @@ void present(Rect area, const Action& swap) {
   gl::Pipeline& drawing = beginPicture();
   const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
   // A picture that would show nothing new is not drawn: the window keeps what it shows, or gets the last one drawn.
-  const bool changed = drawnSignature.differs(pixels);
+  const bool touched = Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 ||
+                       !Input::typed().empty();
+  framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
+  ++framesSinceDrawn;
+  const bool changed = drawnSignature.differs(pixels) && !waitsForIdlePace(pixels);
   if (lastCorner && !changed) {
     gl::drawCalls = 0;
     if (!shown.isLast || shown.lost || shown.corner != corner) show(drawing.finishScreen(), corner, swap);
@@ -119,6 +138,8 @@ void present(Rect area, const Action& swap) {
   // next frame's logic runs and its meshes and shadows are prepared.
   const std::optional<PixelBox>& part = drawnSignature.changedPart();
   if (part) drawing.drawNextOnlyIn(*part);
+  drawnSignature.drawn();
+  framesSinceDrawn = 0;
   drawing.drawScreen(pixels, [&] {
     if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap);
   });

@@ -285,18 +285,17 @@ bool Signature::differs(Int2 pixels) {
   now_ = {};
   now_.exact.reserve(previous_.exact.capacity());
   Writer out(now_.exact);
-  bool foreseen = false;
+  foreseen_ = false;
   try {
-    foreseen = write(out, now_, pixels);
+    foreseen_ = write(out, now_, pixels);
   } catch (const std::exception&) {
     // The picture itself reports what went wrong, once.
   }
-  const bool isNew = !foreseen || drawn_.exact.empty() || now_.exact != drawn_.exact ||
+  const bool isNew = !foreseen_ || drawn_.exact.empty() || now_.exact != drawn_.exact ||
                      !(farthest(now_.points, drawn_.points) < kSeenMotion) ||
                      (now_ == previous_ && now_.points != drawn_.points);
-  if (isNew) changedPart_ = foreseen && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
+  if (isNew) changedPart_ = foreseen_ && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
   previous_ = now_;
-  if (isNew) drawn_ = foreseen ? now_ : Taken{};
   return isNew;
 }
 

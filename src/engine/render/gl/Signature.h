@@ -14,11 +14,12 @@ class Signature {
  public:
   /// Takes the signature of the scene as the pipeline would draw it now into a screen of `pixels`, and tells whether
   /// it needs a new picture: the first does, and so does one whose post effect reads its own last result. Motion
-  /// waits while nothing has moved half a pixel from where the last picture showed it, and is drawn once it stops.
+  /// waits while nothing has moved a pixel from where the last picture drawn showed it, and is drawn once it stops.
   bool differs(Int2 pixels);
+  /// The scene as last taken has been drawn.
+  void drawn() { drawn_ = foreseen_ ? now_ : Taken{}; }
   /// The next call of differs() answers true.
   void forget() { drawn_ = {}; }
-
   /// Farther than this, in the picture's pixels, a painted point shows that it has moved.
   static constexpr float kSeenMotion = 1;
 
@@ -49,6 +50,7 @@ class Signature {
   std::optional<PixelBox> changed(Int2 pixels) const;
 
   Taken now_, previous_, drawn_;
+  bool foreseen_ = false;
   std::optional<PixelBox> changedPart_;
 };
 
