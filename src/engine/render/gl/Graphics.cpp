@@ -123,8 +123,8 @@ void present(Rect area, const Action& swap) {
   gl::Pipeline& drawing = beginPicture();
   const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
   // A picture that would show nothing new is not drawn: the window keeps what it shows, or gets the last one drawn.
-  const bool touched = Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 ||
-                       !Input::typed().empty();
+  const bool touched =
+      Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 || !Input::typed().empty();
   framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
   ++framesSinceDrawn;
   const bool changed = drawnSignature.differs(pixels) && !waitsForIdlePace(pixels);

@@ -75,8 +75,8 @@ void Surface::blit(GLuint from, GLuint to, Int2 corner, PixelBox part) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   const Int2 low = corner + part.low, high = corner + part.high;
-  glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, low.x, low.y, high.x, high.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Bitmap Surface::readBack() const {
