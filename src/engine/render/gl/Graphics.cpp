@@ -2,20 +2,25 @@
 
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/gl/Backdrop.h"
 #include "engine/render/gl/Pipeline.h"
 #include "engine/render/gl/Signature.h"
 
 namespace calm::Graphics {
 namespace {
 
-constexpr Color kBesideTheScreen = Color::rgb(0xefeaf5);
+/// What the backdrop beside the screen takes from its edges, as a share of its height, and how often it follows them.
+constexpr float kBackdropReach = 0.1f;
+constexpr int kFramesPerBackdrop = 6;
 /// Left alone this long, a player sees a small part of the picture that keeps moving as idle motion, drawn less often.
 constexpr int kFramesToBeLeftAlone = 120;
-constexpr int kFramesPerIdlePicture = 5;
+/// For a part drawn alone, and for one that needs the whole picture drawn.
+constexpr int kFramesPerIdlePart = 5, kFramesPerIdlePicture = 10;
 constexpr float kShareOfIdleMotion = 0.1f;
 
 std::optional<gl::OffscreenContext> offscreen;
 std::optional<gl::Pipeline> pipeline;
+std::optional<gl::Backdrop> backdrop;
 /// Where in the window the last picture goes, once one has been drawn.
 std::optional<Int2> lastCorner;
 /// Of the last picture drawn for the window.
@@ -33,6 +38,11 @@ struct Shown {
   /// What has been drawn into the surface since the window was shown it.
   PixelBox drawnSince;
   bool drawnWholeSince = true;
+  /// The window's size when it was last shown a picture.
+  Int2 window;
+  /// Whether the backdrop has yet to follow what the picture shows near it.
+  bool backdropBehind = false;
+  int framesSinceBackdrop = 0;
 } shown;
 
 const FrameHook release(Phase::Shutdown, [] {
@@ -40,6 +50,7 @@ const FrameHook release(Phase::Shutdown, [] {
   drawnSignature.forget();
   shown = {};
   framesLeftAlone = framesSinceDrawn = 0;
+  backdrop.reset();
   pipeline.reset();
   offscreen.reset();
 });
@@ -47,9 +58,25 @@ const FrameHook release(Phase::Shutdown, [] {
 /// Shows the surface's picture with its lower left corner at `corner` of the window.
 void show(gl::Surface& picture, Int2 corner, const Action& swap) {
   if (!shown.keeps) shown.keeps = gl::keepWindowPixels();
+  // The window centres the screen, and is wider or taller by a pixel where the two do not halve evenly.
+  const Int2 window = gl::windowPixels().value_or(2 * corner + picture.size() + 1);
+  const bool keeps = *shown.keeps && !shown.lost && shown.corner == corner && shown.window == window;
+  // The backdrop follows what changes near the edges that it lies beside, at a slower pace.
+  const Int2 sides(window.x > picture.size().x, window.y > picture.size().y);
+  const Int2 reach = sides * int(std::ceil(kBackdropReach * float(picture.size().y)));
+  const PixelBox edges{reach, picture.size() - reach};
+  shown.backdropBehind = sides != Int2(0) && (shown.backdropBehind || shown.drawnWholeSince ||
+                                              shown.drawnSince.within(edges) != shown.drawnSince);
+  const bool drawsBackdrop = !keeps || (shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!*shown.keeps || shown.lost || shown.drawnWholeSince || shown.corner != corner) {
-    gl::clear(kBesideTheScreen);
+  if (drawsBackdrop) {
+    if (!backdrop) backdrop.emplace();
+    backdrop->draw(picture, window, corner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shown.backdropBehind = false;
+    shown.framesSinceBackdrop = 0;
+  }
+  if (drawsBackdrop || shown.drawnWholeSince) {
     picture.copyTo(0, corner);
   } else if (!shown.drawnSince.empty()) {
     picture.copyTo(0, corner, shown.drawnSince);
@@ -57,6 +84,7 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   swap();
   shown.corner = corner;
+  shown.window = window;
   shown.isLast = true;
   shown.lost = shown.drawnWholeSince = false;
   shown.drawnSince = {};
@@ -86,7 +114,8 @@ void drawOffscreen() {
 /// Whether a new picture can wait for the slower pace of idle motion.
 bool waitsForIdlePace(Int2 pixels) {
   const std::optional<PixelBox>& part = drawnSignature.changedPart();
-  if (framesLeftAlone < kFramesToBeLeftAlone || !part || framesSinceDrawn >= kFramesPerIdlePicture) return false;
+  const int pace = drawnSignature.drawsPartAlone() ? kFramesPerIdlePart : kFramesPerIdlePicture;
+  if (framesLeftAlone < kFramesToBeLeftAlone || !part || framesSinceDrawn >= pace) return false;
   const Vec2 share = Vec2(part->size()) / Vec2(pixels);
   return share.x * share.y < kShareOfIdleMotion;
 }
@@ -127,16 +156,20 @@ void present(Rect area, const Action& swap) {
       Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 || !Input::typed().empty();
   framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
   ++framesSinceDrawn;
+  ++shown.framesSinceBackdrop;
   const bool changed = drawnSignature.differs(pixels) && !waitsForIdlePace(pixels);
   if (lastCorner && !changed) {
     gl::drawCalls = 0;
-    if (!shown.isLast || shown.lost || shown.corner != corner) show(drawing.finishScreen(), corner, swap);
+    const bool backdropDue = shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop;
+    if (!shown.isLast || shown.lost || shown.corner != corner || backdropDue)
+      show(drawing.finishScreen(), corner, swap);
     lastCorner = corner;
     return;
   }
   // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
   // next frame's logic runs and its meshes and shadows are prepared.
-  const std::optional<PixelBox>& part = drawnSignature.changedPart();
+  const std::optional<PixelBox> part =
+      drawnSignature.drawsPartAlone() ? drawnSignature.changedPart() : std::optional<PixelBox>();
   if (part) drawing.drawNextOnlyIn(*part);
   drawnSignature.drawn();
   framesSinceDrawn = 0;

@@ -124,7 +124,7 @@ TEST(PicturesInParts, MatchPicturesDrawnWhole) {
     canvas->find(path)->translateWorld({12, -7, 0});
     game.frames();
     ASSERT_TRUE(signature.differs(kPixels)) << path;
-    ASSERT_TRUE(signature.changedPart()) << path;
+    ASSERT_TRUE(signature.changedPart() && signature.drawsPartAlone()) << path;
     const Vec2 share = Vec2(signature.changedPart()->size()) / Vec2(kPixels);
     EXPECT_LT(share.x * share.y, 0.25f) << path;
     signature.drawn();

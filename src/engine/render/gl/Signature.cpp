@@ -264,7 +264,7 @@ bool write(Writer& out, Signature::Taken& taken, Int2 pixels) {
     const Int2 size = camera->target ? camera->target->state().size : pixels;
     const View view = View::through(*camera, size);
     foreseen = addCamera(out, view) && foreseen;
-    if (camera->target || !camera->object()->getAll<PostEffect>().empty()) taken.inParts = false;
+    if (camera->target || !camera->object()->getAll<PostEffect>().empty()) taken.bounded = false;
     addView(out, taken, view, renderers);
   }
   out.add('O');
@@ -295,6 +295,7 @@ bool Signature::differs(Int2 pixels) {
                      !(farthest(now_.points, drawn_.points) < kSeenMotion) ||
                      (now_ == previous_ && now_.points != drawn_.points);
   if (isNew) changedPart_ = foreseen_ && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
+  drawsPartAlone_ = changedPart_ && now_.inParts && drawn_.inParts;
   previous_ = now_;
   return isNew;
 }
@@ -304,7 +305,7 @@ std::optional<PixelBox> Signature::changed(Int2 pixels) const {
   constexpr float kReach = 2;
   // Over this share of the picture, drawing it whole costs hardly more.
   constexpr float kMostShare = 0.5f;
-  if (!now_.inParts || !drawn_.inParts || now_.exact != drawn_.exact || now_.calls != drawn_.calls) return {};
+  if (!now_.bounded || !drawn_.bounded || now_.exact != drawn_.exact || now_.calls != drawn_.calls) return {};
   Vec2 low(INFINITY), high(-INFINITY);
   for (const Taken::Call& call : now_.calls) {
     const auto from = std::span(drawn_.points).subspan(call.first, call.end - call.first);

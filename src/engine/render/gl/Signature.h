@@ -24,8 +24,10 @@ class Signature {
   static constexpr float kSeenMotion = 1;
 
   /// After differs() has answered true: the part of the screen's picture outside which the last one drawn still holds,
-  /// when that can be told; otherwise the picture is to be drawn whole.
+  /// when that can be told.
   const std::optional<PixelBox>& changedPart() const { return changedPart_; }
+  /// Whether the pipeline may then draw that part alone over the last picture: not where meshes are shown.
+  bool drawsPartAlone() const { return drawsPartAlone_; }
 
   struct Taken {
     /// A run of points that one call painted.
@@ -41,7 +43,10 @@ class Signature {
     /// Where painted vertices, boxes and masks lie in the screen's picture, or in a camera's target.
     std::vector<Vec2> points;
     std::vector<Call> calls;
-    /// Whether a part of the picture can be drawn alone: not with meshes, post effects or render targets.
+    /// Whether all its points lie in the screen's picture and what changes there stays near them: not with post
+    /// effects or render targets.
+    bool bounded = true;
+    /// Whether a part of the picture can be drawn alone: not with meshes.
     bool inParts = true;
     bool operator==(const Taken&) const = default;
   };
@@ -52,6 +57,7 @@ class Signature {
   Taken now_, previous_, drawn_;
   bool foreseen_ = false;
   std::optional<PixelBox> changedPart_;
+  bool drawsPartAlone_ = false;
 };
 
 }  // namespace calm::gl
