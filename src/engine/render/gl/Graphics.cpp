@@ -12,6 +12,7 @@ namespace {
 /// What the backdrop beside the screen takes from its edges, as a share of its height, and how often it follows them.
 constexpr float kBackdropReach = 0.1f;
 constexpr int kFramesPerBackdrop = 6;
+constexpr float kSliver = 0.01f;
 /// Left alone this long, a player sees a small part of the picture that keeps moving as idle motion, drawn less often.
 constexpr int kFramesToBeLeftAlone = 120;
 /// For a part drawn alone, and for one that needs the whole picture drawn.
@@ -61,8 +62,9 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap) {
   // The window centres the screen, and is wider or taller by a pixel where the two do not halve evenly.
   const Int2 window = gl::windowPixels().value_or(2 * corner + picture.size() + 1);
   const bool keeps = *shown.keeps && !shown.lost && shown.corner == corner && shown.window == window;
-  // The backdrop follows what changes near the edges that it lies beside, at a slower pace.
-  const Int2 sides(window.x > picture.size().x, window.y > picture.size().y);
+  // The backdrop follows what changes near the edges that it lies beside, at a slower pace. A sliver of a pixel or two,
+  // where the window's shape differs from the screen's by rounding, is drawn once.
+  const Int2 sides = glm::greaterThan(Vec2(window - picture.size()), kSliver * Vec2(picture.size()));
   const Int2 reach = sides * int(std::ceil(kBackdropReach * float(picture.size().y)));
   const PixelBox edges{reach, picture.size() - reach};
   shown.backdropBehind = sides != Int2(0) && (shown.backdropBehind || shown.drawnWholeSince ||
