@@ -38,7 +38,7 @@ void main() {
   float shade = 1.0 - 0.14 * exp(-away * 40.0) - 0.1 * smoothstep(0.0, 0.6, away);
   // What is drawn out from the edges softens along them with the distance, so that no streak runs far.
   vec2 along = vec2(outside.y > outside.x ? 1.0 : 0.0, outside.y > outside.x ? 0.0 : 1.0);
-  vec2 spread = along * 0.12 * smoothstep(0.0, 0.7, away) * vec2(screenSize.y / screenSize.x, 1.0);
+  vec2 spread = along * (0.03 + 0.12 * smoothstep(0.0, 0.7, away)) * vec2(screenSize.y / screenSize.x, 1.0);
   vec3 colour = 0.4 * smoothAt(uv).rgb + 0.25 * (smoothAt(uv - spread).rgb + smoothAt(uv + spread).rgb)
               + 0.05 * (smoothAt(uv - 2.0 * spread).rgb + smoothAt(uv + 2.0 * spread).rgb);
   // A little of the colour drains away with the distance, so that the game itself holds the eye.
@@ -116,8 +116,18 @@ void Backdrop::draw(Surface& picture, Int2 window, Int2 corner) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, beside_->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   glViewport(0, 0, window.x, window.y);
-  const Int2 covered = besideSize * kPixelsPerTexel;
-  glBlitFramebuffer(0, 0, besideSize.x, besideSize.y, 0, 0, covered.x, covered.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Only the margins: the screen's picture covers the rest.
+  const Int2 covered = besideSize * kPixelsPerTexel, far = corner + size;
+  const std::array<PixelBox, 4> margins{PixelBox{{0, 0}, {corner.x, window.y}}, PixelBox{{far.x, 0}, window},
+                                        PixelBox{{corner.x, 0}, {far.x, corner.y}},
+                                        PixelBox{{corner.x, far.y}, {far.x, window.y}}};
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelBox& margin : margins) {
+    if (margin.empty()) continue;
+    glScissor(margin.low.x, margin.low.y, margin.size().x, margin.size().y);
+    glBlitFramebuffer(0, 0, besideSize.x, besideSize.y, 0, 0, covered.x, covered.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  }
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 /// What the backdrop beside the screen takes from its edges, as a share of its height, and how often it follows them.
 constexpr float kBackdropReach = 0.1f;
-constexpr int kFramesPerBackdrop = 6;
+constexpr int kFramesPerBackdrop = 15;
 constexpr float kSliver = 0.01f;
 /// Left alone this long, a player sees a small part of the picture that keeps moving as idle motion, drawn less often.
 constexpr int kFramesToBeLeftAlone = 120;
