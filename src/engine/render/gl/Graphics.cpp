@@ -114,12 +114,10 @@ void drawOffscreen() {
 }
 
 /// Whether a new picture can wait for the slower pace of idle motion.
-bool waitsForIdlePace(Int2 pixels) {
-  const std::optional<PixelBox>& part = drawnSignature.changedPart();
+bool waitsForIdlePace() {
   const int pace = drawnSignature.drawsPartAlone() ? kFramesPerIdlePart : kFramesPerIdlePicture;
-  if (framesLeftAlone < kFramesToBeLeftAlone || !part || framesSinceDrawn >= pace) return false;
-  const Vec2 share = Vec2(part->size()) / Vec2(pixels);
-  return share.x * share.y < kShareOfIdleMotion;
+  if (framesLeftAlone < kFramesToBeLeftAlone || framesSinceDrawn >= pace) return false;
+  return drawnSignature.changedShare() < kShareOfIdleMotion;
 }
 
 }  // namespace
@@ -159,7 +157,7 @@ void present(Rect area, const Action& swap) {
   framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
   ++framesSinceDrawn;
   ++shown.framesSinceBackdrop;
-  const bool changed = drawnSignature.differs(pixels) && !waitsForIdlePace(pixels);
+  const bool changed = drawnSignature.differs(pixels) && !waitsForIdlePace();
   if (lastCorner && !changed) {
     gl::drawCalls = 0;
     const bool backdropDue = shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop;

@@ -294,36 +294,46 @@ bool Signature::differs(Int2 pixels) {
   const bool isNew = !foreseen_ || drawn_.exact.empty() || now_.exact != drawn_.exact ||
                      !(farthest(now_.points, drawn_.points) < kSeenMotion) ||
                      (now_ == previous_ && now_.points != drawn_.points);
+  changedShare_ = 1;
   if (isNew) changedPart_ = foreseen_ && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
   drawsPartAlone_ = changedPart_ && now_.inParts && drawn_.inParts;
   previous_ = now_;
   return isNew;
 }
 
-std::optional<PixelBox> Signature::changed(Int2 pixels) const {
+std::optional<PixelBox> Signature::changed(Int2 pixels) {
   // Antialiased edges and filtered pictures reach a little beyond the corners.
   constexpr float kReach = 2;
   // Over this share of the picture, drawing it whole costs hardly more.
   constexpr float kMostShare = 0.5f;
+  changedShare_ = 1;
   if (!now_.bounded || !drawn_.bounded || now_.exact != drawn_.exact || now_.calls != drawn_.calls) return {};
   Vec2 low(INFINITY), high(-INFINITY);
+  float covered = 0;
   for (const Taken::Call& call : now_.calls) {
     const auto from = std::span(drawn_.points).subspan(call.first, call.end - call.first);
     const auto to = std::span(now_.points).subspan(call.first, call.end - call.first);
     if (std::ranges::equal(from, to)) continue;
     if (!call.bounds) return {};
+    Vec2 callLow(INFINITY), callHigh(-INFINITY);
     for (const auto& run : {from, to}) {
       for (const Vec2& point : run) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
+        callLow = glm::min(callLow, point);
+        callHigh = glm::max(callHigh, point);
       }
     }
+    const Vec2 size = glm::clamp(callHigh, Vec2(0), Vec2(pixels)) - glm::clamp(callLow, Vec2(0), Vec2(pixels));
+    covered += std::max(size.x, 0.f) * std::max(size.y, 0.f);
+    low = glm::min(low, callLow);
+    high = glm::max(high, callHigh);
   }
   if (!isFinite(Vec3(low, 0)) || !isFinite(Vec3(high, 0)) || !(low.x <= high.x && low.y <= high.y)) return {};
   const PixelBox part{Int2(glm::max(glm::floor(low - kReach), Vec2(0))),
                       Int2(glm::min(glm::ceil(high + kReach), Vec2(pixels)))};
   const Vec2 share = Vec2(part.size()) / Vec2(pixels);
-  if (part.empty() || share.x * share.y > kMostShare) return {};
+  if (part.empty() || !std::isfinite(covered)) return {};
+  changedShare_ = std::min(covered / float(pixels.x * pixels.y), share.x * share.y);
+  if (share.x * share.y > kMostShare) return {};
   return part;
 }
 

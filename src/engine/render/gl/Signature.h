@@ -26,6 +26,8 @@ class Signature {
   /// After differs() has answered true: the part of the screen's picture outside which the last one drawn still holds,
   /// when that can be told.
   const std::optional<PixelBox>& changedPart() const { return changedPart_; }
+  /// What share of the picture the things that changed cover, each taken apart: 1 where that cannot be told.
+  float changedShare() const { return changedShare_; }
   /// Whether the pipeline may then draw that part alone over the last picture: not where meshes are shown.
   bool drawsPartAlone() const { return drawsPartAlone_; }
 
@@ -52,12 +54,13 @@ class Signature {
   };
 
  private:
-  std::optional<PixelBox> changed(Int2 pixels) const;
+  std::optional<PixelBox> changed(Int2 pixels);
 
   Taken now_, previous_, drawn_;
   bool foreseen_ = false;
   std::optional<PixelBox> changedPart_;
   bool drawsPartAlone_ = false;
+  float changedShare_ = 1;
 };
 
 }  // namespace calm::gl
