@@ -236,6 +236,9 @@ void Window::handleWindow(int change) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return InputDevice::releaseAll();
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return Graphics::reshow();
   }
 }
 

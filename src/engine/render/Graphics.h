@@ -18,8 +18,12 @@ Bitmap capture(const Camera& camera, Int2 size);
 int drawCalls();
 
 /// For the window, whose GL context is current: draws a picture for `area` of its pixels, and before that shows the
-/// last one there and calls `swap`. A picture is thus shown one frame late, and drawn meanwhile.
+/// last one there and calls `swap`. A picture is thus shown one frame late, and drawn meanwhile. A picture that would
+/// show nothing new is not drawn: the last one is shown if it has not been yet, and otherwise nothing is done.
 void present(Rect area, const Action& swap);
+/// For the window, whose pixels have been lost, as when it is uncovered: the next present() shows the last picture
+/// again, even if nothing has changed.
+void reshow();
 /// For the window, just before its GL context goes: under the leak checker, keeps the GL driver loaded to the end, so
 /// that the few allocations it holds in its own globals are not reported as ours.
 void releasingContext();

@@ -17,9 +17,14 @@ Bitmap decodeFile(const std::string& file, Int2 size) {
 
 PixelBox texelsOf(Rect region) { return {glm::round(region.min()), glm::round(region.max())}; }
 
+std::uint64_t newVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
-Texture::Texture() : state_(std::make_unique<State>()) {}
+Texture::Texture() : state_(std::make_unique<State>()) { state_->version = newVersion(); }
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::load(const std::string& path) {
@@ -80,11 +85,15 @@ void Texture::setPixel(int x, int y, Color color) {
 Bitmap& Texture::edit(int x, int y, int width, int height) {
   bitmap();
   state_->wasEdited = true;
+  state_->version = newVersion();
   state_->edited.include(PixelBox{{x, y}, {x + width, y + height}}.within({{}, state_->size}));
   return *state_->bitmap;
 }
 
-void Texture::apply() { state_->toUpload.include(std::exchange(state_->edited, {})); }
+void Texture::apply() {
+  state_->toUpload.include(std::exchange(state_->edited, {}));
+  state_->version = newVersion();
+}
 
 std::shared_ptr<Sprite> Sprite::load(const std::string& path) {
   const Json json = Json::parse(Resources::readFile(path + ".sprite"));

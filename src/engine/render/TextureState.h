@@ -47,6 +47,8 @@ struct Texture::State {
 
   std::unique_ptr<TextureCopy> copy;
   bool drawnSinceRead = false;
+  /// Unique among all textures and all their edits, so that a picture which shows it can tell that it has changed.
+  std::uint64_t version = 0;
 };
 
 }  // namespace calm

@@ -52,11 +52,13 @@ BatchPainter::BatchPainter(Textures& textures)
   floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void BatchPainter::begin(const View& view, bool testsDepth) {
+void BatchPainter::begin(const View& view, bool testsDepth) { begin(view, testsDepth, {{}, view.pixels}); }
+
+void BatchPainter::begin(const View& view, bool testsDepth, PixelBox within) {
   flush();
   view_ = view;
   testsDepth_ = testsDepth;
-  clips_ = {Clip{{{}, view.pixels}}};
+  clips_ = {Clip{within.within({{}, view.pixels})}};
   nextTurn();
 }
 

@@ -14,6 +14,8 @@ class BatchPainter final : public Painter {
 
   /// `testsDepth` is for pictures with solid meshes in them.
   void begin(const View& view, bool testsDepth);
+  /// The same, drawing only inside `within`.
+  void begin(const View& view, bool testsDepth, PixelBox within);
   /// Puts back the transform and the blend, and ends masks that a renderer has left open.
   void nextTurn();
   /// Draws what is waiting. Between renderers' turns this leaves GL without scissor or stencil.

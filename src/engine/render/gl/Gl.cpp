@@ -104,6 +104,27 @@ GLint Program::locate(const char* uniform) {
   return locations_[uniform] = glGetUniformLocation(name_, uniform);
 }
 
+bool keepWindowPixels() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
+std::optional<Int2> windowPixels() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  Int2 size;
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+      !eglQuerySurface(display, surface, EGL_WIDTH, &size.x) ||
+      !eglQuerySurface(display, surface, EGL_HEIGHT, &size.y)) {
+    return std::nullopt;
+  }
+  return size;
+}
+
 OffscreenContext::OffscreenContext()
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
 #ifdef __SANITIZE_ADDRESS__

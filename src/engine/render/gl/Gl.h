@@ -109,6 +109,12 @@ class Program {
   std::map<std::string, GLint, std::less<>> locations_;
 };
 
+/// Asks the current context's window to keep its pixels from one picture to the next, so that only what changed need
+/// be copied. False where it cannot, or where there is no window.
+bool keepWindowPixels();
+/// The size of the current context's window in pixels, or nothing where that cannot be told.
+std::optional<Int2> windowPixels();
+
 /// A GL context that needs no display, made current while it lives. Throws std::runtime_error without GL.
 class OffscreenContext {
  public:

@@ -1,24 +1,99 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/host/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/gl/Backdrop.h"
 #include "engine/render/gl/DynamicResolution.h"
 #include "engine/render/gl/Pipeline.h"
+#include "engine/render/gl/Signature.h"
 
 namespace calm::Graphics {
 namespace {
 
-constexpr Color kBesideTheScreen = Color::rgb(0xefeaf5);
+/// What the backdrop beside the screen takes from its edges, as a share of its height, and how often it follows them.
+constexpr float kBackdropReach = 0.1f;
+constexpr int kFramesPerBackdrop = 15;
+constexpr float kSliver = 0.01f;
+/// Left alone this long, a player sees a small part of the picture that keeps moving as idle motion, drawn less often.
+constexpr int kFramesToBeLeftAlone = 120;
+/// For a part drawn alone, and for one that needs the whole picture drawn.
+constexpr int kFramesPerIdlePart = 5, kFramesPerIdlePicture = 10;
+constexpr float kShareOfIdleMotion = 0.1f;
 
 std::optional<gl::OffscreenContext> offscreen;
 std::optional<gl::Pipeline> pipeline;
+std::optional<gl::Backdrop> backdrop;
 /// Where in the window the last picture goes, once one has been drawn.
 std::optional<Int2> lastCorner;
+/// Of the last picture drawn for the window, and the scale at which its scene was drawn.
+gl::Signature drawnSignature;
+float drawnScale = 1;
+int framesLeftAlone = 0, framesSinceDrawn = 0;
+
+/// What the window shows, beside the screen's surface.
+struct Shown {
+  /// Where it shows the screen, once it shows anything.
+  std::optional<Int2> corner;
+  /// Whether it shows the last picture drawn, and whether its pixels have been lost since.
+  bool isLast = false, lost = false;
+  /// Whether its pixels stay from one picture to the next.
+  std::optional<bool> keeps;
+  /// What has been drawn into the surface since the window was shown it.
+  PixelBox drawnSince;
+  bool drawnWholeSince = true;
+  /// The window's size when it was last shown a picture.
+  Int2 window;
+  /// Whether the backdrop has yet to follow what the picture shows near it.
+  bool backdropBehind = false;
+  int framesSinceBackdrop = 0;
+} shown;
 
 const FrameHook release(Phase::Shutdown, [] {
   lastCorner.reset();
+  drawnSignature.forget();
+  drawnScale = 1;
+  shown = {};
+  framesLeftAlone = framesSinceDrawn = 0;
+  backdrop.reset();
   pipeline.reset();
   offscreen.reset();
 });
+
+/// Shows the surface's picture with its lower left corner at `corner` of the window.
+void show(gl::Surface& picture, Int2 corner, const Action& swap) {
+  if (!shown.keeps) shown.keeps = gl::keepWindowPixels();
+  // The window centres the screen, and is wider or taller by a pixel where the two do not halve evenly.
+  const Int2 window = gl::windowPixels().value_or(2 * corner + picture.size() + 1);
+  const bool keeps = *shown.keeps && !shown.lost && shown.corner == corner && shown.window == window;
+  // The backdrop follows what changes near the edges that it lies beside, at a slower pace. A sliver of a pixel or two,
+  // where the window's shape differs from the screen's by rounding, is drawn once.
+  const Int2 sides = glm::greaterThan(Vec2(window - picture.size()), kSliver * Vec2(picture.size()));
+  const Int2 reach = sides * int(std::ceil(kBackdropReach * float(picture.size().y)));
+  const PixelBox edges{reach, picture.size() - reach};
+  shown.backdropBehind = sides != Int2(0) && (shown.backdropBehind || shown.drawnWholeSince ||
+                                              shown.drawnSince.within(edges) != shown.drawnSince);
+  const bool drawsBackdrop = !keeps || (shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (drawsBackdrop) {
+    if (!backdrop) backdrop.emplace();
+    backdrop->draw(picture, window, corner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shown.backdropBehind = false;
+    shown.framesSinceBackdrop = 0;
+  }
+  if (drawsBackdrop || shown.drawnWholeSince) {
+    picture.copyTo(0, corner);
+  } else if (!shown.drawnSince.empty()) {
+    picture.copyTo(0, corner, shown.drawnSince);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  swap();
+  shown.corner = corner;
+  shown.window = window;
+  shown.isLast = true;
+  shown.lost = shown.drawnWholeSince = false;
+  shown.drawnSince = {};
+}
 
 gl::Pipeline& beginPicture() {
   if (!pipeline) {
@@ -40,6 +115,13 @@ void drawOffscreen(float sceneScale) {
     drawing.finishScreen();
     glFinish();
   });
+}
+
+/// Whether a new picture can wait for the slower pace of idle motion.
+bool waitsForIdlePace() {
+  const int pace = drawnSignature.drawsPartAlone() ? kFramesPerIdlePart : kFramesPerIdlePicture;
+  if (framesLeftAlone < kFramesToBeLeftAlone || framesSinceDrawn >= pace) return false;
+  return drawnSignature.changedShare() < kShareOfIdleMotion;
 }
 
 }  // namespace
@@ -71,21 +153,46 @@ int drawCalls() { return gl::drawCalls; }
 
 void releasingContext() { gl::keepDriverLoaded(); }
 
+void reshow() { shown.lost = true; }
+
 void present(Rect area, const Action& swap) {
+  gl::Pipeline& drawing = beginPicture();
+  const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
+  // A picture that would show nothing new is not drawn: the window keeps what it shows, or gets the last one drawn.
+  const bool touched =
+      Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 || !Input::typed().empty();
+  framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
+  ++framesSinceDrawn;
+  ++shown.framesSinceBackdrop;
+  // A scene drawn smaller while its frames ran late is drawn again at its new scale, even when nothing in it moves.
+  const float scale = gl::sceneScale();
+  const bool changed = (drawnSignature.differs(pixels) || scale != drawnScale) && !waitsForIdlePace();
+  if (lastCorner && !changed) {
+    gl::drawCalls = 0;
+    // A frame that draws nothing is on time, so a still scene comes back to full quality.
+    gl::measurePicture(drawing.showedMeshes());
+    const bool backdropDue = shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop;
+    if (!shown.isLast || shown.lost || shown.corner != corner || backdropDue)
+      show(drawing.finishScreen(), corner, swap);
+    lastCorner = corner;
+    return;
+  }
   // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
   // next frame's logic runs and its meshes and shadows are prepared.
-  gl::Pipeline& drawing = beginPicture();
-  drawing.setSceneScale(gl::sceneScale());
-  drawing.drawScreen(glm::max(Int2(area.size()), 1), [&] {
-    if (!lastCorner) return;
-    gl::Surface& picture = drawing.finishScreen();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl::clear(kBesideTheScreen);
-    picture.copyTo(0, *lastCorner);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    swap();
+  const std::optional<PixelBox> part =
+      drawnSignature.drawsPartAlone() ? drawnSignature.changedPart() : std::optional<PixelBox>();
+  if (part) drawing.drawNextOnlyIn(*part);
+  drawnSignature.drawn();
+  drawnScale = scale;
+  framesSinceDrawn = 0;
+  drawing.setSceneScale(scale);
+  drawing.drawScreen(pixels, [&] {
+    if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap);
   });
-  lastCorner = Int2(area.min());
+  if (part) shown.drawnSince.include(*part);
+  shown.drawnWholeSince = shown.drawnWholeSince || !part;
+  shown.isLast = false;
+  lastCorner = corner;
   gl::measurePicture(drawing.showedMeshes());
 }
 

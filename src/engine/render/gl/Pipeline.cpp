@@ -36,6 +36,8 @@ Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   if (screen_ && (trims || replaces)) this->showLast();
   if (trims) trim();
   if (replaces) screen_.emplace(pixels);
+  part_ = replaces ? std::nullopt : std::exchange(nextPart_, {});
+  nextPart_.reset();
   textures_.setPictureScale(float(pixels.y) / Screen::height());
   drawCameras();
 
@@ -44,7 +46,7 @@ Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   this->showLast();
   const View overlay = View::overlay(pixels);
   screen_->bindCurrent();
-  painter_.begin(overlay, false);
+  painter_.begin(overlay, false, part_.value_or(PixelBox{{}, pixels}));
   takeTurns(gather(overlay));
   glFlush();
   return *screen_;
@@ -75,7 +77,7 @@ void Pipeline::drawCameras() {
   if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
     showLast();
     screen_->bindPlain();
-    clear(kEmptyScreen);
+    clearIn(*screen_, kEmptyScreen);
   } else if (sceneScale_ < 1) {
     const Int2 size = glm::max(Int2(glm::round(Vec2(screen_->size()) * sceneScale_)), 1);
     if (!reduced_ || reduced_->size() != size) reduced_.emplace(size);
@@ -107,7 +109,9 @@ void Pipeline::drawCamera(const Camera& camera, Surface& surface) {
   const bool hasMeshes = meshes_.showsAnything();
   if (onScreen) showedMeshes_ |= hasMeshes;
   if (hasMeshes) meshes_.drawSolids();
-  painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing);
+  const bool inPart = part_ && &surface == &*screen_;
+  painter_.begin(view, hasMeshes || camera.clear == Camera::Clear::Nothing,
+                 inPart ? *part_ : PixelBox{{}, surface.size()});
   if (const Ref<Sky> sky = skyOf(camera); sky && camera.clear == Camera::Clear::Color) {
     painter_.fillRows(0, sky->horizonHeight, sky->bottom.withAlpha(1), sky->horizon.withAlpha(1));
     painter_.fillRows(sky->horizonHeight, 1, sky->horizon.withAlpha(1), sky->top.withAlpha(1));
@@ -155,8 +159,18 @@ void Pipeline::beginSurface(const View& view, Surface& surface) {
     painter_.flush();
     return;
   }
-  if (!keepsColor && !skyOf(*view.camera)) return clear(view.camera->background);
-  if (!keepsDepth) clear({});
+  if (!keepsColor && !skyOf(*view.camera)) return clearIn(surface, view.camera->background);
+  if (!keepsDepth) clearIn(surface, {});
+}
+
+void Pipeline::clearIn(const Surface& surface, std::optional<Color> color) {
+  const bool inPart = part_ && &surface == &*screen_;
+  if (inPart) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part_->low.x, part_->low.y, part_->size().x, part_->size().y);
+  }
+  clear(color);
+  if (inPart) glDisable(GL_SCISSOR_TEST);
 }
 
 void Pipeline::takeTurns(std::vector<Turn> turns) {

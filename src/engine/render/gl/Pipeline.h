@@ -18,6 +18,9 @@ class Pipeline {
   Surface& drawScreen(Int2 pixels, const Action& showLast = {});
   /// The screen's surface with the last picture in its plain buffer.
   Surface& finishScreen();
+  /// The next drawScreen() at the same size draws only inside `part`, over the last picture, which holds the rest.
+  /// The picture must show no mesh, post effect or render target.
+  void drawNextOnlyIn(PixelBox part) { nextPart_ = part; }
   /// Leaves the picture in the surface's plain buffer.
   void drawAlone(const Camera& camera, Surface& surface);
   /// The part of the screen's resolution at which the cameras on it draw, from the next picture on. Below 1 they draw
@@ -39,6 +42,8 @@ class Pipeline {
   void drawCamera(const Camera& camera, Surface& surface);
   std::vector<Turn> gather(const View& view);
   void beginSurface(const View& view, Surface& surface);
+  /// The bound buffer: only inside the part being drawn when it is the screen's.
+  void clearIn(const Surface& surface, std::optional<Color> color);
   void takeTurns(std::vector<Turn> turns);
   void trim();
 
@@ -51,6 +56,8 @@ class Pipeline {
   std::optional<Surface> reduced_;
   float sceneScale_ = 1;
   bool showedMeshes_ = false;
+  /// Of the screen's picture, drawn over the last one.
+  std::optional<PixelBox> nextPart_, part_;
   Action showLast_;
   int pictures_ = 0;
   std::size_t renderersBefore_ = 0;

@@ -74,11 +74,17 @@ void Surface::stretchTo(Surface& other) {
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
-void Surface::blit(GLuint from, GLuint to, Int2 corner) const {
+void Surface::copyTo(GLuint framebuffer, Int2 corner, PixelBox part) {
+  bindPlain();
+  blit(plain_, framebuffer, corner, part.within({{}, size_}));
+}
+
+void Surface::blit(GLuint from, GLuint to, Int2 corner, PixelBox part) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  const Int2 end = corner + size_;
-  glBlitFramebuffer(0, 0, size_.x, size_.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const Int2 low = corner + part.low, high = corner + part.high;
+  glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Bitmap Surface::readBack() const {

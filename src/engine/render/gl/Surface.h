@@ -31,6 +31,8 @@ class Surface : public TextureCopy {
   /// The plain buffer.
   GLuint texture() const { return color_; }
   void copyTo(GLuint framebuffer, Int2 corner = {});
+  /// Only `part` of it, to the same place below `corner`.
+  void copyTo(GLuint framebuffer, Int2 corner, PixelBox part);
   void copyTo(Surface& other) { copyTo(other.plain_); }
   /// Over the whole of the other's plain buffer, smoothly, whatever its size.
   void stretchTo(Surface& other);
@@ -42,7 +44,8 @@ class Surface : public TextureCopy {
     Renderbuffer color, depth;
   };
 
-  void blit(GLuint from, GLuint to, Int2 corner) const;
+  void blit(GLuint from, GLuint to, Int2 corner) const { blit(from, to, corner, {{}, size_}); }
+  void blit(GLuint from, GLuint to, Int2 corner, PixelBox part) const;
 
   Int2 size_;
   TextureName color_;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/Surface.h"
+
+namespace calm::gl {
+
+/// Beside the screen, in a window of another shape: the game's own picture, blurred and drawn out from its edges,
+/// and shaded a little away from the screen, so that the game sits in its own world. Drawn at a fraction of the
+/// window's resolution, which the blur does not miss.
+class Backdrop {
+ public:
+  Backdrop();
+
+  /// Covers the window's framebuffer, which is bound, outside `corner` and the picture's size.
+  void draw(Surface& picture, Int2 window, Int2 corner);
+
+ private:
+  struct Level {
+    Int2 size;
+    TextureName texture;
+    Framebuffer framebuffer;
+  };
+
+  static Level makeLevel(Int2 size);
+
+  Program program_;
+  VertexArray noAttributes_;
+  Sampler smooth_;
+  Framebuffer source_;
+  /// The picture halved again and again, then what is drawn beside it.
+  std::vector<Level> levels_;
+  std::optional<Level> beside_;
+};
+
+}  // namespace calm::gl
