@@ -29,4 +29,5 @@
   ['feiBiao', 'coral'],
   ['yaGao', 'sky'],
   ['huaBan', 'honey'],
+  ['baiQiu', 'lilac'],
 ]
