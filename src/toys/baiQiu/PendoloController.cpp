@@ -1,5 +1,5 @@
 #include "engine/physics2d/Physics2D.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/SpeedSound.h"
@@ -101,7 +101,7 @@ class OmbraCradle : public Component {
 
  private:
   void onStart() override {
-    sprite_ = object()->get<Image>();
+    sprite_ = object()->get<SpriteRenderer>();
     yParentIniziale = parent->position().y;
     distParent = std::abs(yParentMassima - yParentIniziale);
   }
@@ -116,18 +116,21 @@ class OmbraCradle : public Component {
     sprite_->setTint(color);
   }
 
-  Ref<Image> sprite_;
+  Ref<SpriteRenderer> sprite_;
 };
 
 CALM_COMPONENT(OmbraCradle) { FIELDS(quota, parent, yParentIniziale, yParentMassima, distParent, yParentAttuale); }
 
-/// The clack of two steel balls, or of the knocker on a ball: louder the harder they meet. Of a pair of balls only
-/// the left one sounds, so that each meeting is heard once.
+/// A steel ball of the cradle. It clacks when it meets another or the knocker, louder the harder they meet; of a pair
+/// of balls only the left one sounds, so that each meeting is heard once. The air holds it back the more the faster it
+/// goes, so that a frantic knocker throws the balls about a little and they soon settle into an even swing again.
 class BigliaCradle : public Component, public ContactHandler2D {
  public:
   std::vector<Asset<Clip>> clacks;
+  /// The drag per unit of speed, so that it grows with the square of the speed.
+  float airDrag = 0;
   /// Closing speed, in the template's units a second, from barely heard to full.
-  float quiet = 5, loud = 250;
+  float quiet = 0.05f, loud = 2.5f;
   int clacked = 0;
 
  private:
@@ -146,9 +149,18 @@ class BigliaCradle : public Component, public ContactHandler2D {
                                                          .volume = curve.volumeAt(speed)});
   }
 
+  void onStart() override { body_ = object()->get<Body2D>(); }
+
+  void onPhysicsStep() override {
+    if (!body_ || airDrag <= 0) return;
+    const Vec2 velocity = body_->velocity();
+    body_->addForce(-airDrag * glm::length(velocity) * velocity, ForceMode::Acceleration);
+  }
+
   Takes takes_;
+  Ref<Body2D> body_;
 };
 
-CALM_COMPONENT(BigliaCradle) { FIELDS(clacks, quiet, loud, clacked); }
+CALM_COMPONENT(BigliaCradle) { FIELDS(clacks, quiet, loud, airDrag, clacked); }
 
 }  // namespace calm

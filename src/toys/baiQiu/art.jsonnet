@@ -2,8 +2,8 @@ local layout = import 'layout.libsonnet';
 local svg = import 'svg.libsonnet';
 
 // The frame is drawn as the template lays it out: its picture's top edge is at y = 270 and its middle at x = 0, so a
-// point (x, y) of the template is (500 + x, 270 - y) here.
-local X(x) = 500 + x, Y(y) = 270 - y;
+// point (x, y) of the template is (540 + x, 270 - y) here.
+local X(x) = 540 + x, Y(y) = 270 - y;
 
 local chrome = |||
   <linearGradient id="chrome" x2="1" y2="0"><stop stop-color="#7d8396"/><stop offset=".25" stop-color="#f4f6fb"/><stop offset=".45" stop-color="#c3c8d6"/>
@@ -16,17 +16,17 @@ local walnut = |||
   <linearGradient id="walnutFront" x2="0" y2="1"><stop stop-color="#8a5530"/><stop offset=".5" stop-color="#6e3f22"/><stop offset="1" stop-color="#552f18"/></linearGradient>
 |||;
 
-local frame = svg.picture(1000, 640, [
+local frame = svg.picture(1080, 640, [
   chrome,
   walnut,
   // The plinth: its top, on which the balls cast their shadows, and its front with a rolled edge and grain.
-  '<rect x="10" y="%d" width="980" height="110" rx="34" fill="#3d3a50" opacity=".28" filter="url(#soft)"/>' % (Y(-250)),
-  '<rect x="14" y="%d" width="972" height="70" rx="22" fill="url(#walnutFront)"/>' % (Y(-262)),
-  '<rect x="14" y="%d" width="972" height="44" rx="20" fill="url(#walnutTop)"/>' % (Y(-222)),
-  '<rect x="24" y="%d" width="952" height="6" rx="3" fill="#e8b888" opacity=".8"/>' % (Y(-224)),
+  '<rect x="14" y="%d" width="1052" height="110" rx="34" fill="#3d3a50" opacity=".28" filter="url(#soft)"/>' % (Y(-250)),
+  '<rect x="18" y="%d" width="1044" height="70" rx="22" fill="url(#walnutFront)"/>' % (Y(-262)),
+  '<rect x="18" y="%d" width="1044" height="44" rx="20" fill="url(#walnutTop)"/>' % (Y(-222)),
+  '<rect x="28" y="%d" width="1024" height="6" rx="3" fill="#e8b888" opacity=".8"/>' % (Y(-224)),
   svg.scatter(14, 3, function(pick, i) '<path d="M%.1f %.1fq%.1f %.1f %.1f 0" stroke="#4a2812" stroke-width="%.1f" fill="none" opacity=".35"/>'
-                                       % [pick(1, 30, 860), pick(2, Y(-272), Y(-318)), pick(3, 40, 90), pick(4, -6, 6), pick(5, 90, 180), pick(6, 1.5, 3)]),
-  svg.scatter(10, 4, function(pick, i) '<path d="M%.1f %.1fh%.1f" stroke="#8a5530" stroke-width="2" opacity=".5"/>' % [pick(1, 40, 880), pick(2, Y(-226), Y(-258)), pick(3, 40, 110)]),
+                                       % [pick(1, 30, 940), pick(2, Y(-272), Y(-318)), pick(3, 40, 90), pick(4, -6, 6), pick(5, 90, 180), pick(6, 1.5, 3)]),
+  svg.scatter(10, 4, function(pick, i) '<path d="M%.1f %.1fh%.1f" stroke="#8a5530" stroke-width="2" opacity=".5"/>' % [pick(1, 40, 960), pick(2, Y(-226), Y(-258)), pick(3, 40, 110)]),
   // The posts stand in round feet, and the bar runs across their tops; the knocker hangs from a rod of its own.
   std.join('', [
     |||
@@ -34,10 +34,10 @@ local frame = svg.picture(1000, 640, [
       <path d="M%(l)d %(foot)d a30 10 0 0 0 60 0 v-12 h-60z" fill="url(#chrome)"/><ellipse cx="%(x)d" cy="%(footTop)d" rx="30" ry="9" fill="#e9ecf4"/>
       <rect x="%(rod)d" y="%(top)d" width="20" height="%(length)d" fill="url(#chrome)"/>
     ||| % { x: X(x), l: X(x) - 30, rod: X(x) - 10, foot: Y(-232), footTop: Y(-232) - 12, top: Y(212), length: Y(-220) - Y(212) }
-    for x in [-460, 460]
+    for x in [-498, 498]
   ]),
-  '<rect x="%d" y="%d" width="%d" height="22" rx="11" fill="url(#chromeDown)"/>' % [X(-482), Y(211), 964],
-  '<rect x="%d" y="%d" width="%d" height="5" rx="2.5" fill="#ffffff" opacity=".8"/>' % [X(-470), Y(208), 940],
+  '<rect x="%d" y="%d" width="%d" height="22" rx="11" fill="url(#chromeDown)"/>' % [X(-520), Y(211), 1040],
+  '<rect x="%d" y="%d" width="%d" height="5" rx="2.5" fill="#ffffff" opacity=".8"/>' % [X(-508), Y(208), 1016],
   '<rect x="%d" y="%d" width="14" height="%d" fill="url(#chrome)"/>' % [X(layout.pivot[0]) - 7, Y(202), Y(layout.pivot[1]) - Y(202)],
   // Where each string is tied on.
   std.join('', ['<rect x="%d" y="%d" width="16" height="16" rx="4" fill="#5a5f72"/><rect x="%d" y="%d" width="10" height="4" rx="2" fill="#d8dce8"/>' % [X(x) - 8, Y(200) - 4, X(x) - 5, Y(200) - 1] for x in [layout.ballX(k) for k in std.range(0, 4)]]),
@@ -81,11 +81,11 @@ local knockerCap = svg.centred(44, 44, |||
 
 // A study's wall with a window's light on it, and the desk the cradle stands on.
 local wall = svg.picture(540, 1200, |||
-  <linearGradient id="wall" x2="0" y2="1"><stop stop-color="#d8d0f4"/><stop offset=".7" stop-color="#e8defc"/><stop offset="1" stop-color="#f3ecff"/></linearGradient>
-  <rect width="540" height="1200" fill="url(#wall)"/>
-  <g opacity=".35" filter="url(#soft)"><path d="M60 180h190v300H60zM290 180h190v300H290zM60 520h190v300H60zM290 520h190v300H290z" fill="#ffffff" transform="skewX(-12) translate(120 0)"/></g>
-  <g fill="none" stroke="#c7bdea" stroke-width="2" opacity=".5">
-|||
+                                      <linearGradient id="wall" x2="0" y2="1"><stop stop-color="#d8d0f4"/><stop offset=".7" stop-color="#e8defc"/><stop offset="1" stop-color="#f3ecff"/></linearGradient>
+                                      <rect width="540" height="1200" fill="url(#wall)"/>
+                                      <g opacity=".35" filter="url(#soft)"><path d="M60 180h190v300H60zM290 180h190v300H290zM60 520h190v300H60zM290 520h190v300H290z" fill="#ffffff" transform="skewX(-12) translate(120 0)"/></g>
+                                      <g fill="none" stroke="#c7bdea" stroke-width="2" opacity=".5">
+                                    |||
                                     + svg.times(30, function(i) '<path d="M0 %dH540"/>' % (40 * i + 20)) + '</g>', 'data-scale="0.5"');
 local desk = svg.picture(540, 450, [
   |||
@@ -117,7 +117,35 @@ local icon = svg.picture(400, 320, [
   '<path d="M34 140q-14 22 0 44" stroke="#fff" stroke-width="6" fill="none" stroke-linecap="round" opacity=".85"/>',
 ]);
 
+// What else lies on the desk: a stack of books and a potted fern, each with its shadow.
+local books = svg.picture(300, 190, |||
+  <ellipse cx="150" cy="172" rx="146" ry="16" fill="#3b1e0c" opacity=".35" filter="url(#soft)"/>
+  <rect x="20" y="118" width="250" height="50" rx="8" fill="#45ad8c"/><rect x="20" y="118" width="250" height="12" rx="6" fill="#7fd8b6"/><rect x="236" y="124" width="30" height="40" fill="#fffaf0"/>
+  <path d="M240 134h24M240 144h24M240 154h24" stroke="#ecd9b8" stroke-width="2"/>
+  <rect x="40" y="74" width="220" height="46" rx="8" fill="#dd5f53"/><rect x="40" y="74" width="220" height="11" rx="5" fill="#ff8f7d"/><rect x="34" y="80" width="28" height="36" fill="#fffaf0"/>
+  <rect x="92" y="90" width="80" height="14" rx="4" fill="#ffd9c0" opacity=".8"/>
+  <rect x="30" y="36" width="200" height="40" rx="8" fill="#8468cf"/><rect x="30" y="36" width="200" height="10" rx="5" fill="#b6a1ee"/><rect x="200" y="42" width="26" height="30" fill="#fffaf0"/>
+|||);
+local fern = svg.picture(260, 330, [
+  '<ellipse cx="130" cy="312" rx="110" ry="14" fill="#3b1e0c" opacity=".35" filter="url(#soft)"/>',
+  svg.times(9, function(i) |||
+    <path d="M130 200Q%(cx).1f %(cy).1f %(x).1f %(y).1f" stroke="#2f7a4a" stroke-width="5" fill="none" stroke-linecap="round"/>
+    <path d="M130 200Q%(cx).1f %(cy).1f %(x).1f %(y).1f" stroke="#8fcb5a" stroke-width="12" stroke-dasharray="3 9" fill="none" stroke-linecap="round"/>
+  ||| % {
+    x: 130 + 120 * std.cos(3.14159 * (0.08 + 0.105 * i)),
+    y: 200 - 190 * std.sin(3.14159 * (0.08 + 0.105 * i)) + (if i == 0 || i == 8 then 40 else 0),
+    cx: 130 + 40 * std.cos(3.14159 * (0.1 + 0.1 * i)),
+    cy: 80,
+  }),
+  |||
+    <path d="M72 196h116l-14 110q-2 10-12 10h-64q-10 0-12-10z" fill="url(#coral)"/><path d="M66 190h128v22H66z" fill="#dd5f53"/><rect x="66" y="188" width="128" height="8" rx="4" fill="#ffb0a0"/>
+    <path d="M90 220l-6 80" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".5"/>
+  |||,
+]);
+
 {
+  books: books,
+  fern: fern,
   frame: frame,
   ball: ball,
   thread: thread,

@@ -11,7 +11,7 @@ local rad = 3.14159265 / 180;
   // The knocker swings 30 degrees either way about its pivot and meets the first ball just before it turns.
   knockerLength: 130,
   knockerRadius: 42,
-  meetsAt: 28.5,
+  meetsAt: 29.3,
   pivot: [
     self.ballX(0) - self.radius - self.knockerRadius - self.knockerLength * std.sin(self.meetsAt * rad),
     self.restY + self.knockerLength * std.cos(self.meetsAt * rad),
