@@ -30,4 +30,5 @@
   ['yaGao', 'sky'],
   ['huaBan', 'honey'],
   ['baiQiu', 'lilac'],
+  ['chiLun', 'sky'],
 ]
