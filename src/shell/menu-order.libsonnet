@@ -31,4 +31,5 @@
   ['huaBan', 'honey'],
   ['baiQiu', 'lilac'],
   ['chiLun', 'sky'],
+  ['tuoLuo', 'mint'],
 ]

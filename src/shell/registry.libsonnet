@@ -19,7 +19,7 @@ local game(prefix, name, english, reportName=name) = { prefix: prefix, name: nam
   enterGame_shuZi: game('ab1_', '华容道', 'Sliding Tiles'),
   enterGame_taoYi: game('ab1_', '陶艺', 'Pottery'),
   enterGame_tuAn: game('ab1_', '填色', 'Colouring'),
-  enterGame_tuoLuo: game('ab1_', '风车', 'Pinwheel'),
+  enterGame_tuoLuo: game('ab1_', '风车', 'Spinner'),
   enterGame_xiaoBi: game('ab1_', '削黄瓜', 'Cucumber Peel'),
   enterGame_yaCheng: game('ab1_', '压秤', 'Scales'),
   enterGame_yuGang: game('ab1_', '捕鱼', 'Fishing'),
