@@ -32,4 +32,5 @@
   ['baiQiu', 'lilac'],
   ['chiLun', 'sky'],
   ['tuoLuo', 'mint'],
+  ['yingBi', 'honey'],
 ]

@@ -65,7 +65,7 @@ local game(prefix, name, english, reportName=name) = { prefix: prefix, name: nam
   enterGame_tuiQiu: game('ab3_', '推球', 'Push Ball'),
   enterGame_wanDou: game('ab3_', '打火机', 'Lighter'),
   enterGame_xinFeng: game('ab3_', '海洋球', 'Ball Pit'),
-  enterGame_yingBi: game('ab3_', '奖牌', 'Medal Flick'),
+  enterGame_yingBi: game('ab3_', '奖牌', 'Coin Shove'),
   enterGame_yinLiao: game('ab3_', '切水果', 'Fruit Slice'),
   enterGame_baHe: game('squid_', '拔河', 'Tug of War', reportName=''),
   enterGame_boLiQiao: game('squid_', '玻璃桥', 'Glass Bridge', reportName=''),
