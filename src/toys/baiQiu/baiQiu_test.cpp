@@ -16,17 +16,16 @@ class Cradle : public testing::Test {
   float speed() { return game.field("*baiQiu(Clone)", "PendoloController", "time").asFloat(); }
   float bar() { return game.state()["bar"].asFloat(); }
 
-  /// Lifts the last ball out to the right by a finger and lets it go once it hangs still.
-  void liftLastBall() {
+  /// A finger takes the last ball and draws it out, `step` pixels a frame, and holds it there until it hangs still.
+  void liftLastBall(Vec2 step, int frames) {
     const Vec2 from = game.pointOf(balls[4]);
     game.down(0, from);
     game.frames(2);
-    for (int frame = 1; frame <= 20; ++frame) {
-      game.move(0, from + Vec2(7.f * frame, 3.f * frame));
+    for (int frame = 1; frame <= frames; ++frame) {
+      game.move(0, from + step * float(frame));
       game.frames();
     }
     game.wait(1.2f);
-    game.up(0);
   }
 
   Play game;
@@ -49,7 +48,8 @@ TEST_P(CradleLooks, ALiftedBallPassesItsSwingAlongTheRow) {
   EXPECT_GT(farthest, 0.4f);
   EXPECT_LT(middle, farthest / 4);
 
-  liftLastBall();
+  liftLastBall({7, 3}, 20);
+  game.up(0);
   EXPECT_GT(away(4), 1);
   gallery("baiQiu-play");
   // Within a swing the last ball's blow comes out at the first, which swings away to the left.
@@ -90,14 +90,7 @@ TEST_F(Cradle, TapsSpeedTheKnockerUpToFiveTimesAndItCalmsDown) {
 TEST_F(Cradle, AShadowFadesAsItsBallRises) {
   const auto alpha = [&] { return game.find("*/Shadow5")->get<SpriteRenderer>()->color.a; };
   EXPECT_NEAR(alpha(), 0.6f, 0.02f);
-  const Vec2 from = game.pointOf(balls[4]);
-  game.down(0, from);
-  game.frames(2);
-  for (int frame = 1; frame <= 30; ++frame) {
-    game.move(0, from + Vec2(7.f * frame, 7.f * frame));
-    game.frames();
-  }
-  game.wait(1);
+  liftLastBall({7, 7}, 30);
   const float lifted = game.field("*/Shadow5", "OmbraCradle", "yParentAttuale").asFloat();
   EXPECT_GT(lifted, 0.3f);
   EXPECT_NEAR(alpha(), 0.6f * std::clamp(1 - lifted, 0.f, 1.f), 0.01f);
