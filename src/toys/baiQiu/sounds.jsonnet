@@ -10,5 +10,5 @@ v.variants('clack', 5, v.mix([
   creak: v.mix([
     v.grains(0.42, [[0, 30], [0.5, 75], [1, 25]], [[0, 520], [0.6, 700], [1, 480]], spread=0.35, ring=0.018, tonal=true, glide=0.9) { gain: 0.8 },
     v.noise(0.42, [600, 900, 500], 5) { gain: 0.25 },
-  ]) { envelope: [[0, 0], [0.12, 1], [0.7, 0.7], [1, 0]], lowpass: 3500, room: 0.08, level: -12 },
+  ]) { envelope: [[0, 0], [0.12, 1], [0.7, 0.7], [1, 0]], lowpass: 3500, room: 0.08, level: -7 },
 }
