@@ -51,16 +51,21 @@ local cap = svg.centred(200, 200, |||
   <ellipse cx="-20" cy="-26" rx="18" ry="9" transform="rotate(-35 -20 -26)" fill="#ffffff" opacity=".7"/>
 |||);
 
-// A felt mat on a table, stitched round its edge.
+// A felt mat, stitched round its edge, with a printed grid and a dial round the place where the spinner lies
+// (drawn at half size: the spinner's middle is at 270, 580).
 local mat = svg.picture(540, 1200, [
   |||
-    <radialGradient id="felt" cx=".5" cy=".45" r=".7"><stop stop-color="#c9f2e0"/><stop offset=".7" stop-color="#a4e4c6"/><stop offset="1" stop-color="#7fd8b6"/></radialGradient>
+    <radialGradient id="felt" cx=".5" cy=".48" r=".7"><stop stop-color="#c9f2e0"/><stop offset=".7" stop-color="#a4e4c6"/><stop offset="1" stop-color="#7fd8b6"/></radialGradient>
     <rect width="540" height="1200" fill="url(#felt)"/>
     <rect width="540" height="1200" filter="url(#grain)" opacity=".12"/>
-    <rect x="24" y="24" width="492" height="1152" rx="40" fill="none" stroke="#45ad8c" stroke-width="3" stroke-dasharray="12 9" opacity=".6"/>
+    <g stroke="#ffffff" opacity=".35">
   |||,
-  svg.scatter(300, 5, function(pick, i) '<path d="M%.1f %.1fl%.1f %.1f" stroke="%s" stroke-width="1.2" opacity=".35"/>'
-                                        % [pick(1, 0, 540), pick(2, 0, 1200), pick(3, -6, 6), pick(4, -6, 6), ['#ffffff', '#45ad8c'][i % 2]]),
+  svg.times(11, function(i) '<path d="M%d 0V1200" stroke-width="%s"/>' % [54 * i, if i % 5 == 0 then '2' else '1']),
+  svg.times(23, function(i) '<path d="M0 %dH540" stroke-width="%s"/>' % [580 - 54 * 11 + 54 * i, if (i - 11) % 5 == 0 then '2' else '1']),
+  '</g><circle cx="270" cy="580" r="214" fill="#c9f2e0" opacity=".7"/><circle cx="270" cy="580" r="214" fill="none" stroke="#45ad8c" stroke-width="2" opacity=".6"/>',
+  svg.times(72, function(i) '<path d="M270 %dv%d" stroke="#45ad8c" stroke-width="%s" opacity=".7" transform="rotate(%d 270 580)"/>'
+                            % [580 - 212, if i % 6 == 0 then 16 else 8, if i % 6 == 0 then '3' else '1.5', 5 * i]),
+  '<rect x="24" y="24" width="492" height="1152" rx="40" fill="none" stroke="#45ad8c" stroke-width="3" stroke-dasharray="12 9" opacity=".6"/>',
 ], 'data-scale="0.5"');
 
 local icon = svg.picture(400, 320, [

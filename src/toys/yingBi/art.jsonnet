@@ -30,6 +30,16 @@ local felt = svg.picture(500, 500, [
                                         % [pick(1, 8, 492), pick(2, 8, 492), pick(3, -8, 8), pick(4, -8, 8), ['#82c4f2', '#3a7ab2', '#d3ecfd'][i % 3]]),
 ], 'data-scale="0.5"');
 
+// What is printed on the felt: a ring with a star in the table's middle, and a quarter ring in each corner, so
+// that the eye sees the table go by as the camera follows the coins.
+local print = '#9fd0f5';
+local ring = svg.centred(800, 800, |||
+                                     <g fill="none" stroke="%(c)s" opacity=".55"><circle r="380" stroke-width="10"/><circle r="350" stroke-width="4"/><circle r="120" stroke-width="6"/></g>
+                                     <g fill="%(c)s" opacity=".45"><path d="M0-300L40-40L300 0L40 40L0 300L-40 40L-300 0L-40-40Z"/></g>
+                                   |||
+                                   % { c: print }, 'data-scale="0.5"');
+local corner = svg.picture(400, 400, '<g fill="none" stroke="%s" opacity=".55"><path d="M40 0A360 360 0 0 0 400 360" stroke-width="10"/><path d="M80 0A320 320 0 0 0 400 320" stroke-width="4"/></g>' % print, 'data-scale="0.5"');
+
 // The wooden rails round the table.
 local rail(width, height) = svg.picture(width, height, [
   |||
@@ -63,6 +73,8 @@ local icon = svg.picture(400, 320, [
   coinShadow: coinShadow,
   dash: dash,
   felt: felt,
+  ring: ring,
+  corner: corner,
   railAcross: rail(2900, 90),
   railAlong: rail(90, 4500),
   floor: floor,

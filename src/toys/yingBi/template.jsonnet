@@ -46,7 +46,18 @@ kit.game('ab3_', 'enterGame_yingBi') {
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 5, background: '#9c6638' } },
     { name: 'Floor', position: [0, 0, 1], SpriteRenderer: { sprite: 'yingBi/floor', size: [80, 100], sortingOrder: 0 } },
-    kit.group('Table', [tile(x, y) for x in std.range(0, across - 1) for y in std.range(0, along - 1)]),
+    kit.group('Table', [tile(x, y) for x in std.range(0, across - 1) for y in std.range(0, along - 1)] + [
+      { name: 'Ring', position: [0, 0.2, 0.4], SpriteRenderer: { sprite: 'yingBi/ring', sortingOrder: 2 } },
+    ] + [
+      {
+        name: 'Corner',
+        position: [sx * (table.width / 2 - 2), sy * (table.length / 2 - 2), 0.4],
+        rotation: [0, 0, if sx > 0 && sy > 0 then 0 else if sx < 0 && sy > 0 then 90 else if sx < 0 then 180 else 270],
+        SpriteRenderer: { sprite: 'yingBi/corner', sortingOrder: 2, size: [4, 4] },
+      }
+      for sx in [-1, 1]
+      for sy in [-1, 1]
+    ]),
     rail('RailTop', [0, table.length / 2 + 0.45], [table.width + 1.8, 0.9], 'railAcross'),
     rail('RailBottom', [0, -table.length / 2 - 0.45], [table.width + 1.8, 0.9], 'railAcross'),
     rail('RailLeft', [-table.width / 2 - 0.45, 0], [0.9, table.length], 'railAlong'),
