@@ -40,6 +40,10 @@ kit.game('ab1_', 'enterGame_baiQiu') {
     sprite('Books', 'books', [-3.6, u(plinthTop) - 2.3], 3),
     sprite('Fern', 'fern', [3.7, u(plinthTop) - 2.2], 3),
     std.map(shadow, balls),
+    sprite('KnockerShadow', 'shadow', at([pivot[0], plinthTop]), 5) {
+      scale: [0.85, 0.85, 1],
+      OmbraCradle: { quota: u(plinthTop), parent: '#Bob', yParentMassima: u(pivot[1]) },
+    },
     {
       name: 'Knocker',
       position: at(pivot),
