@@ -41,7 +41,8 @@ using FidgetSpinnerLooks = InEveryLook<FidgetSpinner>;
 CALM_IN_EVERY_LOOK(FidgetSpinnerLooks);
 
 TEST_P(FidgetSpinnerLooks, AFlickSpinsItAndItHumsAsItSlowsToAStop) {
-  game.wait(2);
+  // Past the shell's note that the game is new.
+  game.wait(4);
   gallery("tuoLuo-start");
   flick(12);
   const float fast = spin();
