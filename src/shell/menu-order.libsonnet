@@ -40,4 +40,8 @@
   ['tieQiu', 'honey'],
   ['laDeng', 'lilac'],
   ['cuiMian', 'mint'],
+  ['baiQiu', 'lilac'],
+  ['chiLun', 'sky'],
+  ['tuoLuo', 'mint'],
+  ['yingBi', 'honey'],
 ]
