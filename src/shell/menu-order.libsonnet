@@ -10,6 +10,7 @@
   ['qiQiao', 'sky'],
   ['puppet', 'mint'],
   ['taoYi', 'sky'],
+  ['linPian', 'coral'],
   ['huaTong', 'mint'],
   ['caWu', 'coral'],
   ['miGong', 'coral'],
