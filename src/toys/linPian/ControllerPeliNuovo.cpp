@@ -190,8 +190,8 @@ void ControllerPeliNuovo::onTriggerEnter(Ref<Collider> other) {
 void ControllerPeliNuovo::onTriggerExit(Ref<Collider> other) { std::erase(listaSequinToccati, other->object()); }
 
 float ControllerPeliNuovo::CoordinataZ(Ref<Object> trans, bool invertita) const {
-  const float v = clamp01(VintaroFramework::Map(trans->position().y, angoloBassoDx->position().y,
-                                                angoloAltoSx->position().y, 0, 1));
+  const float v = clamp01(
+      VintaroFramework::Map(trans->position().y, angoloBassoDx->position().y, angoloAltoSx->position().y, 0, 1));
   const float top = angoloAltoSx->position().z, bottom = angoloBassoDx->position().z;
   return invertita ? lerp(bottom, top, v) + 3 : lerp(top, bottom, v);
 }

@@ -19,8 +19,8 @@ class SequinBoard : public GameTest {
   /// The share of the middle of the picture nearer the underside's colour than the face's.
   float undersidePixels() {
     const Bitmap picture = game.picture();
-    const Color under = board->coloriSotto.at(std::size_t(std::ranges::find(board->coloriCausali, board->colore) -
-                                                          board->coloriCausali.begin()));
+    const Color under = board->coloriSotto.at(
+        std::size_t(std::ranges::find(board->coloriCausali, board->colore) - board->coloriCausali.begin()));
     const auto far = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
     // Between the hint below and the overlay above.
     const int low = picture.height * 3 / 10, high = picture.height * 7 / 10;

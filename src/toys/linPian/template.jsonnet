@@ -8,8 +8,8 @@ local radius = 0.22, row = 0.38, board = { left: -2.95, top: 6.4, right: 3.05, b
 
 // A shallow cup of foil: the face that the board's colour tints looks at the viewer until the sequin is turned, and
 // then the underside takes its place.
-local face = m.lathe([[0, 0.075], [0.1, 0.062], [0.17, 0.035], [0.205, 0]]) { sides: 14, rotation: [-90, 0, 0] };
-local back = m.lathe([[0.205, 0], [0.16, 0.04], [0.09, 0.06], [0, 0.066]]) { sides: 14, rotation: [-90, 0, 0] };
+local face = m.lathe([[0, 0.07], [0.13, 0.05], [0.205, 0]]) { sides: 12, rotation: [-90, 0, 0] };
+local back = m.lathe([[0.205, 0], [0, 0.06]]) { sides: 12, rotation: [-90, 0, 0] };
 local foil = { color: p.white, gloss: 0.92, metal: 0.55, rim: 0.35, rimColor: '#ffffff' };
 
 local sequin = {
@@ -20,7 +20,7 @@ local sequin = {
   children: [
     stage.solid('sprite', face, foil) {
       MeshRenderer+: { castsShadows: false },
-      children: [stage.solid('Underside', back, foil { gloss: 0.85 }) { MeshRenderer+: { castsShadows: false } }],
+      children: [stage.solid('Underside', back, foil { gloss: 0.96, metal: 0.25, rim: 0.5 }) { MeshRenderer+: { castsShadows: false } }],
     },
   ],
 };
@@ -66,7 +66,7 @@ kit.game('ab2_', 'enterGame_linPian') {
         distanzaTraFili: radius,
         raggioSequin: radius,
         coloriCausali: [p.coral.mid, p.sky.mid, p.lilac.mid, p.mint.mid, p.honey.mid],
-        coloriSotto: ['#fff0b8', '#f4f4ff', '#ffd6ea', '#fff6cc', '#ffb4c4'],
+        coloriSotto: ['#ffe07a', '#f2f4ff', '#ffc2dc', '#fff0a0', '#ff9fb4'],
         suonoSequin: '.',
         fruscii: kit.numbered('linPian/rustle', 4),
         sogliaVibra: 0.05,
