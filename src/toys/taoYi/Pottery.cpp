@@ -1,6 +1,7 @@
 #include "toys/taoYi/Pottery.h"
 
 #include "engine/input/Input.h"
+#include "gameplay/SpeedSound.h"
 #include "platform/PlatUtils.h"
 #include "shell/MyGameManager.h"
 
@@ -37,6 +38,7 @@ void Pottery::onStart() {
 void Pottery::onUpdate() {
   for (int shape = 0; shape < blendShapeCount; ++shape) mesh->setBlendWeight(shape, blendShapes.at(shape));
   vaso->rotateLocal(kUp * velocitaRotazione * Time::delta());
+  if (const Ref<SpeedSound> hum = get<SpeedSound>()) hum->follow(std::abs(velocitaRotazione));
   CheckJieYaZhi();
 }
 

@@ -81,7 +81,9 @@ kit.game('ab1_', 'enterGame_taoYi') {
     dampingDeformazione: 2800,
     modificatoreSuGiu: 60,
   },
-  AudioPlayer: { clip: 'taoYi/hum', loop: true, playOnEnable: true },
+  AudioPlayer: { clip: 'taoYi/hum' },
+  // Degrees a second of the wheel's turning: it hums up as it comes to speed.
+  SpeedSound: { quiet: 0, loud: 190, leastVolume: 0.4, lowPitch: 0.9, fadePerSecond: 1.5 },
   children: [
     stage.camera([0, 18, -42.3], at=[0, 2.6, 0], fieldOfView=20.6, hue='mint') { Sky:: null },
     // The shadows are painted, which is much cheaper without a GPU.

@@ -1,6 +1,7 @@
 #include "toys/wood/CubettoLegno.h"
 
 #include "gameplay/MiniGame.h"
+#include "gameplay/SpeedSound.h"
 #include "gameplay/toy/GestoreSuoni.h"
 #include "shell/MyGameManager.h"
 #include "shell/newUI_mainUI.h"
@@ -19,7 +20,10 @@ constexpr const char *kSlidingTiles = "enterGame_shuZi", *kBlocks = "enterGame_m
                      *kFuzzBalls = "enterGame_maoQiu";
 constexpr ProgressStep kSoundProgress{.step = 0.5f};
 constexpr float kKnockPitchSpread = 0.28f, kLoudestKnockSpeed = 5;
-constexpr float kRustlePitchSpread = 0.2f, kRustleVolume = 0.3f;
+constexpr float kRustlePitchSpread = 0.2f;
+/// A piece that barely slides whispers; one pushed along briskly rustles a little louder and higher.
+constexpr SpeedCurve kRustle{
+    .quiet = 0, .loud = 8, .leastVolume = 0.25f, .mostVolume = 0.4f, .lowPitch = 0.95f, .highPitch = 1.1f};
 constexpr int kKnockMilliseconds = 10;
 constexpr float kLeastSlidingSpeed = 1, kMostSlidingDegreesPerSecond = 1;
 constexpr float kCompanionDepth = 0.2f;
@@ -70,8 +74,10 @@ void CubettoLegno::knock(float speed) {
 void CubettoLegno::rustle() {
   slideTime = 0;
   rustling_ = suonoSlide ? suonoSlide->length() : 0;
-  GestoreSuoni::Instance()->Play(
-      suonoSlide, {.channel = SoundChannel::Stroke, .randomPitch = kRustlePitchSpread, .volume = kRustleVolume});
+  GestoreSuoni::Instance()->Play(suonoSlide, {.channel = SoundChannel::Stroke,
+                                              .pitch = kRustle.pitchAt(rigid->speed()),
+                                              .randomPitch = kRustlePitchSpread,
+                                              .volume = kRustle.volumeAt(rigid->speed())});
   if (newUI_mainUI::runs(kFuzzBalls)) Progress::report(kSoundProgress);
 }
 
