@@ -32,7 +32,7 @@ local cliff(block, side) = m.group([
 local pillars(block) = m.group([
   m.group([
     rock(block * 5 + i, [0.9, 4, 0.9]) { position: [0, 0, 0] },
-    m.lathe([[1.5, 0], [1.1, 0.6], [0.7, 0.8]]) { sides: 9, position: [0, 3.4, 0], color: '#ff9a3c' },
+    m.dome(0.75) { sides: 9, scale: [1, 0.45, 1], position: [0, 3.5, 0], color: '#ffb347' },
   ]) {
     position: [(if i % 2 == 0 then -1 else 1) * between(4, 7.5, i, block + 9), lavaY, near - between(2, length - 2, i, block + 11)],
   }
@@ -44,6 +44,18 @@ local log = m.group([
   // Knots and rings of bark.
   [m.torus(logRadius, 0.035) { sides: 10, rotation: [90, 0, 0], position: [0, -logRadius, near - 1.7 - 3.6 * i], color: palette.wood.dark } for i in std.range(0, 4)],
   [m.ellipsoid([0.08, 0.06, 0.12]) { sides: 5, position: [(if i % 2 == 0 then -1 else 1) * 0.2, -0.08, near - 0.9 - 3.6 * i], color: '#7a4f2e' } for i in std.range(0, 4)],
+]);
+
+// Cooler crust that floats on the lava and drifts past with the block.
+local crust(block) = m.group([
+  m.group([
+    m.ellipsoid([between(0.8, 2.6, i, block + 40), 0.12, between(0.6, 1.8, i, block + 41)]) { sides: 8, color: ['#b8432e', '#9c3a2e', '#c9502c'][i % 3] },
+    m.ellipsoid([between(0.3, 0.9, i, block + 42), 0.16, between(0.2, 0.6, i, block + 43)]) { sides: 6, position: [0.2, 0, 0.1], color: '#7a2e2a' },
+  ]) {
+    position: [(if i % 2 == 0 then -1 else 1) * between(1.2, 11, i, block + 44), lavaY + 0.05, near - between(0, length, i, block + 45)],
+    rotation: [0, between(0, 180, i, block + 46), 0],
+  }
+  for i in std.range(0, 9)
 ]);
 
 local lavaBubbles(block) = {
@@ -91,6 +103,7 @@ local embers = effects.inWorld.sparkle('#ffb347', {
         stage.solid('Log', log, stage.wood('#ffffff', 5)),
         stage.backdrop('Cliffs', m.group([cliff(i, -1), cliff(i, 1)]), stage.clay()),
         stage.backdrop('Pillars', pillars(i), stage.clay()),
+        stage.backdrop('Crust', crust(i), stage.glowing('#ffffff')),
         lavaBubbles(i),
         embers,
       ],
@@ -103,7 +116,8 @@ local embers = effects.inWorld.sparkle('#ffb347', {
     children: [
       stage.backdrop('Lake', m.group([
         m.plane([80, 140]) { color: '#ff7a2a' },
-        [m.ellipsoid([between(1, 3, i, 31), 0.1, between(0.8, 2, i, 32)]) { sides: 8, position: [between(-30, 30, i, 33), 0.05, between(-60, 30, i, 34)], color: '#d2452a' } for i in std.range(0, 23)],
+        // Hotter where it is deep, towards the middle.
+        m.plane([14, 140]) { position: [0, 0.02, 0], color: '#ff9a3c' },
       ]), stage.glowing('#ffffff'), [0, lavaY, -30]),
       { name: 'trigger_yanJiang', position: [0, lavaY + 0.8, -20], BoxCollider: { isTrigger: true, size: [80, 1.6, 120] } },
     ],

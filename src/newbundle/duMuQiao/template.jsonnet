@@ -1,6 +1,7 @@
 local effects = import 'effects.libsonnet';
 local figure = import 'figure.libsonnet';
 local kit = import 'kit.libsonnet';
+local m = import 'mesh.libsonnet';
 local palette = import 'palette.libsonnet';
 local scenery = import 'scenery.libsonnet';
 local stage = import 'stage.libsonnet';
@@ -90,13 +91,18 @@ kit.game('newAb1_', 'enterGame_duMuQiao') {
         { name: 'LogCollider', position: [0, -scenery.logRadius, -6], CapsuleCollider: { radius: scenery.logRadius, height: 40, axis: 'z' } },
         { name: 'Log', children: [walker] },
         { name: 'Scenes', scale: 0.01, children: [block(0, -2400), block(1, -600), block(2, 1200)] },
-        effects.inWorld.splash('#ffb347', effects.onDemand { burst: 70, spread: 35 }) {
+        effects.inWorld.splash('#ffb347', effects.onDemand { burst: 80, spread: 35, lifetime: [1, 1.6] }) {
           name: 'Splash',
           active: false,
           scale: 7,
+          // The lava heaves up where the walker went in, and settles.
+          Animator: { clips: { heave: { length: 1.5, objects: {
+            Blob: { scale: [[0, [0.05, 0.05, 0.05]], [0.3, [0.5, 0.45, 0.5], 'OutQuad'], [1.5, [0.8, 0, 0.8], 'InQuad']] },
+          } } }, startState: 'heave' },
           children: [
-            effects.inWorld.splash('#fff0b0', effects.onDemand { burst: 30, spread: 20 }) { scale: 0.7 },
-            effects.inWorld.puff('#5b5878', effects.onDemand { burst: 16 }) { scale: 0.9 },
+            stage.backdrop('Blob', m.dome(1) { sides: 16 }, stage.glowing('#ffd36a')) { scale: 0.05 },
+            effects.inWorld.splash('#fff0b0', effects.onDemand { burst: 36, spread: 20, lifetime: [0.9, 1.4] }) { scale: 0.75 },
+            effects.inWorld.puff('#b8a8c0', effects.onDemand { burst: 14, lifetime: [1.2, 1.8] }) { scale: 1.1 },
           ],
         },
         { name: 'Music', AudioPlayer: { clip: 'duMuQiao/music', loop: true } },
