@@ -1,6 +1,7 @@
 #include "driver/PlayTest.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 
 namespace calm {
@@ -99,10 +100,13 @@ TEST_P(LogBridgeLooks, IsWalkedByTheTwoButtonsUntilTheWalkerFallsIntoTheLavaAndI
   EXPECT_TRUE(game.state()["overlay"].asBool());
 }
 
-TEST_F(LogBridge, DriftsLeftFromTheMiddleAndKeepsABestThatWasNotBeaten) {
+TEST_F(LogBridge, KeepsDriftingToTheSideItLeansToAndKeepsABestThatWasNotBeaten) {
   game.run(R"(store duMuQiao_bestDis 50)");
   game.tap("*/Btn_Left");
-  game.wait(1);
+  // The distance timer runs three times for each physics step: the first metre comes in the 67th.
+  const double pressed = Time::now();
+  ASSERT_TRUE(game.waitUntil([&] { return field("currDis").asInt() == 1; }, 2));
+  EXPECT_NEAR(Time::now() - pressed, 67 * Time::kPhysicsStep, 2 * Time::kPhysicsStep);
   // Left alone, the drift carries it on to the left and over the limit, warning once a second on the way.
   game.run("sounds");
   game.wait(3);

@@ -110,6 +110,18 @@ local embers = effects.inWorld.sparkle('#ffb347', {
     }],
   },
 
+  // Far off, too far to pass: volcanoes that smoulder above the haze.
+  distance: [
+    stage.backdrop('Volcanoes', m.group([
+      m.group([
+        m.lathe([[16, 0], [11, 9], [5, 22], [3.4, 23.5], [2.4, 22.8]], 1) { sides: 16, color: [[0, '#6a4a66'], [1, '#9a7090']] },
+        m.cylinder(2.5, 0.4) { sides: 12, position: [0, 22.9, 0], color: '#ffcb52' },
+        [m.tube([[0.6 * side, 23, 2.4], [2 * side, 15, 6], [3 * side, 6, 10]], 0.5, 1) { sides: 4, color: '#ff9a3c' } for side in [-1, 0.4]],
+      ]) { position: [v[0], 0, v[1]], scale: v[2] }
+      for v in [[-30, -70, 1.2], [36, -88, 1.6], [4, -105, 1]]
+    ]), stage.clay(), [0, lavaY, 0]),
+  ],
+
   // The lake, under everything, glowing, with cooler crust drifting on it.
   lava: {
     name: 'Lava',

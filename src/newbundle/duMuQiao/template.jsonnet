@@ -32,8 +32,8 @@ local roundButton(name, left) = kit.button(name, { call: 'EnterGame_duMuQiao.Btn
 
 local hud = kit.canvas('GameCanvas', [
   kit.group('tipPanel', [
-    kit.hint('Hint', '点左右按钮，保持平衡', 'Tap left and right to keep your balance', 860, [0, 470]) + kit.bottom,
-    kit.image('Hand', 'shell/hand', [330, 330]) + kit.bottom {
+    kit.hint('Hint', '点左右按钮，保持平衡', 'Tap left and right to keep your balance', 860, [0, 540]) + kit.bottom,
+    kit.image('Hand', 'shell/hand', [350, 420]) + kit.bottom {
       Animator: { clips: { tap: { length: 1, loop: true, objects: { '.': { scale: [[0, 1], [0.25, 0.86], [0.5, 1]] } } } }, startState: 'tap' },
     },
   ]) + kit.fill,
@@ -83,11 +83,12 @@ kit.game('newAb1_', 'enterGame_duMuQiao') {
       children: [
         stage.camera([0, 3.7, 6.4], at=[0, 0.2, -5], fieldOfView=50, hue='coral') {
           name: 'Main Camera',
-          Camera+: { farPlane: 120 },
-          Sky+: { top: '#4a3a6a', horizon: '#ff9d5c', bottom: '#ff7a2a', horizonHeight: 0.5 } + stage.haze(30, 90),
+          Camera+: { farPlane: 170 },
+          Sky+: { top: '#4a3a6a', horizon: '#ff9d5c', bottom: '#ff7a2a', horizonHeight: 0.5 } + stage.haze(35, 140),
         },
         stage.light(turn=180, softness=0.05, distance=20) { Light+: { color: '#fff0dc', sky: '#b4a8dc', ground: '#ff9a5c', ambient: 1.1 } },
         scenery.lava,
+      ] + scenery.distance + [
         { name: 'LogCollider', position: [0, -scenery.logRadius, -6], CapsuleCollider: { radius: scenery.logRadius, height: 40, axis: 'z' } },
         { name: 'Log', children: [walker] },
         { name: 'Scenes', scale: 0.01, children: [block(0, -2400), block(1, -600), block(2, 1200)] },
