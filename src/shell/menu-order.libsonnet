@@ -15,6 +15,7 @@
   ['caWu', 'coral'],
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
+  ['duMuQiao', 'coral'],
   ['xiaoBi', 'sky'],
   ['jianPan', 'honey'],
   ['anJian', 'mint'],
