@@ -74,6 +74,17 @@ void PuppetPlayerMode_Part::onContactBegin(const Contact& contact) {
   }
 }
 
+void PuppetPlayerMode_Part::onTriggerEnter(Ref<Collider> other) {
+  const Ref<Object> trigger = other->object();
+  if (hasBreak && touchSoundNum < kMostClatters && !trigger->get<PuppetPlayerMode_Part>()) {
+    ++touchSoundNum;
+    MyAudios::Instance()->PlayMuOuBdoyBreak(1);
+  }
+  if (trigger->tag != kPuppetToolTag) return;
+  puppetPlayerMode_Sum->enterGame_Puppet->onToolTrigger(*this, trigger);
+  if (!hasBreak && numberInName(trigger->name, 2)) BreakBody(trigger, kBreakImpulse * somewhereUpwards());
+}
+
 void PuppetPlayerMode_Part::BreakBody(Ref<Object> tool, Vec3 impulse) {
   if (hasBreak) return;
   comeOff();
