@@ -1,3 +1,4 @@
+#include "driver/Looks.h"
 #include "driver/Testing.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Store.h"
@@ -265,6 +266,26 @@ TEST_F(Puppet, ABallThatMissesStartsTheLevelAgain) {
   ASSERT_TRUE(game.waitUntil([&] { return !first; }, 15));
   EXPECT_EQ(level()->currentLevel, 6);
   EXPECT_EQ(storedLevel(), 6);
+}
+
+/// The newest levels at their start, in both languages and at both heights of screen.
+class PuppetLooks : public testing::TestWithParam<Look> {
+ protected:
+  Play game{GetParam().options()};
+};
+INSTANTIATE_TEST_SUITE_P(, PuppetLooks, testing::ValuesIn(kLooks), [](const testing::TestParamInfo<Look>& info) {
+  return info.param.language + std::to_string(info.param.height);
+});
+
+TEST_P(PuppetLooks, ShowTheirNewestLevels) {
+  for (int number = 8; number <= kBuiltLevels; ++number) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, number);
+    game.launch("enterGame_puppet");
+    game.wait(1.5f);
+    ASSERT_EQ(EnterGame_Puppet::Instence->currentLevel, number);
+    game.gallery(format("puppet-{}-look{}", number, GetParam().suffix()));
+    game.home();
+  }
 }
 
 class PuppetOutOfRange : public Puppet, public testing::WithParamInterface<int> {};

@@ -71,7 +71,6 @@ local cave = m.group([
   props.rock([6.6, 7, 5], at(rockX, rockTop - 7, 0), props.shaded('#e0684c', basalt), 2),
   props.block([11, 1, 8], at(rockX, rockTop - 0.5, 0), '#7a6288', 0.5),
   [props.rock([5, 3 + i % 2, 5], at(side * 22 + rockX, surface + 1, 5 + i * 4), props.shaded('#e0684c', darkBasalt), i + side * 3) for side in [-1, 1] for i in [0, 1]],
-  props.block([60, 6, 10], at(3, surface - 3.2, -11), props.shaded(darkBasalt, basalt), 0.4),
 ]);
 
 local seams = m.group([
@@ -108,7 +107,7 @@ level.root(
     robot,
     level.prop('Cave', cave),
     level.glowing('Seams', seams),
-    stage.backdrop('Lava', m.plane([80, 60]), stage.glowing(p.white) { texture: 'puppet07/lava', tiling: [3.2, 2.4] }, at(3, surface, 10))
+    stage.backdrop('Lava', m.plane([90, 100]), stage.glowing(p.white) { texture: 'puppet07/lava', tiling: [3.6, 4] }, at(3, surface, 0))
     + level.looping(16, { '.': { position: anim.wave([1.4, 0, 0.8]) } }),
     level.glow(at(3, surface + 2, 2), [60, 12], '#ff905080'),
     rising(p.honey.light, { sprite: 'kit/fxGlow', rate: 8, box: [6, 0, 2], lifetime: [1.5, 3], speed: [0.2, 0.6], gravity: [0, 0.1, 0], width: [0.08, 0.16] }) { name: 'Embers', position: at(3, surface, 0), scale: 7 },

@@ -44,6 +44,17 @@ local ring = m.group([
   props.placed([props.post(1, 0.4, [0, 2.6, 0], p.wood.mid, 12), [props.post(0.14, 2.6, [x, 0, z], props.slate, 5) for x in [-0.6, 0.6] for z in [-0.6, 0.6]]], [10.3, floor, 4]),
   props.block([0.15, 2.4, 1.6], [halfRing + 0.1, floor + 5.3, -ringDepth + 3], p.white),
   props.block([1.4, 1.4, 1.4], [halfRing - 1.2, floor + 0.7, -ringDepth + 3.2], p.honey.mid, 0.4),
+  // Steps up to the ring, and the timekeeper's table with its bell
+  [props.block([5, 1.3, 1.6], [-6, floor - 1.3 * (i + 1) + 0.65, -ringDepth - 0.9 - i * 1.6], p.sky.mid, 0.2) for i in [0, 1, 2]],
+  props.placed([
+    props.block([12, 0.6, 4], [0, 4.4, 0], p.wood.mid, 0.2),
+    props.block([11.2, 4.2, 3.4], [0, 2.1, 0.2], p.wood.dark, 0.2),
+    props.post(0.8, 0.3, [-3, 4.7, 0], p.wood.dark, 12),
+    m.dome(1.1) { sides: 14, position: [-3, 5, 0], color: props.shaded(p.honey.dark, p.honey.light) },
+    props.ball(0.2, [-3, 6.15, 0], p.honey.dark, 6),
+    props.block([1.8, 0.2, 2.6], [2.6, 4.8, 0], p.white),
+    props.block([0.2, 1.4, 0.2], [4.2, 5.4, -0.6], props.slate),
+  ], [4, floor - 12.8, -ringDepth - 4.5]),
 ]);
 
 local fan(x, z, hue, rise=0) = props.placed([
@@ -68,9 +79,9 @@ local hall = m.group([
 
 
 local glove(side) = { children+: [level.prop('Glove', m.group([
-  props.ball([0.095, 0.11, 0.1], [0, -0.09, 0], p.coral.mid, 10),
-  props.ball([0.045, 0.05, 0.045], [side * 0.05, -0.05, 0.05], p.coral.mid, 6),
-  props.post(0.07, 0.05, [0, 0.0, 0], p.white, 8),
+  props.ball([0.15, 0.16, 0.15], [0, -0.11, 0], props.shaded(p.coral.dark, p.coral.mid), 12),
+  props.ball([0.07, 0.075, 0.07], [side * 0.09, -0.06, 0.07], p.coral.mid, 8),
+  props.post(0.1, 0.07, [0, -0.01, 0], p.white, 10),
 ]))] };
 
 local guard = { arms: [-55, 0, 20], forearms: [-100, 0, 0], thighs: [-14, 0, 6], shins: [22, 0, 0], feet: [-8, 0, 0], waist: [10, 0, 0], head: [-6, 0, 0] };
@@ -118,7 +129,7 @@ level.root(
     level_11_attack: 'puppet11/punch',
     level_11_bg_audio: '#Crowd',
   },
-  level.camera([0, floor + 13, -60], [0, floor + 7, 0], { top: '#2b2750', horizon: '#4a4274', bottom: '#2b2750', horizonHeight: 0.5 }),
+  level.camera([0, floor + 16, -60], [0, floor + 10, 0], { top: '#2b2750', horizon: '#4a4274', bottom: '#2b2750', horizonHeight: 0.5 }),
   level.walls(12.4, floor + 34),
   level.puppet([7, floor, 0], -20),
   scenery=[

@@ -98,6 +98,11 @@ local yard = m.group([
   [props.block([22, boardY - pitFloor + 1, 12], [side * (pitHalf + 12.4), (boardY + pitFloor) / 2 - 0.5, -4], '#b8905e', 0.2) for side in [-1, 1]],
   props.block([60, 14, 12], [0, pitFloor - 7.6, -4], props.shaded('#8a6a4a', '#b8905e'), 0.2),
   props.row(props.rock([0.9, 0.5, 0.5], [-pitHalf - 3, pitFloor - 2, -10.1], '#9a7a58', 3), 6, [4.6, -1.3, 0]),
+  // Bands of earth and stone in the cut, and roots
+  [props.block([60.2, 0.9, 0.2], [0, pitFloor - 3 - band * 3.4, -10.05], ['#a07e56', '#c29a68', '#8f6e4c'][band % 3]) for band in [0, 1, 2]],
+  [props.rock([1.4 + i % 3 * 0.5, 0.8 + i % 2 * 0.4, 0.6], [-24 + i * 7.1, pitFloor - 4.5 - i * 5 % 9, -10.2], props.shaded('#8a8098', '#b0a6c0'), i + 40) for i in std.range(0, 6)],
+  [props.rod([[x, boardY - 1, -10.1], [x + 1.2, boardY - 3, -10.1], [x + 0.6, boardY - 5.4, -10.1]], 0.14, '#7a5a3a', 1) for x in [-20, -15, 14, 19]],
+  props.patch([60, 3], [0, boardY + 0.02, -8.5], p.leaf.mid),
   [props.block([18, 1, 12], [side * (pitHalf + 10), boardY - 0.5, 1.5], p.cream.mid, 0.2) for side in [-1, 1]],
   coil(boardLength - 0.8) { position: [0, 0, 0] },
   coil(-boardLength + 0.8),

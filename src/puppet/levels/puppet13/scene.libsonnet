@@ -13,8 +13,7 @@ local sand = '#f2d7a4', rock = '#e2b98a', darkRock = '#c48f62', shade = '#a8744c
 
 local boulder = m.group([
   props.rock([stoneWidth / 2 + 0.4, 4.4, 4.6], [0, -3.8, 0], props.shaded(darkRock, rock), 3),
-  props.block([stoneWidth - 0.6, 0.9, 7.2], [0, -0.45, 0], rock, 0.4),
-  props.patch([stoneWidth - 1.4, 6.4], [0, 0.01, 0], '#ecc898'),
+  props.rock([stoneWidth / 2 - 0.3, 0.9, 3.4], [0, -0.8, 0], props.shaded(rock, '#ecc898'), 11),
 ]);
 local crack(points) = props.rod([[point[0], point[1], -4.1] for point in points], 0.12, '#6d4a3a');
 local cracks = [
@@ -109,6 +108,9 @@ local yard = m.group([
     props.block([1.4, 0.5, 0.2], [1.9, 5.1, 0.4], props.steel),
   ], [-4.2, floor, -4]),
   props.trafficCone([10.8, floor, -5.5]),
+  // Rubble and chips in front
+  [props.rock([0.6 + i % 3 * 0.4, 0.4 + i % 2 * 0.3, 0.5], [-11 + i * 3.7, floor, -7 - i * 3 % 5], props.shaded(darkRock, rock), i + 30) for i in std.range(0, 6)],
+  props.placed([props.block([5, 2.4, 3], [0, 1.2, 0], p.wood.mid, 0.2), props.block([5.2, 0.4, 3.2], [0, 2.4, 0], p.wood.dark, 0.1), props.rod([[-1.8, 2.6, 0], [1.8, 3.4, 0]], 0.15, props.steel)], [-1, floor, -9]),
 ]);
 
 local knock = level.effect('Knock', [
