@@ -197,7 +197,7 @@ TEST_F(Puppet, TheFieldBreaksWhatFallsOnItButNotWhatIsSetDown) {
   start(9);
   pickUp("Bip001 Spine1");
   moveTo({1040, finger.y}, 0.8f);
-  moveTo({1040, onScreen("Field_break_6000").y + 140}, 2.5f);
+  moveTo({1040, onScreen("Field_break_3000").y + 140}, 2.5f);
   game.wait(1.5f);
   game.up(0);
   game.wait(2);

@@ -72,7 +72,7 @@ class Puppet_Level_8_CameraFollow : public Component {
 
  private:
   /// How fast the view catches up, in 1/s.
-  static constexpr float kCatchUpRate = 3;
+  static constexpr float kCatchUpRate = 8;
 
   void onStart() override {
     offset = object()->position() - BodyNode_Bip001Spine->position();

@@ -65,8 +65,8 @@ local town = m.group([
   house(24, 6, 12, 34, p.mint, p.honey),
   house(38, 6, 12, 24, p.lilac, p.sky),
   [house(-52 + i * 15, 30 + i % 2 * 6, 11, 18 + i * 7 % 16, hues[i % 5], hues[(i + 2) % 5]) for i in std.range(0, 7)],
-  [props.tree([x, street, -12], 1.4) for x in [-22, -4, 18, 32]],
-  [props.placed([props.post(0.25, 8, [0, 0, 0], p.mint.dark), props.ball(0.8, [0, 8.3, 0], p.honey.light, 8)], [x, street, -15]) for x in [-16, 6, 28]],
+  [props.tree([x, street, 10], 1.4) for x in [-22, -4, 18, 32]],
+  [props.placed([props.post(0.25, 8, [0, 0, 0], p.mint.dark), props.ball(0.8, [0, 8.3, 0], p.honey.light, 8)], [x, street, 5]) for x in [-16, 6, 28]],
   // Hills beyond
   [props.ball([60, 30, 30], [x, street - 4, 110], props.shaded(p.leaf.dark, p.leaf.mid), 16) for x in [-60, 10, 80]],
 ]);

@@ -16,7 +16,8 @@ class Puppet_Level_9 : public EnterGame_Puppet {
   Ref<AudioPlayer> level_9_bgAudio;
 
  private:
-  static constexpr float kLegNewtons = 800, kHeadNewtons = 300;
+  static constexpr float kLegNewtons = 800, kHeadNewtons = 300, kBeamDrag = 1.2f, kAirDrag = 0.3f;
+  static constexpr float kBeamGravity = 1, kFallingGravity = 2.4f;
 
   void InitLevel() override {
     level_9_xiLeArea_x_min = -8.5f;
@@ -38,8 +39,13 @@ class Puppet_Level_9 : public EnterGame_Puppet {
     level_9_xiLeArea_x_max = halfWidth;
     level_9_inFuLiArea = center.x >= -halfWidth && center.x <= halfWidth && center.y >= level_9_xiLeArea_y_min &&
                          center.y <= level_9_xiLeArea_y_max;
-    // In the beam the puppet is not held upright.
-    puppetPlayerMode_Sums.at(0)->needAutoStand = !level_9_inFuLiArea;
+    // In the beam the puppet is not held upright, it feels only its own weight, so that the beam lifts it, and the
+    // beam's air calms its swaying.
+    const Ref<PuppetPlayerMode_Sum> puppet = puppetPlayerMode_Sums.at(0);
+    puppet->needAutoStand = !level_9_inFuLiArea;
+    puppet->looseGravityScale = level_9_inFuLiArea ? kBeamGravity : kFallingGravity;
+    if (puppet->isDraging) return;
+    for (const Ref<Body>& bone : puppet->allRbs) bone->drag = level_9_inFuLiArea ? kBeamDrag : kAirDrag;
   }
 
   void applyLevelForces() override { Set_Level_9_Rb_Start_Force(); }

@@ -7,8 +7,8 @@ local level = import 'puppet/level/level.libsonnet';
 local props = import 'puppet/level/props.libsonnet';
 local stage = import 'stage.libsonnet';
 
-// The beam reaches from the field, at the height -30, up to the saucer.
-local field = -30, saucerY = 17.5, pullAt = [0, 12, 0];
+// The beam reaches down to the height -30, below the field, and up to the saucer.
+local field = -22, saucerY = 17.5, pullAt = [0, 7, 0];
 local night = '#23305e', dusk = '#4b4f8a';
 
 local saucer = m.group([
@@ -21,7 +21,7 @@ local saucer = m.group([
   props.ball(0.3, [0, 5.6, 0], p.coral.mid, 6),
 ]);
 local lights = m.group([props.ball([0.5, 0.35, 0.5], [7.6, -0.3, 0], p.honey.light, 8)]) { repeat: { count: 12, rotation: [0, 30, 0] } };
-local beam = m.lathe([[11.6, field - saucerY], [1.6, -1.2], [0, -1.2]]) { sides: 28 };
+local beam = m.lathe([[9.5, field - saucerY], [1.6, -1.2], [0, -1.2]]) { sides: 28 };
 
 local barn = props.placed([
   props.block([12, 9, 10], [0, 4.5, 0], p.coral.dark),
@@ -33,7 +33,7 @@ local barn = props.placed([
 ], [-17, field, 22], turn=-8);
 
 local farm = m.group([
-  props.patch([200, 120], [0, field, 50], '#3f6a58'),
+  props.patch([200, 220], [0, field, 40], '#3f6a58'),
   // Rows of crops, lit from above by the beam
   [props.row(props.ball([0.8, 0.7, 0.8], [-26 + row % 2, field + 0.3, -6 + row * 4], props.shaded('#4f8a5a', '#7fc06a'), 6), 18, [3, 0, 0]) for row in std.range(0, 5)],
   [props.row(props.patch([60, 1.4], [0, field + 0.02, -5 + row * 4], '#5a4a4a'), 1, [0, 0, 0]) for row in std.range(0, 5)],
@@ -65,10 +65,9 @@ level.root(
     level_9_ufo_xi_point: '#PullPoint',
     level_9_bgAudio: '#Hum',
   },
-  level.camera([0, 12, -80], [0, 11, 0], { top: '#141c40', horizon: dusk, bottom: night, horizonHeight: 0.4 }),
+  level.camera([0, 2, -86], [0, 1, 0], { top: '#141c40', horizon: dusk, bottom: night, horizonHeight: 0.4 }),
   level.walls(16.6, saucerY + 2),
-  // At its own weight the beam lifts it.
-  level.puppet([0.5, field + 12, 0], 10) { PuppetPlayerMode_Sum+: { looseGravityScale: 1 } },
+  level.puppet([0.5, field + 6, 0], 10),
   scenery=[
     {
       name: 'Saucer',
@@ -77,7 +76,7 @@ level.root(
         level.prop('Hull', saucer),
         level.glowing('Lights', lights) + level.looping(2.4, { '.': { rotation: anim.spin(2.4, [0, 360, 0]) } }),
         stage.backdrop('Beam', beam, stage.glowing('#b8ffe040')),
-        level.glow([0, field - saucerY + 0.4, 0], [26, 26], '#b8ffe070') { rotation: [90, 0, 0] },
+        level.glow([0, field - saucerY + 0.4, 0], [21, 21], '#b8ffe070') { rotation: [90, 0, 0] },
       ],
     } + level.looping(4, { '.': { position: anim.wave([0.6, 0.5, 0], [0, saucerY, 0]) } }),
     { name: 'PullPoint', position: pullAt },
@@ -88,7 +87,7 @@ level.root(
     level.sound('Hum', 'puppet09/hum', 0.7),
   ],
   // The field breaks only what falls on it.
-  tools=[level.ground('Field_break_6000', [0, field, 0], [80, 4, 40]) + level.tool],
+  tools=[level.ground('Field_break_3000', [0, field, 0], [80, 4, 40]) + level.tool],
   paint=p.mint.mid,
   light=level.light(fields={ color: '#c8e0ff', ground: '#70a8a0' }),
 )

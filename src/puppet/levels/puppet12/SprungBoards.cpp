@@ -12,21 +12,28 @@ class Puppet_Level_12 : public EnterGame_Puppet {
  public:
   Ref<Body> level_12_banZi_left, level_12_banZi_right;
   Asset<Clip> level_12_baoZhaClip;
+  /// The yard's own sound, and the twang of a board that springs shut after it was pushed well open.
+  Ref<AudioPlayer> level_12_bgAudio;
+  Asset<Clip> level_12_springClip;
 
  private:
   /// Below this tilt (the z of the local rotation) a board snaps shut.
-  static constexpr float kShutTilt = 0.02f, kSpringNewtons = 500;
+  static constexpr float kShutTilt = 0.02f, kTwangTilt = 0.12f, kSpringNewtons = 500;
   static constexpr Vec3 kLeftRest{4.58f, -0.42f, 0}, kRightRest{-4.66f, -0.42f, 0};
   static constexpr float kLeastDebrisImpulse = 100, kMostDebrisImpulse = 200, kScatter = 400;
 
+  void InitLevelSound() override { startSound(level_12_bgAudio); }
+
   void checkLevel() override {
-    springBack(level_12_banZi_left, kLeftRest, 1);
-    springBack(level_12_banZi_right, kRightRest, -1);
+    springBack(level_12_banZi_left, kLeftRest, 1, leftOpened_);
+    springBack(level_12_banZi_right, kRightRest, -1, rightOpened_);
   }
 
-  void springBack(Ref<Body> board, Vec3 rest, float side) {
+  void springBack(Ref<Body> board, Vec3 rest, float side, bool& opened) {
     const float tilt = board->object()->localRotation().z;
+    opened = opened || std::abs(tilt) >= kTwangTilt;
     if (std::abs(tilt) <= kShutTilt) {
+      if (std::exchange(opened, false)) MyAudios::Instance()->PlaySound(level_12_springClip);
       board->object()->setLocalPosition(rest);
       board->object()->setLocalEuler({});
       board->stop();
@@ -64,11 +71,13 @@ class Puppet_Level_12 : public EnterGame_Puppet {
     bone.puppetPlayerMode_Sum->BodyAllSanZhaKai(kScatter, 1, false, 0, 0);
     return {};
   }
+
+  bool leftOpened_ = false, rightOpened_ = false;
 };
 
 CALM_COMPONENT(Puppet_Level_12) {
   BASE(EnterGame_Puppet);
-  FIELDS(level_12_banZi_left, level_12_banZi_right, level_12_baoZhaClip);
+  FIELDS(level_12_banZi_left, level_12_banZi_right, level_12_baoZhaClip, level_12_bgAudio, level_12_springClip);
 }
 
 }  // namespace calm
