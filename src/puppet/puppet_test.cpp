@@ -80,39 +80,48 @@ class Puppet : public testing::Test {
         break;
       case kRideLevel:
         break;
-      case 8:  // a fling tears the parachute off, and the puppet falls to the street
+      case 8:  // a fast sweep tears the parachute off, and the puppet falls to the street
         pickUp("Bip001 Head");
         moveTo(finger + Vec2(-60, 700), 0.12f);
-        moveTo({200, 1500}, 0.5f);
+        moveTo({250, 1250}, 0.5f);
+        EXPECT_EQ(game.field("*/gameSapce/*", "Puppet_Level_8", "hasTuoLi_JiangLuoSan"), Json(true));
         game.wait(0.3f);
+        game.gallery("puppet-8-play");
         game.up(0);
         break;
       case 9:  // out of the beam it falls on the field
         pickUp("Bip001 Spine1");
         moveTo({1040, finger.y + 100}, 0.8f);
         game.wait(0.5f);
+        game.gallery("puppet-9-play");
         game.up(0);
         break;
       case 10:  // a hard pull frees the puppet from the claw, and it is let go over the lava
         pickUp("Bip001 Pelvis");
         moveTo(finger + Vec2(-520, -120), 0.2f);
         game.wait(0.8f);
+        game.gallery("puppet-10-play");
         game.up(0);
         break;
       case 11:  // brought within the boxer's reach
         pickUp("Bip001 Head");
-        moveTo({230, finger.y}, 1.2f);
+        moveTo({520, finger.y}, 0.5f);
+        game.gallery("puppet-11-play");
+        moveTo({230, finger.y}, 0.7f);
         game.waitUntil([] { return level()->isOver; }, 3);
         game.up(0);
         break;
       case 12:  // thrown down on a trapdoor, it goes through to the mines
         carryOver(380);
+        game.gallery("puppet-12-play");
         moveTo({380, 300}, 0.2f);
         game.waitUntil([] { return level()->isOver; }, 3);
         game.up(0);
         break;
       case 13:  // three blows of the hammer split the stone
         pickUp("HammerRack/chuiZi");
+        moveTo(onScreen("Stone") + Vec2(-180, 420), 0.5f);
+        game.gallery("puppet-13-play");
         for (int blow = 0; blow < 3 && !level()->isOver; ++blow) strikeAt(onScreen("Stone") + Vec2(-180, 0));
         game.up(0);
         break;
@@ -182,6 +191,19 @@ TEST_P(WaitingPuppet, KeepsStandingAndIsNotWon) {
   ASSERT_TRUE(level());
   EXPECT_FALSE(level()->isOver);
   EXPECT_THAT(part("Bip001 Head")->position(), IsNear(head, 1.5f));
+}
+
+TEST_F(Puppet, TheParachuteSetsThePuppetDownSoftly) {
+  start(8);
+  const float roof = part("Bip001 Spine1")->position().y;
+  pickUp("Bip001 Head");
+  moveTo(finger - Vec2(350, -40), 1.5f);
+  game.up(0);
+  game.wait(30);
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_EQ(game.field("*/gameSapce/*", "Puppet_Level_8", "hasTuoLi_JiangLuoSan"), Json(false));
+  EXPECT_LT(part("Bip001 Spine1")->position().y, roof - 40);
+  EXPECT_TRUE(level()->puppetPlayerMode_Sums[0]->isOnGround);
 }
 
 // The saucer's beam keeps the puppet moving, so only the win is checked.
