@@ -206,6 +206,37 @@ TEST_F(Puppet, TheParachuteSetsThePuppetDownSoftly) {
   EXPECT_TRUE(level()->puppetPlayerMode_Sums[0]->isOnGround);
 }
 
+TEST_F(Puppet, TheClawLetsGoOnlyOfAHardPull) {
+  start(10);
+  const auto holds = [&] { return bool(game.find("*/gameSapce/*/Claw")->get<HingeJoint>()); };
+  pickUp("Bip001 Pelvis");
+  moveTo(finger + Vec2(-40, 0), 1.5f);
+  game.wait(1);
+  EXPECT_TRUE(holds());
+  moveTo(finger + Vec2(-520, -120), 0.2f);
+  game.wait(0.5f);
+  EXPECT_FALSE(holds());
+  game.up(0);
+}
+
+TEST_F(Puppet, OnlyAHardBlowOfTheHammerCracksTheStone) {
+  start(13);
+  const auto blows = [&] { return game.field("*/gameSapce/*", "Puppet_Level_13", "level_13_blows"); };
+  pickUp("HammerRack/chuiZi");
+  // The head hangs about 300 pixels below the grip: it is set down on the stone.
+  moveTo(finger + Vec2(0, 400), 1);
+  moveTo(onScreen("Stone") + Vec2(-180, 600), 1.5f);
+  game.wait(1.5f);
+  moveTo(onScreen("Stone") + Vec2(-180, 290), 3);
+  game.wait(1);
+  EXPECT_EQ(blows().dump(), "0");
+  strikeAt(onScreen("Stone") + Vec2(-180, 0));
+  EXPECT_EQ(blows().dump(), "1");
+  EXPECT_TRUE(game.find("*/gameSapce/*/Crack1")->activeSelf());
+  EXPECT_FALSE(level()->isOver);
+  game.up(0);
+}
+
 // The saucer's beam keeps the puppet moving, so only the win is checked.
 TEST_F(Puppet, TheBeamHoldsThePuppetWithoutBreakingIt) {
   start(9);

@@ -54,7 +54,7 @@ local robot = {
         name: 'Claw',
         position: [0, -7.4, 0],
         Body: { type: 'Kinematic' },
-        HingeJoint: { axis: [0, 0, 1], connectedBody: '#Bip001 Head', breakForce: 4200 },
+        HingeJoint: { axis: [0, 0, 1], connectedBody: '#Bip001 Head', breakForce: 9000 },
         children: [level.prop('Fingers', claw, [0, 1.6, 0])],
       },
       level.effect('Jet', [effects.inWorld.puff('#fff4e8', { loop: true, duration: 1, burst: 0, rate: 14, speed: [0.6, 1.2], direction: [0, -1, 0], spread: 10, lifetime: [0.3, 0.6] })], scale=0.6) { active: true, position: [0, -3, 0] },

@@ -60,7 +60,7 @@ CALM_COMPONENT(Puppet_Level_13) {
 /// The boulder. It notices the hammer's blows.
 class Puppet_Level_13_stone : public Component, public ContactHandler {
  private:
-  static constexpr float kChippingNewtons = 1000;
+  static constexpr float kChippingNewtons = 1000, kSecondsBetweenBlows = 0.3f;
 
   void onContactBegin(const Contact& contact) override {
     if (contact.object->name != "chuiZi" || glm::length(contact.impulse) / Time::kPhysicsStep < kChippingNewtons)
