@@ -35,6 +35,7 @@ class Puppet_Level_13 : public EnterGame_Puppet {
   void Level_13_stoneCB() {
     MyAudios::Instance()->PlaySound(level_13_audioClip_shiTouSuiKai);
     level_13_stoneWhole->setActive(false);
+    for (const Ref<Object>& crack : level_13_cracks) crack->setActive(false);
     for (const Ref<Collider>& collider : level_13_stoneWhole->parent()->getAll<Collider>()) collider->setEnabled(false);
     level_13_stonePieces->setActive(true);
     for (const Ref<Body>& piece : level_13_stonePieces->getAllBelow<Body>()) {

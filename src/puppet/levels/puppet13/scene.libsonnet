@@ -76,19 +76,21 @@ local rack = m.group([
 
 local cliffs = m.group([
   // Terraces cut into the rock, stepping back and up
-  [props.block([70, 9 + step * 9, 14], [-4 + step * 6, floor - 1 + (9 + step * 9) / 2, 22 + step * 12], props.shaded([darkRock, shade, darkRock, shade][step], ['#f0cd9c', rock, '#f0cd9c', rock][step]), 0.6) for step in [0, 1, 2, 3]],
-  [props.rock([4 + i % 4, 3 + i % 3, 2], [-34 + i * 9.5, floor + 3 + (i % 4) * 9, 14.5 + (i % 4) * 12], props.shaded(shade, rock), i + 20) for i in std.range(0, 7)],
-  [props.block([72, 0.6, 2.4], [-4 + step * 6, floor - 1 + 9 + step * 9 + 0.3, 16 + step * 12], sand, 0.2) for step in [0, 1, 2, 3]],
+  [props.block([80, 7 + step * 7, 14], [-4 + step * 6, floor - 1 + (7 + step * 7) / 2, 26 + step * 16], props.shaded(['#d8a878', '#cf9c70', '#c4926a'][step], ['#f6dcb0', '#ecc898', '#e4bc8c'][step]), 0.6) for step in [0, 1, 2]],
+  [props.rock([4 + i % 4, 2.6 + i % 3, 2.4], [-34 + i * 9.5, floor - 1 + 7 + (i % 3) * 7, 19.5 + (i % 3) * 16], props.shaded(shade, rock), i + 20) for i in std.range(0, 7)],
+  [props.block([82, 0.6, 2.4], [-4 + step * 6, floor - 1 + 7 + step * 7 + 0.3, 20 + step * 16], '#f6e0b8', 0.2) for step in [0, 1, 2]],
+  // Pines on the rim, and a haze of far hills
+  [props.pine([x, floor + 20, 64], 1.3 + std.abs(x) % 3 * 0.2, p.leaf) for x in [-34, -26, -10, 8, 18, 30]],
+  [props.ball([40, 14, 20], [x, floor + 20, 110], props.shaded('#c8d8b0', '#dce8c8'), 14) for x in [-50, 0, 50]],
   [props.rock([3 + i % 3, 1.6 + i % 2, 2.4], [-30 + i * 7.3, floor - 0.3, 6 + i * 5 % 9], props.shaded(shade, rock), i) for i in std.range(0, 8)],
   props.patch([120, 80], [0, floor, 20], sand),
-  [props.pine([x, floor + 45, 66], 1.6, p.leaf) for x in [-30, -18, 22, 34]],
   // A crane and a pulley on the top terrace
   props.placed([
     props.block([1, 26, 1], [0, 13, 0], p.honey.mid),
     props.block([18, 1, 1], [6, 26, 0], p.honey.mid),
     props.rod([[14, 26, 0], [14, 16, 0]], 0.12, props.slate),
     props.block([2.6, 2, 2.6], [14, 15, 0], props.slate, 0.3),
-  ], [-26, floor + 36, 52]),
+  ], [-26, floor + 20, 56]),
 ]);
 
 local yard = m.group([
@@ -131,7 +133,7 @@ level.root(
     level_13_stoneWhole: '#Whole',
     level_13_stonePieces: '#Pieces',
   },
-  level.camera([0, 0, -58], [0, -7.5, 0], { top: '#7cc0f0', horizon: '#fde8c8', bottom: sand, horizonHeight: 0.7 } + stage.haze(80, 300)),
+  level.camera([0, 4, -58], [0, -3, 0], { top: '#7cc0f0', horizon: '#fde8c8', bottom: sand, horizonHeight: 0.7 } + stage.haze(80, 300)),
   level.walls(12.6, 24),
   level.puppet([stoneX + 0.8, top, 0], 14),
   scenery=[
