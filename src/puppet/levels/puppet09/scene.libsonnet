@@ -38,6 +38,14 @@ local farm = m.group([
   [props.row(props.ball([0.8, 0.7, 0.8], [-26 + row % 2, field + 0.3, -6 + row * 4], props.shaded('#4f8a5a', '#7fc06a'), 6), 18, [3, 0, 0]) for row in std.range(0, 5)],
   [props.row(props.patch([60, 1.4], [0, field + 0.02, -5 + row * 4], '#5a4a4a'), 1, [0, 0, 0]) for row in std.range(0, 5)],
   barn,
+  // A track along the fence, and a pumpkin patch in front of it
+  props.patch([200, 5], [0, field + 0.02, -14], '#6a5a52'),
+  [props.placed([
+    props.ball([1.3, 0.95, 1.3], [0, 0.8, 0], props.shaded('#d8702e', '#f4a04a'), 10),
+    props.post(0.14, 0.5, [0, 1.6, 0], p.leaf.dark, 4),
+    props.ball([0.7, 0.15, 0.5], [0.6, 0.25, 0.3], p.leaf.mid, 5),
+  ], [-24 + col * 5.2 + row % 2 * 2.4, field, -22 - row * 6], 0.8 + (col + row) % 3 * 0.15) for row in std.range(0, 3) for col in std.range(0, 9)],
+  [props.row(props.ball([0.9, 0.35, 0.9], [-26 + row % 2, field + 0.1, -19 - row * 6], '#4f8a5a', 6), 18, [3, 0, 0]) for row in std.range(0, 3)],
   // A fence, a water tower and a windmill on the hills
   props.row(props.post(0.18, 2.4, [-30, field, -10], p.cream.mid, 5), 21, [3, 0, 0]),
   props.block([62, 0.25, 0.25], [0, field + 1.8, -10], p.cream.mid),
