@@ -273,7 +273,7 @@ TEST_F(Puppet, AThrowableLeavesOneCopyInItsHolder) {
     game.up(0);
     game.wait(1.2f);
     EXPECT_EQ(inRack(), 1u);
-    EXPECT_EQ(free(), std::size_t(taken));
+    ASSERT_EQ(free(), std::size_t(taken));
   }
   // The freed one leaves nothing more behind when it is taken again.
   game.down(0, finger = game.pointOf(game.findAll("*/gameSapce/*/GameScene/chuiZi").back()));
