@@ -283,6 +283,31 @@ TEST_F(Puppet, AThrowableLeavesOneCopyInItsHolder) {
   EXPECT_EQ(free(), 2u);
 }
 
+class TouchedAtRandom : public Puppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, TouchedAtRandom, testing::Range(8, kBuiltLevels + 1), testing::PrintToStringParamName());
+
+TEST_P(TouchedAtRandom, LeavesNothingBehindWhenLeft) {
+  const auto traces = [&] {
+    Json found = game.state();
+    found.set("sounds", Codec<std::vector<std::string>>::write(Audio::playing()));
+    return Json::object({{"objects", found["objects"]},
+                         {"tweens", found["tweens"]},
+                         {"errors", found["errors"]},
+                         {"sounds", found["sounds"]}})
+        .dump();
+  };
+  game.wait(3.5f);
+  const std::string clean = traces();
+  for (const float seconds : {0.3f, 6.f, 25.f}) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, GetParam());
+    game.launch("enterGame_puppet");
+    game.monkey(seconds);
+    game.home();
+    game.wait(3.5f);
+    EXPECT_EQ(traces(), clean) << "after " << seconds << " s";
+  }
+}
+
 class LeftEarly : public Puppet, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(, LeftEarly, testing::Values(4, 5), testing::PrintToStringParamName());
 
