@@ -68,7 +68,13 @@ void PuppetPlayerMode_Part::onContactBegin(const Contact& contact) {
   const std::optional<float> toolNumber = numberInName(contact.object->name, 2);
   if (hasBreak || !toolNumber) return;
   if (*toolNumber == 0) {
-    BreakBody(contact.object, kBreakImpulse * somewhereUpwards());
+    const float wait = level.secondsBeforeBreak(contact.object);
+    if (wait <= 0) {
+      BreakBody(contact.object, kBreakImpulse * somewhereUpwards());
+    } else if (!std::exchange(breakComing_, true)) {
+      level.after(wait,
+                  whileAlive([this, tool = contact.object] { BreakBody(tool, kBreakImpulse * somewhereUpwards()); }));
+    }
   } else if (glm::length(contact.impulse) / Time::kPhysicsStep > level.breakThreshold(*toolNumber)) {
     BreakBody(contact.object, {});
   }

@@ -45,6 +45,9 @@ class PuppetPlayerMode_Part : public BreakableLimb, public ContactHandler, publi
  private:
   void lookForGround();
   void breakPuppet(Ref<Object> tool);
+
+  /// A tool has touched it that breaks it a moment later.
+  bool breakComing_ = false;
 };
 
 }  // namespace calm

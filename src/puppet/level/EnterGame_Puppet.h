@@ -105,6 +105,8 @@ class EnterGame_Puppet : public Component {
   virtual BreakScene playBreakScene(PuppetPlayerMode_Part& /*bone*/, Ref<Object> /*tool*/) { return {}; }
   /// The force above which a tool with that number in its name breaks a bone.
   virtual float breakThreshold(float toolNumber) const;
+  /// Seconds from a touch of a tool that breaks at any touch to the break: a blow lands a moment later.
+  virtual float secondsBeforeBreak(Ref<Object> /*tool*/) const { return 0; }
 
  protected:
   // A level's own rules

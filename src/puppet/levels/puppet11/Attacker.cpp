@@ -16,11 +16,14 @@ class Puppet_Level_11 : public EnterGame_Puppet {
 
  private:
   static constexpr std::string_view kEnemy = "Enemy_break_ 0";
-  static constexpr float kTurnSeconds = 0.3f, kHitSeconds = 1.5f, kBackToGuardSeconds = 0.25f;
+  static constexpr float kTurnSeconds = 0.3f, kHitSeconds = 1.5f, kBackToGuardSeconds = 0.25f, kPunchSeconds = 0.2f;
   /// The boxer's turn about y when it faces right, towards the camera; facing left mirrors it.
   static constexpr float kFacingRight = 120;
 
   void InitLevelSound() override { startSound(level_11_bg_audio); }
+
+  // The punch lands as the arm straightens.
+  float secondsBeforeBreak(Ref<Object> tool) const override { return tool->name == kEnemy ? kPunchSeconds : 0; }
 
   void onToolContact(PuppetPlayerMode_Part& bone, const Contact& contact) override {
     const Ref<Object> enemy = contact.object;
