@@ -1,4 +1,6 @@
+#include "driver/Looks.h"
 #include "driver/Testing.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -6,6 +8,7 @@
 #include "puppet/body/PuppetPlayerMode_Sum.h"
 #include "puppet/level/EnterGame_Puppet.h"
 #include "puppet/level/NumberInName.h"
+#include "puppet/level/Throwable.h"
 #include "shell/MyGameManager.h"
 #include "shell/StagedGame.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 using testing::Contains;
 
-constexpr int kBuiltLevels = 7, kRideLevel = 5;
+constexpr int kBuiltLevels = 13, kRideLevel = 5;
 
 class Puppet : public testing::Test {
  protected:
@@ -53,6 +56,14 @@ class Puppet : public testing::Test {
     game.wait(0.6f);
   }
 
+  /// Swings the held thing down at a point from above, fast.
+  void strikeAt(Vec2 point) {
+    moveTo(point + Vec2(0, 420), 0.5f);
+    game.wait(0.2f);
+    moveTo(point - Vec2(0, 200), 0.12f);
+    game.wait(0.15f);
+  }
+
   void setDownOnTheRoad() {
     game.wait(4);  // for the car to pass
     carryOver(360);
@@ -68,6 +79,51 @@ class Puppet : public testing::Test {
         game.up(0);
         break;
       case kRideLevel:
+        break;
+      case 8:  // a fast sweep tears the parachute off, and the puppet falls to the street
+        pickUp("Bip001 Head");
+        moveTo(finger + Vec2(-60, 700), 0.12f);
+        moveTo({250, 1250}, 0.5f);
+        EXPECT_EQ(game.field("*/gameSapce/*", "Puppet_Level_8", "hasTuoLi_JiangLuoSan"), Json(true));
+        game.wait(0.3f);
+        game.gallery("puppet-8-play");
+        game.up(0);
+        break;
+      case 9:  // out of the beam it falls on the field
+        pickUp("Bip001 Spine1");
+        moveTo({1040, finger.y + 100}, 0.8f);
+        game.wait(0.5f);
+        game.gallery("puppet-9-play");
+        game.up(0);
+        break;
+      case 10:  // a hard pull frees the puppet from the claw, and it is let go over the lava
+        pickUp("Bip001 Pelvis");
+        moveTo(finger + Vec2(-520, -120), 0.2f);
+        game.wait(0.8f);
+        game.gallery("puppet-10-play");
+        game.up(0);
+        break;
+      case 11:  // brought within the boxer's reach
+        pickUp("Bip001 Head");
+        moveTo({520, finger.y}, 0.5f);
+        game.gallery("puppet-11-play");
+        moveTo({230, finger.y}, 0.7f);
+        game.waitUntil([] { return level()->isOver; }, 3);
+        game.up(0);
+        break;
+      case 12:  // thrown down on a trapdoor, it goes through to the mines
+        carryOver(380);
+        game.gallery("puppet-12-play");
+        moveTo({380, 300}, 0.2f);
+        game.waitUntil([] { return level()->isOver; }, 3);
+        game.up(0);
+        break;
+      case 13:  // three blows of the hammer split the stone
+        pickUp("HammerRack/chuiZi");
+        moveTo(onScreen("Stone") + Vec2(-180, 420), 0.5f);
+        game.gallery("puppet-13-play");
+        for (int blow = 0; blow < 3 && !level()->isOver; ++blow) strikeAt(onScreen("Stone") + Vec2(-180, 0));
+        game.up(0);
         break;
       case 6:
         pickUp("ball_break_0");
@@ -118,14 +174,15 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
     ASSERT_TRUE(level());
     EXPECT_EQ(level()->currentLevel, number + 1);
   } else {
-    EXPECT_THAT(Log::take(), Contains(testing::HasSubstr("There is no puppet level 8")));
+    EXPECT_THAT(Log::take(), Contains(testing::HasSubstr(format("There is no puppet level {}", kBuiltLevels + 1))));
     EXPECT_EQ(game.state()["menu"], Json(true));
     EXPECT_EQ(game.state()["game"], Json(""));
   }
 }
 
 class WaitingPuppet : public PuppetLevel {};
-INSTANTIATE_TEST_SUITE_P(, WaitingPuppet, testing::Values(1, 2, 3, 4, 6, 7), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, WaitingPuppet, testing::Values(1, 2, 3, 4, 6, 7, 8, 10, 11, 12, 13),
+                         testing::PrintToStringParamName());
 
 TEST_P(WaitingPuppet, KeepsStandingAndIsNotWon) {
   start(GetParam());
@@ -134,6 +191,135 @@ TEST_P(WaitingPuppet, KeepsStandingAndIsNotWon) {
   ASSERT_TRUE(level());
   EXPECT_FALSE(level()->isOver);
   EXPECT_THAT(part("Bip001 Head")->position(), IsNear(head, 1.5f));
+}
+
+TEST_F(Puppet, TheParachuteSetsThePuppetDownSoftly) {
+  start(8);
+  const float roof = part("Bip001 Spine1")->position().y;
+  pickUp("Bip001 Head");
+  moveTo(finger - Vec2(350, -40), 1.5f);
+  game.up(0);
+  game.wait(30);
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_EQ(game.field("*/gameSapce/*", "Puppet_Level_8", "hasTuoLi_JiangLuoSan"), Json(false));
+  EXPECT_LT(part("Bip001 Spine1")->position().y, roof - 40);
+  EXPECT_TRUE(level()->puppetPlayerMode_Sums[0]->isOnGround);
+}
+
+TEST_F(Puppet, TheClawLetsGoOnlyOfAHardPull) {
+  start(10);
+  const auto holds = [&] { return bool(game.find("*/gameSapce/*/Claw")->get<HingeJoint>()); };
+  pickUp("Bip001 Pelvis");
+  moveTo(finger + Vec2(-40, 0), 1.5f);
+  game.wait(1);
+  EXPECT_TRUE(holds());
+  moveTo(finger + Vec2(-520, -120), 0.2f);
+  game.wait(0.5f);
+  EXPECT_FALSE(holds());
+  game.up(0);
+}
+
+TEST_F(Puppet, OnlyAHardBlowOfTheHammerCracksTheStone) {
+  start(13);
+  const auto blows = [&] { return game.field("*/gameSapce/*", "Puppet_Level_13", "level_13_blows"); };
+  pickUp("HammerRack/chuiZi");
+  // The head hangs about 300 pixels below the grip: it is set down on the stone.
+  moveTo(finger + Vec2(0, 400), 1);
+  moveTo(onScreen("Stone") + Vec2(-180, 600), 1.5f);
+  game.wait(1.5f);
+  moveTo(onScreen("Stone") + Vec2(-180, 290), 3);
+  game.wait(1);
+  EXPECT_EQ(blows().dump(), "0");
+  strikeAt(onScreen("Stone") + Vec2(-180, 0));
+  EXPECT_EQ(blows().dump(), "1");
+  EXPECT_TRUE(game.find("*/gameSapce/*/Crack1")->activeSelf());
+  EXPECT_FALSE(level()->isOver);
+  game.up(0);
+}
+
+// The saucer's beam keeps the puppet moving, so only the win is checked.
+TEST_F(Puppet, TheBeamHoldsThePuppetWithoutBreakingIt) {
+  start(9);
+  game.wait(40);
+  ASSERT_TRUE(level());
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_GT(part("Bip001 Spine1")->position().y, -20);
+}
+
+TEST_F(Puppet, TheFieldBreaksWhatFallsOnItButNotWhatIsSetDown) {
+  start(9);
+  pickUp("Bip001 Spine1");
+  moveTo({1040, finger.y}, 0.8f);
+  moveTo({1040, onScreen("Field_break_3000").y + 140}, 2.5f);
+  game.wait(1.5f);
+  game.up(0);
+  game.wait(2);
+  EXPECT_FALSE(level()->isOver);
+  pickUp("Bip001 Head");
+  moveTo({1040, 1500}, 1.5f);
+  game.wait(0.6f);
+  game.up(0);
+  EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 4));
+}
+
+TEST_F(Puppet, AThrowableLeavesOneCopyInItsHolder) {
+  start(13);
+  const auto inRack = [&] { return game.findAll("*/gameSapce/*/HammerRack/chuiZi").size(); };
+  const auto free = [&] { return game.findAll("*/gameSapce/*/GameScene/chuiZi").size(); };
+  ASSERT_EQ(inRack(), 1u);
+  for (int taken = 1; taken <= 2; ++taken) {
+    pickUp("HammerRack/chuiZi");
+    moveTo(finger + Vec2(200, 0), 0.4f);
+    game.up(0);
+    game.wait(1.2f);
+    EXPECT_EQ(inRack(), 1u);
+    ASSERT_EQ(free(), std::size_t(taken));
+  }
+  // The freed one leaves nothing more behind when it is taken again.
+  game.down(0, finger = game.pointOf(game.findAll("*/gameSapce/*/GameScene/chuiZi").back()));
+  game.frames(3);
+  game.up(0);
+  EXPECT_EQ(inRack(), 1u);
+  EXPECT_EQ(free(), 2u);
+}
+
+class TouchedAtRandom : public Puppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, TouchedAtRandom, testing::Range(8, kBuiltLevels + 1), testing::PrintToStringParamName());
+
+TEST_P(TouchedAtRandom, LeavesNothingBehindWhenLeft) {
+  const auto traces = [&] {
+    Json found = game.state();
+    found.set("sounds", Codec<std::vector<std::string>>::write(Audio::playing()));
+    return Json::object({{"objects", found["objects"]},
+                         {"tweens", found["tweens"]},
+                         {"errors", found["errors"]},
+                         {"sounds", found["sounds"]}})
+        .dump();
+  };
+  game.wait(3.5f);
+  const std::string clean = traces();
+  for (const float seconds : {0.3f, 6.f, 25.f}) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, GetParam());
+    game.launch("enterGame_puppet");
+    game.monkey(seconds);
+    game.home();
+    game.wait(3.5f);
+    EXPECT_EQ(traces(), clean) << "after " << seconds << " s";
+  }
+}
+
+class LeftEarly : public Puppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, LeftEarly, testing::Values(4, 5), testing::PrintToStringParamName());
+
+TEST_P(LeftEarly, ACarLeftAtOnceStartsNoSoundAfterwards) {
+  Store::setInt(MyGameManager::kPuppetLevelKey, GetParam());
+  game.launch("enterGame_puppet");
+  game.frames(6);
+  game.home();
+  game.wait(8);
+  const std::string folder = format("puppet0{}/", GetParam());
+  for (const std::string& clip : Audio::playing()) EXPECT_THAT(clip, testing::Not(testing::HasSubstr(folder)));
+  EXPECT_EQ(game.state()["errors"], Json(0));
 }
 
 TEST_F(Puppet, TheRoadBreaksItOnlyWhenItIsThrown) {
@@ -158,6 +344,26 @@ TEST_F(Puppet, ABallThatMissesStartsTheLevelAgain) {
   ASSERT_TRUE(game.waitUntil([&] { return !first; }, 15));
   EXPECT_EQ(level()->currentLevel, 6);
   EXPECT_EQ(storedLevel(), 6);
+}
+
+/// The newest levels at their start, in both languages and at both heights of screen.
+class PuppetLooks : public testing::TestWithParam<Look> {
+ protected:
+  Play game{GetParam().options()};
+};
+INSTANTIATE_TEST_SUITE_P(, PuppetLooks, testing::ValuesIn(kLooks), [](const testing::TestParamInfo<Look>& info) {
+  return info.param.language + std::to_string(info.param.height);
+});
+
+TEST_P(PuppetLooks, ShowTheirNewestLevels) {
+  for (int number = 8; number <= kBuiltLevels; ++number) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, number);
+    game.launch("enterGame_puppet");
+    game.wait(1.5f);
+    ASSERT_EQ(EnterGame_Puppet::Instence->currentLevel, number);
+    game.gallery(format("puppet-{}-look{}", number, GetParam().suffix()));
+    game.home();
+  }
 }
 
 class PuppetOutOfRange : public Puppet, public testing::WithParamInterface<int> {};

@@ -9,4 +9,10 @@ campaign.stage(1, [
   import 'levels/puppet05/scene.libsonnet',
   import 'levels/puppet06/scene.libsonnet',
   import 'levels/puppet07/scene.libsonnet',
+  import 'levels/puppet08/scene.libsonnet',
+  import 'levels/puppet09/scene.libsonnet',
+  import 'levels/puppet10/scene.libsonnet',
+  import 'levels/puppet11/scene.libsonnet',
+  import 'levels/puppet12/scene.libsonnet',
+  import 'levels/puppet13/scene.libsonnet',
 ])

@@ -68,10 +68,27 @@ void PuppetPlayerMode_Part::onContactBegin(const Contact& contact) {
   const std::optional<float> toolNumber = numberInName(contact.object->name, 2);
   if (hasBreak || !toolNumber) return;
   if (*toolNumber == 0) {
-    BreakBody(contact.object, kBreakImpulse * somewhereUpwards());
+    const float wait = level.secondsBeforeBreak(contact.object);
+    if (wait <= 0) {
+      BreakBody(contact.object, kBreakImpulse * somewhereUpwards());
+    } else if (!std::exchange(breakComing_, true)) {
+      level.after(wait,
+                  whileAlive([this, tool = contact.object] { BreakBody(tool, kBreakImpulse * somewhereUpwards()); }));
+    }
   } else if (glm::length(contact.impulse) / Time::kPhysicsStep > level.breakThreshold(*toolNumber)) {
     BreakBody(contact.object, {});
   }
+}
+
+void PuppetPlayerMode_Part::onTriggerEnter(Ref<Collider> other) {
+  const Ref<Object> trigger = other->object();
+  if (hasBreak && touchSoundNum < kMostClatters && !trigger->get<PuppetPlayerMode_Part>()) {
+    ++touchSoundNum;
+    MyAudios::Instance()->PlayMuOuBdoyBreak(1);
+  }
+  if (trigger->tag != kPuppetToolTag) return;
+  puppetPlayerMode_Sum->enterGame_Puppet->onToolTrigger(*this, trigger);
+  if (!hasBreak && numberInName(trigger->name, 2)) BreakBody(trigger, kBreakImpulse * somewhereUpwards());
 }
 
 void PuppetPlayerMode_Part::BreakBody(Ref<Object> tool, Vec3 impulse) {

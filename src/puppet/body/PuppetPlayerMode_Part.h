@@ -24,8 +24,9 @@ class BreakableLimb : public Component {
   bool clatter(const Contact& contact);
 };
 
-/// One bone of a puppet. It decides when a tool breaks it; a foot also looks for the ground.
-class PuppetPlayerMode_Part : public BreakableLimb, public ContactHandler {
+/// One bone of a puppet. It decides when a tool breaks it; a foot also looks for the ground. A tool that is a trigger
+/// breaks whatever bone enters it, whatever its number.
+class PuppetPlayerMode_Part : public BreakableLimb, public ContactHandler, public TriggerHandler {
  public:
   Ref<PuppetPlayerMode_Sum> puppetPlayerMode_Sum;
   LayerMask groundLayer;
@@ -39,10 +40,14 @@ class PuppetPlayerMode_Part : public BreakableLimb, public ContactHandler {
  protected:
   void onUpdate() override;
   void onContactBegin(const Contact& contact) override;
+  void onTriggerEnter(Ref<Collider> other) override;
 
  private:
   void lookForGround();
   void breakPuppet(Ref<Object> tool);
+
+  /// A tool has touched it that breaks it a moment later.
+  bool breakComing_ = false;
 };
 
 }  // namespace calm

@@ -17,6 +17,8 @@ namespace calm {
 namespace {
 
 constexpr const char* kReportedName = "木偶人";
+/// How much lower the hint sits on a 20:9 screen than the quarter height, in canvas units.
+constexpr float kWayDropOnTallScreen = 120;
 
 int stageOf(int campaignLevel) { return MyGameManager::puppetStageOf(campaignLevel); }
 int levelBefore(int campaignLevel) { return campaignLevel == 1 ? MyGameManager::maxPuppetLevel : campaignLevel - 1; }
@@ -105,10 +107,14 @@ void PuppetSumControl::ToJieSuanJieMian() {
   MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->show(LevelGame_Type::muOu, level, true);
 }
 
+// On a taller screen the rotor shows lower than a quarter of the canvas's height above the middle, so the hint,
+// whose dotted way ends on it, comes down with it.
 void PuppetSumControl::SetTipPanelPos() {
   const auto [slope, intercept] = MyTool::GetFun_kxb(1.77f, 277, 2.22f, 330);
+  const auto [drop, level] = MyTool::GetFun_kxb(1.77f, 0, 2.22f, kWayDropOnTallScreen);
   const float ratio = Screen::size().y / Screen::size().x;
-  tipPanel->setLocalPosition({ratio * slope + intercept, canvas->size().y / 4, tipPanel->localPosition().z});
+  tipPanel->setLocalPosition(
+      {ratio * slope + intercept, canvas->size().y / 4 - (ratio * drop + level), tipPanel->localPosition().z});
 }
 
 void PuppetSumControl::showTip(bool shown) {

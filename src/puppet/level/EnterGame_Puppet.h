@@ -99,10 +99,14 @@ class EnterGame_Puppet : public Component {
   };
   /// A bone, whole or broken, has met a tool.
   virtual void onToolContact(PuppetPlayerMode_Part& /*bone*/, const Contact&) {}
+  /// A bone, whole or broken, has entered a tool that is a trigger.
+  virtual void onToolTrigger(PuppetPlayerMode_Part& /*bone*/, Ref<Object> /*tool*/) {}
   /// The first bone of a puppet has broken.
   virtual BreakScene playBreakScene(PuppetPlayerMode_Part& /*bone*/, Ref<Object> /*tool*/) { return {}; }
   /// The force above which a tool with that number in its name breaks a bone.
   virtual float breakThreshold(float toolNumber) const;
+  /// Seconds from a touch of a tool that breaks at any touch to the break: a blow lands a moment later.
+  virtual float secondsBeforeBreak(Ref<Object> /*tool*/) const { return 0; }
 
  protected:
   // A level's own rules

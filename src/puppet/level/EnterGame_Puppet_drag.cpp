@@ -6,6 +6,7 @@
 #include "puppet/body/PuppetPlayerMode_Part.h"
 #include "puppet/body/PuppetPlayerMode_Sum.h"
 #include "puppet/level/EnterGame_Puppet.h"
+#include "puppet/level/Throwable.h"
 #include "shell/MyAudios.h"
 
 namespace calm {
@@ -57,6 +58,11 @@ Task EnterGame_Puppet::DragObject(float distance) {
   const float oldDrag = std::exchange(held->drag, Drag), oldAngularDrag = std::exchange(held->angularDrag, AngularDrag);
   const Ref<PuppetPlayerMode_Part> bone = held->get<PuppetPlayerMode_Part>();
   const Ref<PuppetPlayerMode_Sum> puppet = bone ? bone->puppetPlayerMode_Sum : nullptr;
+  const Ref<Puppet_ThrowObj> thrown = held->get<Puppet_ThrowObj>();
+  if (thrown) {
+    thrown->leaveHolder();
+    thrown->isDraging = true;
+  }
   onGrabbed(held);
 
   while (Input::held() && canDrag && held) {
@@ -68,6 +74,7 @@ Task EnterGame_Puppet::DragObject(float distance) {
   }
 
   if (puppet) puppet->isDraging = false;
+  if (thrown) thrown->isDraging = false;
   if (held) {
     held->drag = oldDrag;
     held->angularDrag = oldAngularDrag;

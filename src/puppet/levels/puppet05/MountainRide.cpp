@@ -5,6 +5,7 @@
 #include "puppet/body/PuppetPlayerMode_Part.h"
 #include "puppet/level/EnterGame_Puppet.h"
 #include "shell/MyAudios.h"
+#include "shell/MyTool.h"
 
 namespace calm {
 namespace {
@@ -168,18 +169,28 @@ class Puppet_Level_5_Car_Sum : public Component, public ContactHandler {
   Ref<AudioPlayer> carAudioSourece_1, carAudioSourece_2;
   Ref<Puppet_Level_5_RotateWheel> puppet_Level_5_RotateWheel;
   Asset<Clip> crashClip;
+  /// Its own timers, which end with it.
+  TweenList allTweens{this};
 
  private:
   static constexpr float kCrashImpulse = 2000;
   /// Degrees that the driven wheel turns in a frame.
   static constexpr float kWindFrom = 8, kRoarFrom = 10;
+  static constexpr float kSecondEngineDelay = 0.3f;
 
   Ref<Puppet_Level_5> level() const { return object()->getAbove<Puppet_Level_5>(); }
 
   void onStart() override {
     startSilently(carAudioSourece_1);
-    level()->after(0.3f, whileAlive([this] { startSilently(carAudioSourece_2); }));
+    MyTool::DelayToDo([this] { startSilently(carAudioSourece_2); }, kSecondEngineDelay, &allTweens);
   }
+
+  void onDisable() override {
+    carAudioSourece_1->stop();
+    carAudioSourece_2->stop();
+  }
+
+  void onDestroy() override { allTweens.killAll(); }
 
   void startSilently(Ref<AudioPlayer> engine) {
     engine->volume = 0;
