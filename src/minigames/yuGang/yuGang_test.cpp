@@ -184,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(, FishingWithSoundOff, testing::Values(Host::Desktop, H
 TEST_P(FishingWithSoundOff, TheWaterIsStoppedOnlyOnTheWeb) {
   Play game({.host = GetParam()});
   game.run(R"(store IsOpenSound '"off"')");
+  game.run(R"(store UnlockGameMode_enterGame_yuGang '"true"')");  // that edition may lock it behind a video
   game.launch("enterGame_yuGang");
   game.wait(0.5f);
   EXPECT_EQ(game.find("*/Audio Source")->get<AudioPlayer>()->isPlaying(), GetParam() != Host::Wechat);

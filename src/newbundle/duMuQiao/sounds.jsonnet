@@ -11,12 +11,8 @@ local wobble(glide) = v.mix([
 ]) { level: -8 };
 
 {
-  music: v.mix([
-    v.melody(tune, 'marimba', beat),
-    v.melody(tune, 'musicBox', beat) { gain: 0.35 },
-    v.melody('C3 G3 | A2 E3 | F2 C3 | G2 D3 | C3 G3 | E3 B3 | F2 C3 | G2 G2', 'pizzicato', beat * 2) { gain: 0.6 },
-    v.click(2200) { gain: 0.08, repeat: { count: 32, every: beat } },
-  ]) { loop: 32 * beat, room: 0.15, level: -6 },
+  // The tune over its chords, played through five times, so that it runs for over half a minute before it loops.
+  music: v.music('C Am F G C Em F G', tune=tune, lead='marimba', backing='pizzicato', tempo=60 / beat) { level: -6 },
   wobbleLeft: wobble(1.2),
   wobbleRight: wobble(0.84),
   // Whoa-oh-oh, going down.
