@@ -61,12 +61,12 @@ local drip = svg.centred(60, 80, |||
 
 // A soap bubble: a film that shows the sky, colours that run round it and the reflection of a window.
 local bubble = svg.centred(256, 256, |||
-  <radialGradient id="c" cx=".5" cy=".5" r=".5"><stop offset=".55" stop-color="#fff" stop-opacity=".03"/><stop offset=".86" stop-color="#e8f6ff" stop-opacity=".18"/><stop offset=".97" stop-color="#fff" stop-opacity=".62"/><stop offset="1" stop-color="#fff" stop-opacity=".8"/></radialGradient>
+  <radialGradient id="c" cx=".5" cy=".5" r=".5"><stop offset=".55" stop-color="#fff" stop-opacity=".03"/><stop offset=".84" stop-color="#d4eaff" stop-opacity=".3"/><stop offset=".97" stop-color="#fff" stop-opacity=".75"/><stop offset="1" stop-color="#fff" stop-opacity=".8"/></radialGradient>
   <linearGradient id="h" x1="0" y1="0" x2="1" y2="1"><stop stop-color="#ffb3e0"/><stop offset=".35" stop-color="#fff0a0"/><stop offset=".65" stop-color="#9df0dc"/><stop offset="1" stop-color="#b5a8ff"/></linearGradient>
   <filter id="g" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/></filter>
   <circle r="124" fill="url(#c)"/>
-  <circle r="112" fill="none" stroke="url(#h)" stroke-width="22" filter="url(#g)" opacity=".55"/>
-  <circle r="122" fill="none" stroke="#fff" stroke-width="2.5" opacity=".75"/>
+  <circle r="110" fill="none" stroke="url(#h)" stroke-width="28" filter="url(#g)" opacity=".85"/>
+  <circle r="122" fill="none" stroke="#7fa9d6" stroke-width="5" opacity=".35"/><circle r="121" fill="none" stroke="#fff" stroke-width="3.5" opacity=".9"/>
   <path d="M-50-58h30v30h-30zM-14-58h30v30h-30zM-50-22h30v30h-30zM-14-22h30v30h-30z" transform="rotate(-18) translate(-12 -22) scale(.9)" fill="#fff" opacity=".5"/>
   <path d="M-86-30A94 94 0 0 1 -44-84" fill="none" stroke="#fff" stroke-width="12" stroke-linecap="round" opacity=".8"/>
   <ellipse cx="62" cy="70" rx="30" ry="11" transform="rotate(-42 62 70)" fill="#fff" opacity=".4"/>

@@ -58,7 +58,7 @@ local dip(start) = {
       { name: 'drip', parent: 'ring', position: [0, -196] },
     ],
     slots: [
-      { name: 'stick', picture: { sprite: 'chuiPaoPao/stick-1red', position: [0, 0], size: [60, 620] } },
+      { name: 'stick', picture: { sprite: 'chuiPaoPao/stick-1red', position: [0, 0], size: [76, 620] } },
       { name: 'film', picture: { sprite: 'chuiPaoPao/film', size: [330, 330] } },
       { name: 'ring', picture: { sprite: 'chuiPaoPao/ring-1red', size: [400, 400] } },
       { name: 'drip', picture: { sprite: 'chuiPaoPao/drip', position: [0, -30], size: [56, 74] } },
@@ -118,12 +118,12 @@ local dip(start) = {
   // A drop landing: a ring that widens on the grass and a crown of beads that jumps up and falls.
   splash: {
     bones: [{ name: 'ring' }] + [{ name: 'bead' + i } for i in std.range(0, 4)],
-    slots: [{ name: 'ring', picture: { sprite: 'chuiPaoPao/splashRing', size: [120, 48] } }]
-           + [{ name: 'bead' + i, picture: { sprite: 'chuiPaoPao/drop', size: [22, 22] } } for i in std.range(0, 4)],
+    slots: [{ name: 'ring', picture: { sprite: 'chuiPaoPao/splashRing', size: [190, 76] } }]
+           + [{ name: 'bead' + i, picture: { sprite: 'chuiPaoPao/drop', size: [30, 30] } } for i in std.range(0, 4)],
     animations: {
       animation: {
         length: 0.43,
-        local bead(x, h) = { position: [[0, [0, 0]], [0.2, [x * 0.6, h], 'OutQuad'], [0.43, [x, 0], 'InQuad']], scale: [[0, 1.2], [0.43, 0.5]] },
+        local bead(x, h) = { position: [[0, [0, 0]], [0.2, [x * 0.9, h * 1.4], 'OutQuad'], [0.43, [x * 1.5, 0], 'InQuad']], scale: [[0, 1.2], [0.43, 0.5]] },
         bones: { ring: { scale: [[0, 0.3], [0.43, 1.4, 'OutQuad']] } } + {
           ['bead' + i]: bead([-60, -30, 0, 30, 60][i], [40, 70, 86, 70, 40][i])
           for i in std.range(0, 4)

@@ -121,7 +121,9 @@ TEST_P(BubbleWandLooks, IsDippedDrawnThroughTheAirAndItsBubblesPopUntilTheBarIsF
   const int rest = alive();
   const float beforeClear = bar();
   game.tap("*/Clear");
-  game.wait(1.5f);
+  game.wait(0.3f);
+  gallery("chuiPaoPao-clear");
+  game.wait(1.2f);
   EXPECT_EQ(alive(), 0);
   EXPECT_GT(bar(), beforeClear) << rest << " bubbles cleared";
   gallery("chuiPaoPao-end");

@@ -17,7 +17,7 @@ local drop(i, r) = {
   name: 'ShuiZhu' + i,
   active: false,
   position: [[-0.45, 0, 0.45][i] * r, [-0.2, -0.5, -0.2][i] * r],
-  SpriteRenderer: { sprite: 'chuiPaoPao/drop', size: [0.34, 0.34], sortingOrder: 31 },
+  SpriteRenderer: { sprite: 'chuiPaoPao/drop', size: [0.42, 0.42], sortingOrder: 31 },
   Body2D: { mass: 0.1 },
   CircleCollider2D: { radius: 0.17 },
   ChuiPaoPao_ShuiZhu: { chuiPaoPao_PaoPao: '../..' },
@@ -87,11 +87,11 @@ kit.game('newAb1_', 'enterGame_chuiPaoPao') {
     {
       name: 'BangZiPar',
       position: [0, -5, 0],
-      BoxCollider2D: { isTrigger: true, size: [3.4, 10.4], offset: [0, 1.6] },
+      BoxCollider2D: { isTrigger: true, size: [3.8, 11.6], offset: [0, 1.9] },
       ChuiPaoPao_BangzIPar: { chuiPaoPao_GameControl: '/' },
       children: [
-        { name: 'BangZi', WorldSkeleton: { data: 'chuiPaoPao/wand', startAnimation: 'daiji2', sortingOrder: 10 } },
-        kit.group('Points', [{ name: '' + i, position: [[-0.8, 0, 0.8][i], [5.6, 6.0, 5.6][i]] } for i in std.range(0, 2)]),
+        { name: 'BangZi', scale: 1.15, WorldSkeleton: { data: 'chuiPaoPao/wand', startAnimation: 'daiji2', sortingOrder: 10 } },
+        kit.group('Points', [{ name: '' + i, position: [[-0.8, 0, 0.8][i], [6.3, 6.7, 6.3][i]] } for i in std.range(0, 2)]),
       ],
     },
     sprite('BowlFront', 'bowlFront', [0, -10.4], [8.4, 4.5], 15),
