@@ -181,5 +181,46 @@ TEST_F(BubbleWand, ALockedColourIsUnlockedByAVideoAndStaysUnlocked) {
   EXPECT_TRUE(game.find("*/Skin_2/vedioIcon"));
 }
 
+TEST_F(BubbleWand, AWandLetGoWhileThePopupIsUpStaysHeldUntilItIsLetGoAgain) {
+  for (int round = 0; round < 12 && bar() < 85; ++round) {
+    waitReady();
+    blow(4.2f);
+    game.up(0);
+    game.frames(1);
+    game.tap("*/Clear");
+    game.wait(1);
+  }
+  ASSERT_FALSE(popup());
+  waitReady();
+  // One finger holds the wand away from its rest while another pops bubbles until the bar is full.
+  blow(1);
+  for (int pop = 0; pop < 60 && !popup(); ++pop) {
+    const std::vector<Ref<Object>> living = game.findAll("*/Living/PaoPao*");
+    const auto shown = std::ranges::find_if(living, [&](Ref<Object> it) {
+      const Vec2 at = game.pointOf(it);
+      return it->parent()->name == "Living" && at.y > 500 && at.y < float(Screen::height()) - 300;
+    });
+    if (shown != living.end()) {
+      game.down(1, game.pointOf(*shown));
+      game.frames(2);
+      game.up(1);
+    }
+    game.wait(0.3f);
+  }
+  ASSERT_TRUE(game.waitUntil([&] { return popup(); }, 3));
+  game.up(0);
+  game.frames(3);
+  EXPECT_TRUE(game.field("*/BangZiPar", "ChuiPaoPao_BangzIPar", "isPressDown").asBool());
+  EXPECT_NE(game.find("*/BangZiPar")->localPosition(), Vec3(0, -5, -5));
+
+  game.closePopup();
+  game.down(0, grip());
+  game.frames(2);
+  game.up(0);
+  game.frames(2);
+  EXPECT_FALSE(game.field("*/BangZiPar", "ChuiPaoPao_BangzIPar", "isPressDown").asBool());
+  EXPECT_EQ(game.find("*/BangZiPar")->localPosition(), Vec3(0, -5, -5));
+}
+
 }  // namespace
 }  // namespace calm
