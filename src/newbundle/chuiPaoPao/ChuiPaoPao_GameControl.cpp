@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/MiniGame.h"
+#include "newbundle/chuiPaoPao/Drellik_Tool_Static.h"
 #include "platform/QXLocalStorage.h"
 #include "shell/MyGameManager.h"
 #include "shell/MyTool_animation.h"
@@ -38,22 +39,6 @@ constexpr float kClearStepSeconds = 0.01f, kClearShare = 0.3f;
 std::string skinOf(int n) { return n >= 1 && n <= int(kSkins.size()) ? kSkins.at(std::size_t(n - 1)) : std::string(); }
 
 }  // namespace
-
-/// Shuffling and material settings that several toys share.
-namespace Drellik_Tool_Static {
-
-template <class List>
-void ShuffleList(List& list) {
-  // Any uniform shuffle serves; the game's own source keeps a seeded run the same.
-  auto n = list.size();
-  while (n > 1) {
-    const auto k = std::size_t(rng().range(0, int(n) - 1));
-    --n;
-    std::swap(list[k], list[n]);
-  }
-}
-
-}  // namespace Drellik_Tool_Static
 
 /// Holds the template's sum; nothing reads it.
 struct ChuiPaoPao_SumControl : Component {};

@@ -1,6 +1,7 @@
 #include "driver/PlayTest.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Renderer.h"
+#include "newbundle/chuiPaoPao/Drellik_Tool_Static.h"
 
 namespace calm {
 namespace {
@@ -220,6 +221,32 @@ TEST_F(BubbleWand, AWandLetGoWhileThePopupIsUpStaysHeldUntilItIsLetGoAgain) {
   game.frames(2);
   EXPECT_FALSE(game.field("*/BangZiPar", "ChuiPaoPao_BangzIPar", "isPressDown").asBool());
   EXPECT_EQ(game.find("*/BangZiPar")->localPosition(), Vec3(0, -5, -5));
+}
+
+TEST(RenderingModes, AreSetAndReadBackAndAMissingMaterialIsAnError) {
+  struct Row {
+    RenderingMode mode;
+    float src, dst, zWrite;
+    bool transparent;
+  };
+  for (const auto& [mode, src, dst, zWrite, transparent] :
+       {Row{RenderingMode::Opaque, 1, 0, 1, false}, Row{RenderingMode::Cutout, 1, 0, 1, false},
+        Row{RenderingMode::Fade, 5, 10, 0, true}, Row{RenderingMode::Transparent, 1, 10, 0, true}}) {
+    Material material;
+    Drellik_Tool_Static::SetRenderingMode(&material, mode);
+    EXPECT_EQ(Drellik_Tool_Static::GetRenderingMode(&material), mode);
+    EXPECT_EQ(material.getFloat("_Mode"), float(mode));
+    EXPECT_EQ(material.getFloat("_SrcBlend"), src);
+    EXPECT_EQ(material.getFloat("_DstBlend"), dst);
+    EXPECT_EQ(material.getFloat("_ZWrite"), zWrite);
+    EXPECT_EQ(material.transparent, transparent);
+    EXPECT_EQ(material.cutoff > 0, mode == RenderingMode::Cutout);
+  }
+  Material material;
+  Drellik_Tool_Static::SetRenderingMode(&material, RenderingMode(7));
+  EXPECT_EQ(material.getFloat("_Mode"), 0) << "another mode changes nothing";
+  EXPECT_THROW(Drellik_Tool_Static::GetRenderingMode(nullptr), std::invalid_argument);
+  EXPECT_THROW(Drellik_Tool_Static::SetRenderingMode(nullptr, RenderingMode::Fade), std::invalid_argument);
 }
 
 }  // namespace
