@@ -35,8 +35,12 @@ local swatch(c) = svg.centred(120, 120, |||
   <linearGradient id="w" x1="0" y1="0" x2="1" y2="1"><stop stop-color="%(l)s"/><stop offset="1" stop-color="%(d)s"/></linearGradient>
   <path d="M10 22L40 56" stroke="%(d)s" stroke-width="14" stroke-linecap="round"/>
   <path d="M10 20L38 52" stroke="url(#w)" stroke-width="12" stroke-linecap="round"/>
-  <circle cx="-14" cy="-12" r="32" fill="#e9f6ff" opacity=".5"/>
+  <linearGradient id="i" x1="0" y1="0" x2="1" y2="1"><stop stop-color="#ffb3e0"/><stop offset=".4" stop-color="#fff0a0"/><stop offset=".7" stop-color="#9df0dc"/><stop offset="1" stop-color="#b5a8ff"/></linearGradient>
+  <circle cx="-14" cy="-12" r="32" fill="#eef8ff" opacity=".55"/>
+  <circle cx="-14" cy="-12" r="25" fill="none" stroke="url(#i)" stroke-width="6" opacity=".8"/>
   <circle cx="-14" cy="-12" r="32" fill="none" stroke="url(#w)" stroke-width="12"/>
+  <circle cx="26" cy="-40" r="15" fill="#eef8ff" opacity=".5"/><circle cx="26" cy="-40" r="14" fill="none" stroke="url(#i)" stroke-width="4"/>
+  <path d="M16-46A10 10 0 0 1 24-52" fill="none" stroke="#fff" stroke-width="3" stroke-linecap="round"/>
   <path d="M-36-22A26 26 0 0 1 -20-38" fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round"/>
 ||| % { l: c[0], m: c[1], d: c[2] });
 
@@ -45,7 +49,7 @@ local film = svg.centred(320, 320, |||
   <radialGradient id="f" cx=".45" cy=".4" r=".6"><stop stop-color="#fff" stop-opacity=".1"/><stop offset=".8" stop-color="#e8f4ff" stop-opacity=".25"/><stop offset="1" stop-color="#fff" stop-opacity=".6"/></radialGradient>
   <filter id="b" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="8"/></filter>
   <circle r="156" fill="url(#f)"/>
-  <g fill="none" stroke-width="22" filter="url(#b)" opacity=".55">
+  <g fill="none" stroke-width="28" filter="url(#b)" opacity=".85">
     <path d="M-140-60A152 152 0 0 1 0-152" stroke="#ffa0d6"/><path d="M0-152A152 152 0 0 1 146 40" stroke="#ffe27a"/>
     <path d="M146 40A152 152 0 0 1 -20 150" stroke="#86ecd8"/><path d="M-20 150A152 152 0 0 1 -140-60" stroke="#a4b8ff"/>
   </g>
