@@ -27,6 +27,7 @@
   ['jingXiang', 'mint'],
   ['shuBen', 'coral'],
   ['paoPao', 'sky'],
+  ['chuiPaoPao', 'lilac'],
   ['shengDan', 'leaf'],
   ['feiBiao', 'coral'],
   ['yaGao', 'sky'],
