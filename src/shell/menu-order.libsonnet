@@ -36,4 +36,5 @@
   ['moKuai', 'coral'],
   ['yuGang', 'honey'],
   ['yuYanQiu', 'lilac'],
+  ['shiLaiMu', 'mint'],
 ]
