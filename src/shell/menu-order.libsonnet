@@ -37,4 +37,5 @@
   ['yuGang', 'honey'],
   ['yuYanQiu', 'lilac'],
   ['shiLaiMu', 'mint'],
+  ['tanQiu', 'coral'],
 ]
