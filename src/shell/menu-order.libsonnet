@@ -38,4 +38,5 @@
   ['yuYanQiu', 'lilac'],
   ['shiLaiMu', 'mint'],
   ['tanQiu', 'coral'],
+  ['xingKong', 'lilac'],
 ]
