@@ -40,8 +40,8 @@ local room = svg.picture(1080, 2400, [
   svg.times(14 * 8, function(i)
     local col = i % 8, row = std.floor(i / 8), x = col * 160 - 100 + (if row % 2 == 0 then 0 else 80), y = row * 180 - 60;
     '<path d="M%d %dl80 90" stroke="#b9a6ec" stroke-width="4" opacity=".7"/>' % [x, y] + tuft(x, y)),
-  '<rect width="36" height="2400" fill="url(#side)"/>',
-  '<rect x="1044" width="36" height="2400" fill="url(#side)" transform="rotate(180 1062 1200)"/>',
+  '<rect width="56" height="2400" fill="url(#side)"/>',
+  '<rect x="1024" width="56" height="2400" fill="url(#side)" transform="rotate(180 1052 1200)"/>',
 ]);
 
 {

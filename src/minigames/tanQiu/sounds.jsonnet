@@ -11,9 +11,9 @@ local scream = v.mix([
 ]) { drive: 2 };
 
 {
-  scream: v.steady(scream, 2) { level: -6 },
+  scream: v.steady(scream, 2) { level: 4 },
   // Hitting a padded wall: a soft "oof".
-  ouch: v.syllable('o', [520, 420, 300], 0.16) { level: -10 },
+  ouch: v.syllable('o', [520, 420, 300], 0.16) { level: 0 },
 }
 // The rubber ball meets the padding.
 + v.variants('bump', 4, v.mix([

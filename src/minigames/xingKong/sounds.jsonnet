@@ -9,5 +9,5 @@ local night = v.mix([
 ]) { lowpass: 7000, stereo: true };
 
 {
-  night: v.steady(night, 12) { level: -16 },
+  night: v.steady(night, 12) { level: -12 },
 }
