@@ -18,8 +18,8 @@ constexpr Vec3 kArrowHeldScale{1.2f, 1.2f, 1}, kArrowScale{1.5f, 1.5f, 1};
 }  // namespace
 
 CALM_COMPONENT(shiLaiMu) {
-  FIELDS(materialsOrigins, materials, tanChuang, meshRenderer, curMaterial, canPlay, cnObjs, enObjs, curSelect,
-         lastSelect, contentDangWei, lastHuan, curSelectHuan);
+  FIELDS(materialsOrigins, materials, tanChuang, tanChuangPreview, meshRenderer, curMaterial, canPlay, cnObjs, enObjs,
+         curSelect, lastSelect, contentDangWei, lastHuan, curSelectHuan);
   HANDLERS(Btn_Select, Btn_Sure, Btn_Close);
 }
 
@@ -46,6 +46,8 @@ void shiLaiMu::Btn_Select(Ref<Object> go) {
         curMaterial = materials.at(index);
         tanChuang->setActive(true);
         curSelectHuan = go->find("huan");
+        const Ref<Object> swatch = go->find("Swatch");
+        if (tanChuangPreview && swatch && swatch->get<Image>()) tanChuangPreview->sprite = swatch->get<Image>()->sprite;
         if (QxUtils::adManager) QxUtils::adManager->showIntersititialAd(0);
       }))
       .in(allTweens);

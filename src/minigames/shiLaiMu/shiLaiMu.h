@@ -2,6 +2,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "gameplay/MiniGame.h"
 
@@ -14,6 +15,8 @@ class shiLaiMu : public MiniGame {
   /// A copy of each of `materialsOrigins`, made at the start, so that the slime never changes a shared material.
   std::vector<Asset<Material>> materials;
   Ref<Object> tanChuang;
+  /// Shows the dialog's choice, in the picture of its button.
+  Ref<Image> tanChuangPreview;
   Ref<MeshRenderer> meshRenderer;
   Asset<Material> curMaterial;
   /// The slime takes touches; not while the dialog asks.

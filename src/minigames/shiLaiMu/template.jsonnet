@@ -36,6 +36,7 @@ kit.game('ab1_', 'enterGame_shiLaiMu') {
   shiLaiMu: {
     materialsOrigins: [look.material for look in looks],
     tanChuang: '#Dialog',
+    tanChuangPreview: '#Dialog/Panel/Preview',
     meshRenderer: '#Slime',
     cnObjs: ['#Dialog/Panel/TitleCn'],
     enObjs: ['#Dialog/Panel/TitleEn'],
@@ -90,11 +91,12 @@ kit.game('ab1_', 'enterGame_shiLaiMu') {
         active: false,
         children: [
           { name: 'Dim', Image: { color: '#3d3a5088', hittable: true } } + kit.fill,
-          kit.panel('Panel', [820, 520], [
-            kit.text('TitleCn', '换成这种史莱姆吗？', 60, [0, 120]),
-            kit.text('TitleEn', 'Switch to this slime?', 60, [0, 120]),
-            kit.textButton('Sure', 'shiLaiMu.Btn_Sure', '确定', 'Yes', [300, 132], 'mint', [-170, -110]),
-            kit.textButton('Close', 'shiLaiMu.Btn_Close', '取消', 'No', [300, 132], 'coral', [170, -110]),
+          kit.panel('Panel', [820, 640], [
+            kit.text('TitleCn', '换成这种史莱姆吗？', 60, [0, 190]),
+            kit.text('TitleEn', 'Switch to this slime?', 60, [0, 190]),
+            kit.image('Preview', 'shiLaiMu/swatch-' + looks[0].name, [0, 30], [200, 200]),
+            kit.textButton('Sure', 'shiLaiMu.Btn_Sure', '确定', 'Yes', [300, 132], 'mint', [-170, -170]),
+            kit.textButton('Close', 'shiLaiMu.Btn_Close', '取消', 'No', [300, 132], 'coral', [170, -170]),
           ], 'cream', [0, 120]),
         ],
       } + kit.fill,
