@@ -56,12 +56,16 @@ local fireflies = m.group([
   for i in std.range(0, 89)
 ]);
 
+local moonUp = 0.31, moonRound = 0.04;
 local moon = m.group([
-  m.sphere(7) { detail: 0.8, color: '#fff3cf' },
-  // Craters on the side that faces the middle of the sky.
+  m.sphere(7) { detail: 1.3, color: '#fff3cf' },
+  // Craters on the side that faces the middle of the sky, where the camera stands.
   [
-    local p = onSky(0.35 - 0.7 * chance(i, 92), -0.06 + 0.12 * chance(i, 93), 5.7);
-    m.sphere(0.8 + 0.7 * chance(i, 91)) { detail: 0.3, position: [p[0], p[1], -p[2]], color: '#eadcae' }
+    m.sphere(0.7 + 0.6 * chance(i, 91)) {
+      detail: 0.3,
+      position: onSky(-moonUp + 0.55 * (chance(i, 92) - 0.5), moonRound + 0.5 + 0.12 * (chance(i, 93) - 0.5), 6.1),
+      color: '#e6d499',
+    }
     for i in std.range(0, 5)
   ],
 ]);
@@ -107,7 +111,7 @@ kit.game('ab2_', 'enterGame_xingKong') {
     kit.group('Sky', [
       stage.solid('Stars', stars(480, 1, 0.6, 1.7), stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       stage.solid('Galaxy', band, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
-      stage.solid('Moon', moon, stage.glowing('#ffffff'), onSky(0.33, 0.035, 150)) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
+      stage.solid('Moon', moon, stage.glowing('#ffffff'), onSky(moonUp, moonRound, 150)) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       // The ground, a bowl that hides the stars below the horizon.
       stage.solid('Ground', m.sphere(170) { from: -90, to: 1, inside: true, detail: 0.6, color: [[0, '#0a0d26'], [1, '#161b46']] }, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       stage.solid('Fireflies', fireflies, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
