@@ -47,7 +47,8 @@ kit.game('ab1_', 'enterGame_shiLaiMu') {
       Sky+: { top: '#c7b6f4', horizon: '#f2ecff', bottom: '#f2ecff', horizonHeight: 0.55 },
       MeshDeformerInput: { force: 26, forceOffset: 0.1, shiLai_1: '/', audioClippo: 'shiLaiMu/squelch' },
     },
-    stage.light(softness=0.18, height=58) { Light+: { shadowStrength: 0.45 } },
+    // The tub hides where the slime would shadow the table, so nothing casts a shadow: much cheaper without a GPU.
+    stage.light(softness=0.18, height=58) { Light+: { shadowStrength: 0 } },
     stage.backdrop('Table', m.plane([30, 30]), stage.matte() { texture: 'shiLaiMu/tile', tiling: [12, 12], rim: 0 }, [0, 0, 4]),
     kit.canvas('Cloth', [kit.image('Dots', 'shiLaiMu/cloth') + kit.fill], -5) {
       Canvas+: { space: 'Camera', camera: '/Camera', distance: 60 },
@@ -57,7 +58,7 @@ kit.game('ab1_', 'enterGame_shiLaiMu') {
       name: 'Slime',
       position: [0, 0.95, 0],
       scale: [1.75, 1.3, 1.75],
-      MeshRenderer: { material: looks[0].material },
+      MeshRenderer: { material: looks[0].material, castsShadows: false },
       CubeSphere: { gridSize: 18, radius: 1 },
       MeshDeformer: { springForce: 20, damping: 5 },
     },
