@@ -53,7 +53,10 @@ void StretchBall::showFace(bool scared) {
 
 void StretchBall::ease(int shape, float to, float factor) {
   const float weight = meshPalla->blendWeight(shape);
-  meshPalla->setBlendWeight(shape, weight + (to - weight) * std::min(1.f, factor));
+  if (weight == to) return;
+  // Settled is settled, so that a ball at rest is not drawn again.
+  const float eased = weight + (to - weight) * std::min(1.f, factor);
+  meshPalla->setBlendWeight(shape, std::abs(eased - to) < 0.01f ? to : eased);
 }
 
 void StretchBall::EntraTocco(const Tocco& tocco) {
