@@ -63,7 +63,7 @@ kit.game('ab1_', 'enterGame_shiLaiMu') {
       MeshDeformer: { springForce: 20, damping: 5 },
     },
     kit.canvas('GameCanvas', [
-      kit.hint('Hint', '按一按，捏一捏', 'Press and squish it', 660, [0, -330]) + kit.top { HintFade: {} },
+      kit.hint('Hint', '按一按，捏一捏', 'Press and squish it', 660, [0, -330]) + kit.top { UiGroup: {}, HintFade: {} },
       kit.panel('Strip', [1040, 300], [
         kit.touchArea('ShiLaiMu_Scroll View', [viewWidth, 240]) {
           ScrollView: { content: 'ShiLaiMu_Viewport/Content', viewport: 'ShiLaiMu_Viewport', horizontal: true, vertical: false },

@@ -105,7 +105,7 @@ kit.game('ab3_', 'enterGame_tanQiu') {
       fingerPlane(1),
     ]),
     kit.canvas('GameCanvas', [
-      kit.hint('Hint', '拉一拉，松手弹出去', 'Pull it, then let go', 700, [0, -330]) + kit.top { HintFade: {} },
+      kit.hint('Hint', '拉一拉，松手弹出去', 'Pull it, then let go', 700, [0, -330]) + kit.top { UiGroup: {}, HintFade: {} },
     ]),
   ],
 }
