@@ -4,7 +4,6 @@
 #include "engine/io/Parse.h"
 #include "platform/QxAdManager.h"
 #include "platform/QxUtils.h"
-#include "shell/MyGameManager.h"
 
 namespace calm {
 namespace {
@@ -26,9 +25,7 @@ CALM_COMPONENT(shiLaiMu) {
 void shiLaiMu::onStart() {
   materials.clear();
   for (const Asset<Material>& origin : materialsOrigins) materials.push_back(origin ? origin->copy() : origin);
-  const bool chinese = MyGameManager::language == Language::Chinese;
-  for (const Ref<Object>& shown : cnObjs) shown->setActive(chinese);
-  for (const Ref<Object>& shown : enObjs) shown->setActive(!chinese);
+  MyTool::ShowLanguageObjs(cnObjs, enObjs);
 }
 
 void shiLaiMu::Btn_Select(Ref<Object> go) {
