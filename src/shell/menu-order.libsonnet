@@ -47,4 +47,7 @@
   ['chiLun', 'sky'],
   ['tuoLuo', 'mint'],
   ['yingBi', 'honey'],
+  ['shiLaiMu', 'mint'],
+  ['tanQiu', 'coral'],
+  ['xingKong', 'lilac'],
 ]
