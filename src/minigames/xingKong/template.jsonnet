@@ -30,12 +30,12 @@ local band = m.group([
   local lean = 0.9, x = std.cos(along * 2 * 3.14159265), z = std.sin(along * 2 * 3.14159265);
   local p = [x, z * std.sin(lean) + off, z * std.cos(lean)];
   local n = std.sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-  m.sphere(0.5 + 0.4 * chance(i, 74)) {
+  m.sphere(0.45 + 0.45 * chance(i, 74)) {
     detail: 0.18,
     position: [sky * p[0] / n, sky * std.abs(p[1] / n), sky * p[2] / n],
     color: if i % 3 == 0 then '#e4dcff' else '#c8d8ff',
   }
-  for i in std.range(0, 359)
+  for i in std.range(0, 719)
 ]);
 
 // Low hills all round, so that the horizon is always somewhere.
@@ -83,9 +83,9 @@ kit.game('ab2_', 'enterGame_xingKong') {
   AudioPlayer: { clip: 'xingKong/night', loop: true, playOnEnable: true },
   children: [
     kit.group('Pivot', [
-      stage.camera([0, 0, 0], at=[0, 0, 1], fieldOfView=62, hue='lilac') {
+      stage.camera([0, 0, 0], at=[0, 0.42, 1], fieldOfView=62, hue='lilac') {
         position: null,
-        Sky: { top: '#0d1236', horizon: '#222a5c', bottom: '#222a5c', horizonHeight: 0.25 },
+        Sky: { top: '#0a0f30', horizon: '#4a3f88', bottom: '#2a2560', horizonHeight: 0.3 },
         children: [
           { name: 'Eye' },
           {
@@ -109,11 +109,11 @@ kit.game('ab2_', 'enterGame_xingKong') {
       },
     ], [0, 1.7, 0]),
     kit.group('Sky', [
-      stage.solid('Stars', stars(480, 1, 0.6, 1.7), stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
+      stage.solid('Stars', stars(560, 1, 0.75, 1.9), stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       stage.solid('Galaxy', band, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       stage.solid('Moon', moon, stage.glowing('#ffffff'), onSky(moonUp, moonRound, 150)) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       // The ground, a bowl that hides the stars below the horizon.
-      stage.solid('Ground', m.sphere(170) { from: -90, to: 1, inside: true, detail: 0.6, color: [[0, '#0a0d26'], [1, '#161b46']] }, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
+      stage.solid('Ground', m.sphere(170) { from: -90, to: 1, inside: true, detail: 0.6, color: [[0, '#0c0f2c'], [1, '#262a60']] }, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       stage.solid('Fireflies', fireflies, stage.glowing('#ffffff')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
       stage.solid('Hills', hills, stage.glowing('#10143a')) { MeshRenderer+: { castsShadows: false, receivesShadows: false } },
     ]),
