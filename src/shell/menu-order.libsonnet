@@ -11,6 +11,7 @@
   ['puppet', 'mint'],
   ['taoYi', 'sky'],
   ['linPian', 'coral'],
+  ['shaDai', 'honey'],
   ['huaTong', 'mint'],
   ['caWu', 'coral'],
   ['miGong', 'coral'],

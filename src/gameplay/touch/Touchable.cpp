@@ -64,6 +64,8 @@ void Touchable::aim(Vec2 pixels) {
   if (!hit) {
     raise(onExit, "Exit");
   } else if (!tocco.isOnObject) {
+    // Enter tells where the finger came onto the object, not where it last was on it.
+    tocco.posizioneWorld = *hit;
     OnEnter();
   }
   tocco.isOnObject = hit.has_value();
