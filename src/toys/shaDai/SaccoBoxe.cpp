@@ -3,8 +3,8 @@
 #include "engine/scene/Time.h"
 #include "gameplay/MiniGame.h"
 #include "gameplay/Takes.h"
-#include "gameplay/toy/GestoreSuoni.h"
 #include "gameplay/touch/Touchable.h"
+#include "gameplay/toy/GestoreSuoni.h"
 #include "shell/MyGameManager.h"
 
 namespace calm {

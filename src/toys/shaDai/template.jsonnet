@@ -81,29 +81,23 @@ kit.game('ab3_', 'enterGame_shaDai') {
     stage.backdrop('Skirting', m.box([40, 0.5, 0.2]), stage.wood('#b97a4a'), [0, floorY + 0.25, 4.85]),
     stage.backdrop('Floor', m.plane([40, 24]), stage.wood('#d9a46a', 5), [0, floorY, 0]),
     // The weighted base, and the neck's sprung joints above it.
-    stage.solid('Base', m.lathe([[0, 0], [1.9, 0], [2.05, 0.14], [1.95, 0.55], [1.3, 0.8], [0.5, 0.95], [0, 0.95]]) { round: 0.08, sides: 40 },
-                stage.plastic('#2b2f3f') { gloss: 0.6, rim: 0.25 }, [0, floorY, 0]),
+    stage.solid('Base',
+                m.lathe([[0, 0], [1.9, 0], [2.05, 0.14], [1.95, 0.55], [1.3, 0.8], [0.5, 0.95], [0, 0.95]]) { round: 0.08, sides: 40 },
+                stage.plastic('#2b2f3f') { gloss: 0.6, rim: 0.25 },
+                [0, floorY, 0]),
     {
       name: 'Swivel',
       position: [0, pivotY, 0],
-      Body: { mass: 0.02, useGravity: false, angularDrag: 0.5 },
-      HingeJoint: { axis: [1, 0, 0], limits: [-35, 35], spring: 22, damper: 1.1 },
+      Body: { mass: 0.03, useGravity: false, angularDrag: 0.5, massCenter: [0, 3, 0] },
+      HingeJoint: { axis: [1, 0, 0], limits: [-35, 35], spring: 70, damper: 3 },
       children: [stage.solid('Eye', m.sphere(0.2), steel) { layer: 'NoRays', SphereCollider: { radius: 0.2 } }],
     },
     {
       name: 'Bag',
       position: [0, pivotY, 0],
-      Body: { mass: 0.12, useGravity: false, angularDrag: 0.3, massCenter: [0, bagMiddle, 0] },
-      SwingTwistJoint: {
-        connectedBody: '#Swivel',
-        axis: [0, 1, 0],
-        swingAxis: [0, 0, 1],
-        swingLimits: [-35, 35],
-        sideLimit: 3,
-        twistLimits: [-40, 40],
-        spring: 22,
-        damper: 1.1,
-      },
+      Body: { mass: 0.035, useGravity: false, angularDrag: 0.3, massCenter: [0, bagMiddle, 0] },
+      // Sideways on the swivel, which tips backwards: together they let it lean any way.
+      HingeJoint: { connectedBody: '#Swivel', axis: [0, 0, 1], limits: [-35, 35], spring: 70, damper: 2.4 },
       children: coil + [
         stage.solid('Pole', m.cylinder(0.16, neck), steel, [0, neck / 2, 0]),
         stage.solid('Plate', m.cylinder(0.9, 0.16, 0.05) { sides: 28 }, steel, [0, neck - 0.02, 0]),
