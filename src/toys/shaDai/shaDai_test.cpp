@@ -59,8 +59,8 @@ TEST_P(PunchingBagLooks, SidePunchesSwayItAwayMiddlePunchesTipItBackAndItStandsU
 
   game.tap(game.pointOf("*/Bag/MiddleArea"));
   EXPECT_EQ(bar(), 9);
-  EXPECT_GT(widestSway(0.5f, &Vec3::z), 0.08f) << "a straight punch tips it away";
   gallery("shaDai-play");
+  EXPECT_GT(widestSway(0.5f, &Vec3::z), 0.08f) << "a straight punch tips it away";
   game.wait(3);
   EXPECT_LT(std::abs(lean().z), 0.02f);
 

@@ -45,7 +45,7 @@ local glove(name, way) = {
       stage.solid('Knuckles', m.ellipsoid([0.5, 0.26, 0.3]), red, [0, 0.3, 0.12]),
       stage.solid('Thumb', m.ellipsoid([0.22, 0.38, 0.3]), red, [way * -0.55, -0.1, -0.1], [0, 0, way * 18]),
       stage.solid('Cuff', m.cylinder(0.46, 0.62, 0.1) { along: 'z' }, stage.rubber('#f6f2ea') { gloss: 0.4, rim: 0.2 }, [0, -0.06, -0.6]),
-      stage.solid('Lace', m.box([0.56, 0.1, 0.5], 0.04), band, [0, 0.37, -0.6]),
+      stage.solid('Lace', m.cylinder(0.47, 0.09, 0.03) { along: 'z' }, band, [0, -0.06, -0.4]),
     ],
   }],
 };
@@ -56,7 +56,7 @@ local hit(i) = {
   active: false,
   layer: 'NoRays',
   children: [
-    effects.inWorld.sparkle('#ffd45a', { burst: 18, speed: [2.4, 5.5], width: [0.22, 0.45] }),
+    effects.inWorld.sparkle('#ffd45a', { burst: 18, speed: [2.4, 5.5], width: [0.26, 0.55] }),
     effects.inWorld.puff('#fff4e4', { burst: 9, speed: [0.6, 2.4], width: [0.4, 0.8] }),
   ],
 };
@@ -78,6 +78,9 @@ kit.game('ab3_', 'enterGame_shaDai') {
     stage.light(softness=0.18, height=56) { Light+: { intensity: 0.95, shadowStrength: 0.5 } },
     // The gym: a warm wall, a wooden floor and the beam that the bag hangs from.
     stage.backdrop('Wall', m.quad([40, 30]), stage.matte('#f3dcc0') { rim: 0 }, [0, 2, 5]),
+    // A painted band along the wall at the bag's height, and a rail of the same wood as the skirting.
+    stage.backdrop('Band', m.quad([40, 2.6]), stage.matte('#efb8a0') { rim: 0 }, [0, -0.4, 4.95]),
+    stage.backdrop('Rail', m.box([40, 0.16, 0.12], 0.03), stage.wood('#b97a4a'), [0, 0.95, 4.9]),
     stage.backdrop('Skirting', m.box([40, 0.5, 0.2]), stage.wood('#b97a4a'), [0, floorY + 0.25, 4.85]),
     stage.backdrop('Floor', m.plane([40, 24]), stage.wood('#d9a46a', 5), [0, floorY, 0]),
     // The weighted base, and the neck's sprung joints above it.
@@ -105,7 +108,8 @@ kit.game('ab3_', 'enterGame_shaDai') {
         stage.solid('Collar', m.cylinder(bagRadius + 0.03, 0.36) { sides: 28 }, band, [0, bagTop - 0.75, 0]),
         stage.solid('Belt', m.cylinder(bagRadius + 0.03, 0.5) { sides: 28 }, band, [0, bagMiddle, 0]),
         stage.solid('Foot', m.cylinder(bagRadius + 0.03, 0.36) { sides: 28 }, band, [0, bagBottom + 0.75, 0]),
-        stage.solid('Label', m.box([1.3, 0.36, 0.04], 0.05), stage.plastic('#fff6e8'), [0, bagMiddle, -bagRadius - 0.03]),
+        // A gold star on the belt, where a boxer aims.
+        stage.solid('Star', m.extrusion(m.star(0.34, 0.15), 0.06, 0.02), stage.metal('#ffcf5a') { metal: 0.5, rim: 0.3 }, [0, bagMiddle, -bagRadius - 0.05], [0, 0, 0]),
         area('LeftArea', -0.92, 0.98, {
           onEnter: [{ call: 'SaccoBoxe.ColpitoSinistraSwipe' }],
           onDrag: [{ call: 'SaccoBoxe.ColpitoSinistraSwipe' }],
