@@ -12,6 +12,7 @@
   ['taoYi', 'sky'],
   ['linPian', 'coral'],
   ['shaDai', 'honey'],
+  ['fenBi', 'leaf'],
   ['huaTong', 'mint'],
   ['caWu', 'coral'],
   ['miGong', 'coral'],

@@ -4,8 +4,7 @@ namespace calm {
 
 std::optional<Rect> BrushSheet::stamp(const Bitmap& brush, Int2 corner) {
   const Int2 low = glm::max(corner, 0);
-  const Int2 size =
-      glm::min(corner + Int2(brush.width, brush.height), Int2(texture->width(), texture->height())) - low;
+  const Int2 size = glm::min(corner + Int2(brush.width, brush.height), Int2(texture->width(), texture->height())) - low;
   if (size.x <= 0 || size.y <= 0) return {};
   Bitmap& texels = texture->edit(low.x, low.y, size.x, size.y);
   for (int y = low.y; y < low.y + size.y; ++y) {
