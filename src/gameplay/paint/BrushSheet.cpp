@@ -1,6 +1,16 @@
 #include "gameplay/paint/BrushSheet.h"
 
 namespace calm {
+namespace {
+
+constexpr int kLargest = 4096;
+
+}  // namespace
+
+void BrushSheet::paintInto(Asset<Texture>& sheet, int width, int height) {
+  if (!sheet) sheet = Texture::create(Bitmap(std::clamp(width, 1, kLargest), std::clamp(height, 1, kLargest)));
+  texture = sheet;
+}
 
 std::optional<Rect> BrushSheet::stamp(const Bitmap& brush, Int2 corner) {
   const Int2 low = glm::max(corner, 0);

@@ -11,6 +11,8 @@ namespace calm {
 /// is clipped to the texture; what is written shows once `apply` is called.
 class BrushSheet {
  public:
+  /// Paints into a texture from now on, first putting a blank one of the size in its place when it is missing.
+  void paintInto(Asset<Texture>& sheet, int width, int height);
   /// Stamps a brush with its lower-left corner at a texel, replacing the texels under it. Returns the texels written,
   /// none when the brush lies wholly outside.
   std::optional<Rect> stamp(const Bitmap& brush, Int2 corner);

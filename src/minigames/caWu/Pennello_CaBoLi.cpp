@@ -11,7 +11,7 @@ namespace calm {
 namespace {
 
 constexpr ProgressStep kStrokeProgress{.step = 0.4f, .smallStep = 0.001f, .above = 99};
-constexpr int kPixelsPerStamp = 3, kLargestSheet = 4096;
+constexpr int kPixelsPerStamp = 3;
 constexpr int kStrokeVibrationMs = 7;
 
 }  // namespace
@@ -34,12 +34,10 @@ void Pennello_CaBoLi::onStart() {
   diagonaleSchermo = int(glm::length(Screen::size()));
   telecamera = Camera::main();
 
-  Asset<Texture>& texture = huTutexs.at(curPaintIndex);
-  if (!texture)
-    texture = Texture::create(Bitmap(std::clamp(resX, 1, kLargestSheet), std::clamp(resY, 1, kLargestSheet)));
-  resX = texture->width();
-  resY = texture->height();
-  materialeFoglio->texture = board_.texture = texture;
+  board_.paintInto(huTutexs.at(curPaintIndex), resX, resY);
+  resX = board_.texture->width();
+  resY = board_.texture->height();
+  materialeFoglio->texture = board_.texture;
   if (gommaAppannato) {
     materialeSfondo->texture = sfondoVetro.at(curPaintIndex);
     DisegnaSfondo();

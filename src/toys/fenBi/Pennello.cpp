@@ -13,7 +13,7 @@
 namespace calm {
 namespace {
 
-constexpr int kPixelsPerStamp = 3, kLargestBoard = 4096;
+constexpr int kPixelsPerStamp = 3;
 constexpr int kStrokeVibrationMs = 7;
 constexpr float kBoardLowest = -3.1f, kBoardHighest = 4.1f;
 constexpr std::array kToolButtons{"fenBiBiShua_1", "fenBiBiShua_2", "fenBiBiShua_3", "fenBiBiShua_4", "heiBanCa"};
@@ -38,9 +38,9 @@ void Pennello::onStart() {
   diagonaleSchermo = int(glm::length(Screen::size()));
   telecamera = Camera::main();
 
-  Asset<Texture>& board = tex.at(caso);
-  if (!board) board = Texture::create(Bitmap(std::clamp(resX, 1, kLargestBoard), std::clamp(resY, 1, kLargestBoard)));
-  materialeFoglio->texture = board_.texture = board;
+  board_.paintInto(tex.at(caso), resX, resY);
+  const Asset<Texture>& board = board_.texture;
+  materialeFoglio->texture = board;
   if (gommaAppannato) {
     materialeSfondo->texture = sfondoVetro.at(caso);
     DisegnaSfondo();
