@@ -1,9 +1,9 @@
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 
-// The camera shows 10 units from top to bottom on every screen; the board is 4.1 by 6.6 of them, a hundred texels
-// to the unit, and its middle is 0.4 above the screen's.
-local board = { width: 4.1, height: 6.6, y: 0.4, texels: [410, 660] };
+// The camera shows 10 units from top to bottom on every screen, and 4.5 across the narrowest, where the frame just
+// fits; the board is 3.9 by 6.6 of them, a hundred texels to the unit, and its middle is 0.4 above the screen's.
+local board = { width: 3.9, height: 6.6, y: 0.4, texels: [390, 660] };
 // A stamp reaches up and to the right of its texel; the collider is shifted so that it is centred on the tip.
 local chalkBrush = 10;
 local half = chalkBrush / 2 / 100;
