@@ -11,6 +11,8 @@
   ['puppet', 'mint'],
   ['taoYi', 'sky'],
   ['linPian', 'coral'],
+  ['shaDai', 'honey'],
+  ['fenBi', 'leaf'],
   ['huaTong', 'mint'],
   ['caWu', 'coral'],
   ['miGong', 'coral'],

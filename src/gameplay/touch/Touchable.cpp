@@ -64,7 +64,12 @@ void Touchable::aim(Vec2 pixels) {
   if (!hit) {
     raise(onExit, "Exit");
   } else if (!tocco.isOnObject) {
+    // Enter tells where the finger came onto the object, not where it last was. Keep reckons the movement from
+    // the last frame's position, so that is put back.
+    tocco.posizioneWorld = *hit;
+    const Vec3 last = std::exchange(tocco.posizione, Fingers::toViewport(pixels));
     OnEnter();
+    tocco.posizione = last;
   }
   tocco.isOnObject = hit.has_value();
   if (hit) tocco.posizioneWorld = *hit;

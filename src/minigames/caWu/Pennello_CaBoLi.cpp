@@ -11,7 +11,7 @@ namespace calm {
 namespace {
 
 constexpr ProgressStep kStrokeProgress{.step = 0.4f, .smallStep = 0.001f, .above = 99};
-constexpr int kPixelsPerStamp = 3, kLargestSheet = 4096;
+constexpr int kPixelsPerStamp = 3;
 constexpr int kStrokeVibrationMs = 7;
 
 }  // namespace
@@ -34,12 +34,10 @@ void Pennello_CaBoLi::onStart() {
   diagonaleSchermo = int(glm::length(Screen::size()));
   telecamera = Camera::main();
 
-  Asset<Texture>& texture = huTutexs.at(curPaintIndex);
-  if (!texture)
-    texture = Texture::create(Bitmap(std::clamp(resX, 1, kLargestSheet), std::clamp(resY, 1, kLargestSheet)));
-  resX = texture->width();
-  resY = texture->height();
-  materialeFoglio->texture = texture;
+  board_.paintInto(huTutexs.at(curPaintIndex), resX, resY);
+  resX = board_.texture->width();
+  resY = board_.texture->height();
+  materialeFoglio->texture = board_.texture;
   if (gommaAppannato) {
     materialeSfondo->texture = sfondoVetro.at(curPaintIndex);
     DisegnaSfondo();
@@ -53,16 +51,15 @@ void Pennello_CaBoLi::onUpdate() {
   const Touch& touch = Input::touches().front();
   const bool began = touch.phase == TouchPhase::Began;
   // A stroke that begins beside the pane, or before the round, has no earlier spot to be joined to.
-  if (began) hitPrima.reset();
+  if (began) board_.lift();
   const std::optional<RayHit> hit = Physics::raycast(telecamera->screenRay(touch.position));
   if (!hit) return;
 
   if (began && !gomma) GestoreSuoni::Instance()->Play(suonoTocco, {.randomPitch = 0.1f});
   followStroke(touch);
   precisione = int(glm::distance(touch.position, touch.delta)) / kPixelsPerStamp;
-  stampLine(hitPrima.value_or(hit->uv), hit->uv);
-  hitPrima = hit->uv;
-  sheet().apply();
+  pixelUV = board_.strokeTo(hit->uv, precisione, [this](Int2 texel) { Paint(texel.x, texel.y); });
+  board_.apply();
 }
 
 void Pennello_CaBoLi::followStroke(const Touch& touch) {
@@ -84,15 +81,6 @@ void Pennello_CaBoLi::reportStroke() {
   if (!gomma) Progress::report(kStrokeProgress);
 }
 
-void Pennello_CaBoLi::stampLine(Vec2 fromUv, Vec2 toUv) {
-  std::optional<Int2> last;
-  for (int i = -1; i < precisione; ++i) {
-    pixelUV = (i < 0 ? toUv : lerp(fromUv, toUv, float(i) / float(precisione))) * Vec2(resX, resY);
-    // Most of the hundreds of stamps fall on the texel of the one before.
-    if (std::exchange(last, Int2(pixelUV)) != Int2(pixelUV)) Paint(last->x, last->y);
-  }
-}
-
 void Pennello_CaBoLi::Paint(int x, int y) {
   if (gommaAppannato && (x < 1 || y < 1 || x >= resX || y >= resY)) return;
   copyBlock(gomma ? cancellino : gommaAppannato ? appanno : gesso, {x, y});
@@ -100,28 +88,18 @@ void Pennello_CaBoLi::Paint(int x, int y) {
 
 void Pennello_CaBoLi::write(const Bitmap& picture) {
   copyBlock(picture, {});
-  sheet().apply();
+  board_.apply();
 }
 
 void Pennello_CaBoLi::copyBlock(const Bitmap& block, Int2 corner) {
-  const Int2 low = glm::max(corner, 0);
-  const Int2 size = glm::min(corner + Int2(block.width, block.height), Int2(sheet().width(), sheet().height())) - low;
-  if (size.x <= 0 || size.y <= 0) return;
-  Bitmap& texels = sheet().edit(low.x, low.y, size.x, size.y);
-  for (int y = low.y; y < low.y + size.y; ++y) {
-    const std::size_t from = std::size_t(y - corner.y) * block.width + low.x - corner.x;
-    std::copy_n(&block.pixels[from], size.x, &texels.at(low.x, y));
-  }
-  painted(Rect{float(low.x), float(low.y), float(size.x), float(size.y)});
+  if (const std::optional<Rect> written = board_.stamp(block, corner)) painted(*written);
 }
 
 void Pennello_CaBoLi::CambiaColore(int num) {
   colore = colori.at(num);
   numColore = num;
   gomma = false;
-  gesso = originalGesso;
-  if (num == 0) return;
-  for (Pixel& texel : gesso.pixels) texel = Pixel::from(texel.color() * colore);
+  gesso = num == 0 ? originalGesso : BrushSheet::tinted(originalGesso, colore);
 }
 
 }  // namespace calm

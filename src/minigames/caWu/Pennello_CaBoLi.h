@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "gameplay/SpeedSound.h"
+#include "gameplay/paint/BrushSheet.h"
 #include "minigames/caWu/enterGame_caWu_2.h"
 
 namespace calm {
@@ -45,24 +46,25 @@ class Pennello_CaBoLi : public Component {
   void Paint(int x, int y);
   void CambiaColore(int num);
   void Cancellino() { gomma = true; }
-  void CancellaCanvas() { write(Bitmap(sheet().width(), sheet().height(), Pixel::from(coloreFoglio))); }
+  void CancellaCanvas() {
+    board_.fill(coloreFoglio);
+    board_.apply();
+  }
   void DisegnaSfondo() { write(riferimentoVetro.at(curPaintIndex)->bitmap()); }
 
  private:
   void onStart() override;
   void onUpdate() override;
 
-  Texture& sheet() const { return *huTutexs.at(curPaintIndex); }
   void write(const Bitmap& picture);
   void copyBlock(const Bitmap& block, Int2 corner);
-  void stampLine(Vec2 fromUv, Vec2 toUv);
   void followStroke(const Touch& touch);
   void reportStroke();
 
   Bitmap cancellino, gesso, appanno, originalGesso;
   Ref<Camera> telecamera;
-  /// The UV of the stroke's last hit.
-  std::optional<Vec2> hitPrima;
+  /// The sheet in use, which also keeps the stroke's last hit.
+  BrushSheet board_;
   Vec2 oldDelta;
   int diagonaleSchermo = 0;
 };
