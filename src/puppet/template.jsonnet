@@ -9,4 +9,10 @@ campaign.stage(1, [
   import 'levels/puppet05/scene.libsonnet',
   import 'levels/puppet06/scene.libsonnet',
   import 'levels/puppet07/scene.libsonnet',
+] + [
+  // The places of levels 8 to 13, kept until they are listed here.
+  { name: 'enterGame_puppet_level_' + n }
+  for n in std.range(8, 13)
+] + [
+  import 'levels/puppet14/scene.libsonnet',
 ])

@@ -1,0 +1,117 @@
+#include "driver/Testing.h"
+#include "engine/io/Store.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "puppet/body/PuppetPlayerMode_Sum.h"
+#include "puppet/level/EnterGame_Puppet.h"
+#include "shell/MyGameManager.h"
+#include "shell/StagedGame.h"
+
+namespace calm {
+namespace {
+
+constexpr int kFirst = 14, kLast = 14;
+
+class LaterPuppet : public testing::Test {
+ protected:
+  void start(int campaignLevel) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
+    game.launch("enterGame_puppet");
+    game.wait(1);
+  }
+
+  static Ref<EnterGame_Puppet> level() { return EnterGame_Puppet::Instence; }
+  static bool showsResult() { return MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->isActive(); }
+  Ref<Object> part(const std::string& name) { return game.find("*/gameSapce/*/" + name); }
+  Vec2 onScreen(const std::string& name) { return game.pointOf(part(name)); }
+
+  void pickUp(const std::string& name) {
+    game.down(0, finger = onScreen(name));
+    game.frames(3);
+  }
+
+  void moveTo(Vec2 point, float seconds) {
+    const int frames = std::max(1, int(seconds / Time::kFrame));
+    for (int frame = 1; frame <= frames; ++frame) {
+      game.move(0, glm::mix(finger, point, float(frame) / float(frames)));
+      game.frames();
+    }
+    finger = point;
+  }
+
+  /// Pulls hard on a part, so that whatever holds the puppet lets go, and lets go of it.
+  void yank(const std::string& name, Vec2 by) {
+    pickUp(name);
+    moveTo(finger + by, 0.1f);
+    game.wait(0.3f);
+    game.up(0);
+  }
+
+  /// Does what the running level asks for.
+  void play() {
+    switch (level()->currentLevel) {
+      case 14:
+        yank("Bip001 Head", {0, -800});
+        break;
+      default:
+        FAIL() << "no way to play level " << level()->currentLevel;
+    }
+  }
+
+  Play game;
+  Vec2 finger;
+};
+
+class LaterPuppetLevel : public LaterPuppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, LaterPuppetLevel, testing::Range(kFirst, kLast + 1), testing::PrintToStringParamName());
+
+TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
+  const int number = GetParam();
+  start(number);
+  ASSERT_EQ(level()->currentLevel, number);
+  EXPECT_EQ(game.find("*/LevelText")->get<Text>()->text, format("Lv {}", number));
+  game.gallery(format("puppet-{}-start", number));
+
+  play();
+  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
+  EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
+  game.wait(0.3f);
+  game.gallery(format("puppet-{}-broken", number));
+  game.wait(6);
+  ASSERT_TRUE(showsResult());
+  game.gallery(format("puppet-{}-end", number));
+
+  game.tap("*Continue*");
+  EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), number + 1);
+  if (number < kLast) {
+    ASSERT_TRUE(level());
+    EXPECT_EQ(level()->currentLevel, number + 1);
+  }
+}
+
+class WaitingLaterPuppet : public LaterPuppetLevel {};
+INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::Values(14), testing::PrintToStringParamName());
+
+TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) {
+  start(GetParam());
+  game.wait(30);
+  ASSERT_TRUE(level());
+  EXPECT_FALSE(level()->isOver);
+}
+
+TEST_F(LaterPuppet, TheHandHoldsAGentleSwingAndLetsGoOfAHardPull) {
+  start(14);
+  pickUp("Bip001 L Foot");
+  moveTo(finger + Vec2(90, 0), 1.5f);
+  moveTo(finger - Vec2(180, 0), 2);
+  game.gallery("puppet-14-swing");
+  game.up(0);
+  game.wait(2);
+  EXPECT_TRUE(game.find("*/Trolley/Claw")->get<HingeJoint>());
+  EXPECT_FALSE(level()->isOver);
+  yank("Bip001 Head", {0, -800});
+  EXPECT_FALSE(game.find("*/Trolley/Claw")->get<HingeJoint>());
+}
+
+}  // namespace
+}  // namespace calm
