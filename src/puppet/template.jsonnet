@@ -15,4 +15,5 @@ campaign.stage(1, [
   for n in std.range(8, 13)
 ] + [
   import 'levels/puppet14/scene.libsonnet',
+  import 'levels/puppet15/scene.libsonnet',
 ])

@@ -44,12 +44,13 @@ local wall(name, position, size) =
   // A mannequin whose bones get the members of `perBone`.
   mannequin(perBone):: ragdoll.figure(figure.mannequin, perBone) { name: 'Puppet', layer: 'puppet' },
 
-  // It faces -z unless it is turned.
-  puppet(position, turn=0):: self.mannequin(function(bone) {
+  // It faces -z unless it is turned. `perBone` adds to a bone's object, as a prop strapped to its chest:
+  // function(bone) if bone.kind == 'chest' then { children+: [...] } else {}. A bone's space is a fifth of the world's.
+  puppet(position, turn=0, perBone=function(bone) {}):: self.mannequin(function(bone) {
     Body+: { drag: 0.3, angularDrag: 1 },
     PuppetPlayerMode_Part: { puppetPlayerMode_Sum: '^', groundLayer: ['Default'], footShootDis: ragdoll.ankleHeight() + 0.7 },
     [if bone.kind == 'head' then 'Animator']: { clips: 'puppet/face', startState: 'calm' },
-  }) {
+  } + perBone(bone)) {
     position: position,
     rotation: [0, 180 + turn, 0],
     PuppetPlayerMode_Sum: { enterGame_Puppet: '^', looseGravityScale: 2.4, face: '#Bip001 Head', knockClips: ['puppet/knock' + n for n in std.range(1, 5)] },

@@ -10,7 +10,7 @@
 namespace calm {
 namespace {
 
-constexpr int kFirst = 14, kLast = 14;
+constexpr int kFirst = 14, kLast = 15;
 
 class LaterPuppet : public testing::Test {
  protected:
@@ -53,6 +53,10 @@ class LaterPuppet : public testing::Test {
       case 14:
         yank("Bip001 Head", {0, -800});
         break;
+      case 15:
+        game.wait(1);  // for the thief to swing down into place
+        yank("Bip001 Pelvis", {0, -900});
+        break;
       default:
         FAIL() << "no way to play level " << level()->currentLevel;
     }
@@ -90,7 +94,7 @@ TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
 }
 
 class WaitingLaterPuppet : public LaterPuppetLevel {};
-INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::Values(14), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::Values(14, 15), testing::PrintToStringParamName());
 
 TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) {
   start(GetParam());

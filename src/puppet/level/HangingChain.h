@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/physics3d/Physics.h"
+
+namespace calm {
+
+/// A chain whose links hang frozen and come loose one at a time, from the end that holds the puppet upwards: a link
+/// is let go once the link below it moves at a level's threshold.
+namespace HangingChain {
+
+/// Takes links listed from the top down and turns them round, so that the lowest comes first. Returns the last index.
+inline int SetUp(std::vector<Ref<Body>>& links, int& current) {
+  std::ranges::reverse(links);
+  current = 0;
+  return int(links.size()) - 1;
+}
+
+/// The band of link `current` out of `last`, for thresholds that fall along the chain.
+inline int Band(int current, int last) { return int(std::ceil(float(current - 1) / (float(last - 2) / 5))); }
+
+/// Lets the next link go when the watched one moves at `threshold` or faster. True when it did.
+inline bool ReleaseNext(const std::vector<Ref<Body>>& links, int& current, int last, float threshold) {
+  if (current > last || links.at(current)->speed() < threshold) return false;
+  if (++current <= last) {
+    Body& link = *links[current];
+    link.useGravity = true;
+    link.setKinematic(false);
+    link.freezeRotation = {};
+    link.freezePosition = Axes{.z = true};
+    link.wakeUp();
+  }
+  return true;
+}
+
+}  // namespace HangingChain
+}  // namespace calm
