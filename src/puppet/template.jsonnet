@@ -16,4 +16,6 @@ campaign.stage(1, [
 ] + [
   import 'levels/puppet14/scene.libsonnet',
   import 'levels/puppet15/scene.libsonnet',
+  { name: 'enterGame_puppet_level_16' },
+  import 'levels/puppet17/scene.libsonnet',
 ])

@@ -10,7 +10,9 @@
 namespace calm {
 namespace {
 
-constexpr int kFirst = 14, kLast = 15;
+const std::vector<int> kBuilt = {14, 15, 17};
+
+bool isBuilt(int number) { return std::ranges::find(kBuilt, number) != kBuilt.end(); }
 
 class LaterPuppet : public testing::Test {
  protected:
@@ -57,6 +59,14 @@ class LaterPuppet : public testing::Test {
         game.wait(1);  // for the thief to swing down into place
         yank("Bip001 Pelvis", {0, -900});
         break;
+      case 17:
+        pickUp("Bip001 Pelvis");
+        moveTo(finger + Vec2(0, 120), 0.5f);
+        moveTo({780, finger.y}, 1);
+        moveTo({780, 560}, 1);
+        game.wait(0.5f);
+        game.up(0);
+        break;
       default:
         FAIL() << "no way to play level " << level()->currentLevel;
     }
@@ -67,7 +77,7 @@ class LaterPuppet : public testing::Test {
 };
 
 class LaterPuppetLevel : public LaterPuppet, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(, LaterPuppetLevel, testing::Range(kFirst, kLast + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, LaterPuppetLevel, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
 TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
   const int number = GetParam();
@@ -85,16 +95,19 @@ TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
   ASSERT_TRUE(showsResult());
   game.gallery(format("puppet-{}-end", number));
 
+  Log::take();
   game.tap("*Continue*");
   EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), number + 1);
-  if (number < kLast) {
+  if (isBuilt(number + 1)) {
     ASSERT_TRUE(level());
     EXPECT_EQ(level()->currentLevel, number + 1);
+  } else {
+    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
   }
 }
 
 class WaitingLaterPuppet : public LaterPuppetLevel {};
-INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::Values(14, 15), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
 TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) {
   start(GetParam());
@@ -115,6 +128,20 @@ TEST_F(LaterPuppet, TheHandHoldsAGentleSwingAndLetsGoOfAHardPull) {
   EXPECT_FALSE(level()->isOver);
   yank("Bip001 Head", {0, -800});
   EXPECT_FALSE(game.find("*/Trolley/Claw")->get<HingeJoint>());
+}
+
+// Nothing loosened this chain once: the puppet hung from it for ever, out of the fire's reach.
+TEST_F(LaterPuppet, TheChainOverTheFireHoldsUntilThePuppetIsShakenAndThenFallsWithIt) {
+  start(17);
+  const float top = part("Chain/link0")->position().y;
+  game.wait(5);
+  EXPECT_NEAR(part("Chain/link0")->position().y, top, 0.01f);
+  pickUp("Bip001 Pelvis");
+  moveTo(finger + Vec2(0, 120), 0.5f);
+  game.up(0);
+  game.wait(1.5f);
+  EXPECT_LT(part("Chain/link0")->position().y, top - 4);
+  EXPECT_FALSE(level()->isOver);
 }
 
 }  // namespace
