@@ -18,4 +18,5 @@ campaign.stage(1, [
   import 'levels/puppet15/scene.libsonnet',
   { name: 'enterGame_puppet_level_16' },
   import 'levels/puppet17/scene.libsonnet',
+  import 'levels/puppet18/scene.libsonnet',
 ])

@@ -10,7 +10,7 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {14, 15, 17};
+const std::vector<int> kBuilt = {14, 15, 17, 18};
 
 bool isBuilt(int number) { return std::ranges::find(kBuilt, number) != kBuilt.end(); }
 
@@ -64,6 +64,12 @@ class LaterPuppet : public testing::Test {
         moveTo(finger + Vec2(0, 120), 0.5f);
         moveTo({780, finger.y}, 1);
         moveTo({780, 560}, 1);
+        game.wait(0.5f);
+        game.up(0);
+        break;
+      case 18:
+        pickUp("dianYun_break_0");
+        moveTo(onScreen("Bip001 Head"), 1.2f);
         game.wait(0.5f);
         game.up(0);
         break;
