@@ -19,4 +19,5 @@ campaign.stage(1, [
   { name: 'enterGame_puppet_level_16' },
   import 'levels/puppet17/scene.libsonnet',
   import 'levels/puppet18/scene.libsonnet',
+  import 'levels/puppet19/scene.libsonnet',
 ])

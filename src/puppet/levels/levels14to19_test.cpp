@@ -10,7 +10,7 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {14, 15, 17, 18};
+const std::vector<int> kBuilt = {14, 15, 17, 18, 19};
 
 bool isBuilt(int number) { return std::ranges::find(kBuilt, number) != kBuilt.end(); }
 
@@ -71,6 +71,13 @@ class LaterPuppet : public testing::Test {
         pickUp("dianYun_break_0");
         moveTo(onScreen("Bip001 Head"), 1.2f);
         game.wait(0.5f);
+        game.up(0);
+        break;
+      case 19:
+        pickUp("Bip001 Head");
+        moveTo(finger + Vec2(-60, 520), 0.8f);
+        game.wait(0.4f);
+        moveTo(onScreen("water_break_7000") + Vec2(260, -60), 0.15f);
         game.up(0);
         break;
       default:
@@ -134,6 +141,22 @@ TEST_F(LaterPuppet, TheHandHoldsAGentleSwingAndLetsGoOfAHardPull) {
   EXPECT_FALSE(level()->isOver);
   yank("Bip001 Head", {0, -800});
   EXPECT_FALSE(game.find("*/Trolley/Claw")->get<HingeJoint>());
+}
+
+TEST_F(LaterPuppet, TheBalloonBearsANudgeAndBurstsUnderAHardThrow) {
+  start(19);
+  const Ref<Object> balloon = part("water_break_7000");
+  pickUp("Bip001 Head");
+  moveTo(game.pointOf(balloon) - Vec2(150, 0), 2.5f);
+  game.wait(1);
+  game.gallery("puppet-19-nudge");
+  game.up(0);
+  game.wait(2);
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_TRUE(balloon->activeSelf());
+  play();
+  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 5));
+  EXPECT_FALSE(balloon->activeSelf());
 }
 
 // Nothing loosened this chain once: the puppet hung from it for ever, out of the fire's reach.
