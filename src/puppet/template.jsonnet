@@ -16,7 +16,7 @@ campaign.stage(1, [
 ] + [
   import 'levels/puppet14/scene.libsonnet',
   import 'levels/puppet15/scene.libsonnet',
-  { name: 'enterGame_puppet_level_16' },
+  import 'levels/puppet16/scene.libsonnet',
   import 'levels/puppet17/scene.libsonnet',
   import 'levels/puppet18/scene.libsonnet',
   import 'levels/puppet19/scene.libsonnet',

@@ -10,7 +10,7 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {14, 15, 17, 18, 19};
+const std::vector<int> kBuilt = {14, 15, 16, 17, 18, 19};
 
 bool isBuilt(int number) { return std::ranges::find(kBuilt, number) != kBuilt.end(); }
 
@@ -57,6 +57,10 @@ class LaterPuppet : public testing::Test {
         break;
       case 15:
         game.wait(1);  // for the thief to swing down into place
+        yank("Bip001 Pelvis", {0, -900});
+        break;
+      case 16:
+        game.wait(1);  // for the puppet to settle on its chain
         yank("Bip001 Pelvis", {0, -900});
         break;
       case 17:
