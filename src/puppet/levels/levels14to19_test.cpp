@@ -1,6 +1,10 @@
 #include "driver/Testing.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Store.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "puppet/body/PuppetPlayerMode_Sum.h"
 #include "puppet/level/EnterGame_Puppet.h"
@@ -163,6 +167,26 @@ TEST_F(LaterPuppet, TheBalloonBearsANudgeAndBurstsUnderAHardThrow) {
   EXPECT_FALSE(balloon->activeSelf());
 }
 
+class TouchedAtRandom : public LaterPuppetLevel {};
+INSTANTIATE_TEST_SUITE_P(, TouchedAtRandom, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
+
+TEST_P(TouchedAtRandom, LeavesNothingBehindAtHome) {
+  const auto left = [] {
+    const PhysicsCounts physics = Physics::counts();
+    return format("{} objects, {} tweens, {} bodies, {} joints, sounds {}, errors {}", Scene::objectCount(),
+                  tweenCount(), physics.bodies, physics.joints, Audio::playing().size(), errorCount());
+  };
+  game.wait(3.5f);
+  const std::string clean = left();
+  for (const float seconds : {0.4f, 6.f}) {
+    start(GetParam());
+    game.monkey(seconds);
+    game.home();
+    game.wait(3.5f);
+    EXPECT_EQ(left(), clean) << "after " << seconds << " s";
+  }
+}
+
 struct HangingPuppet {
   int level;
   std::string holder;
@@ -185,7 +209,8 @@ TEST_P(ChainCarriesThePuppet, ComesLooseWhenSwungAndHardlyStretches) {
   const auto measure = [&] {
     Vec3 above = part("Chain")->position();
     float length = glm::distance(links.back()->position(), hold->worldAnchor());
-    for (const Ref<Object>& link : links) length += glm::distance(std::exchange(above, link->position()), link->position());
+    for (const Ref<Object>& link : links)
+      length += glm::distance(std::exchange(above, link->position()), link->position());
     longest = std::max(longest, length);
   };
   pickUp("Bip001 L Foot");
