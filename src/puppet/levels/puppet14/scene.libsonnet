@@ -59,7 +59,8 @@ local fair = m.group([
   [props.placed([m.cone(4, 4) { sides: 8, position: [0, 6, 0], color: [p.coral.mid, p.lilac.mid, p.mint.mid][i] }, props.post(3.6, 4, [0, 0, 0], p.cream.light, 8)], [8 + i * 8, floor, 18 + i % 2 * 2]) for i in [0, 1, 2]],
   props.block([80, 1, 30], [0, floor - 0.5, 6], '#2a2550'),
   props.block([120, 1, 60], [0, floor - 0.5, -39], props.shaded('#1f1b40', '#2a2550')),
-  // A rope barrier keeps the crowd back
+  // Popcorn left behind by the crowd, and a rope barrier to keep it back
+  [props.placed([m.lathe([[0, 0], [0.7, 0], [0.9, 1.8], [0, 1.8]]) { sides: 8, color: p.coral.mid }, [props.ball(0.3, [a * 0.3, 1.9 + (std.abs(a) % 2) * 0.2, 0.2 * a], p.cream.light, 5) for a in [-1, 0, 1]]], [at[0], floor, at[1]]) for at in [[-9, -20], [8.5, -22], [2, -26]]],
   [props.post(0.3, 1.6, [x, floor, -16], p.coral.dark, 8) for x in [-11, -3.7, 3.7, 11]],
   [props.rod([[x, 1.4, -16], [x + 3.65, 0.8, -16], [x + 7.3, 1.4, -16]], 0.12, p.honey.mid, 1) for x in [-11, -3.7, 3.7]],
   [props.ball(0.4, [x, 1.8, -16], p.honey.light, 8) for x in [-11, -3.7, 3.7, 11]],

@@ -29,7 +29,9 @@ local harbour = m.group([
   [props.block([6 + i % 3 * 2, 5 + i % 4 * 2, 4], [-34 + i * 8.5, 2.5 + i % 4, 34], ['#6a5a98', '#5a4a88', '#7a6aa8'][i % 3], 0.2) for i in std.range(0, 8)],
   [props.ball(0.3, [-34 + i * 4.2, 5 + (i * 7) % 5, 31.8], p.honey.light, 5) for i in std.range(0, 16)],
   // The quay on the left, with bollards and a rope
-  props.block([10, 4, 14], [-17, surface + 1, 4], props.shaded('#5a5078', '#8a80a8'), 0.3),
+  props.block([10, 4, 14], [-17, surface + 1, 4], props.shaded('#8a80a8', '#c8c0d8'), 0.3),
+  props.stripes(6, 0.5, [-17, surface + 2.8, -3.05]) { scale: [1.6, 1, 1] },
+  [m.torus(0.8, 0.35) { sides: 10, position: [x, surface + 1.4, -3.2], rotation: [90, 0, 0], color: p.ink } for x in [-20, -14.5]],
   [props.post(0.7, 1.4, [x, surface + 3, -1], p.ink, 10, 0.2) for x in [-19.5, -14.5]],
   props.rod([[-19.5, surface + 4.2, -1], [-17, surface + 3.4, -2], [-14.5, surface + 4.2, -1]], 0.14, p.cream.light, 1),
 ]);

@@ -31,6 +31,12 @@ local hall = m.group([
     props.plate(m.star(0.9, 0.4, 5), 0.12, [0, -3.6, -0.08], p.honey.mid),
   ], [[-6, 24, 7.8], [11.6, 24, 7.8]][i]) for i in [0, 1]],
   props.block([80, 1, 30], [0, floor - 0.5, -6], props.shaded('#3a3060', '#5a4a80')),
+  props.block([120, 1, 60], [0, floor - 0.51, -40], '#3a3060'),
+  // A rug, a barrel and a shield in front
+  props.block([14, 0.1, 6], [0, floor + 0.05, -12], p.coral.dark, 0.05),
+  props.block([13, 0.12, 5], [0, floor + 0.06, -12], p.coral.mid, 0.05),
+  props.placed([m.lathe([[0, 0], [1.5, 0], [1.8, 1.6], [1.5, 3.2], [0, 3.2]]) { sides: 12, color: p.wood.mid }, [m.torus(1.62, 0.1) { sides: 12, position: [0, y, 0], color: props.slate } for y in [0.6, 2.6]]], [-10, floor, -14]),
+  props.placed([props.disc(1.6, 0.3, [0, 0, 0], p.sky.dark, 16), props.plate(m.star(0.8, 0.35, 5), 0.1, [0, 0, -0.2], p.honey.mid)], [10.5, floor + 1.5, -14]) { rotation: [15, 0, 0] },
 ]);
 
 local ledgeStones = m.group([
