@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics3d/Physics.h"
 
 namespace calm {
@@ -30,6 +32,20 @@ inline bool ReleaseNext(const std::vector<Ref<Body>>& links, int& current, int l
     link.wakeUp();
   }
   return true;
+}
+
+/// Thresholds of the six bands along a chain; a link outside them needs 0.1.
+using Thresholds = std::array<float, 6>;
+
+/// One frame's watch: lets the next link go when the watched one moves fast enough for its band. The watch closes
+/// while a link is let go and stays closed once the whole chain is loose.
+inline void Watch(const std::vector<Ref<Body>>& links, int& current, int last, bool& canCheck,
+                  const Thresholds& byBand) {
+  if (!canCheck || current >= last) return;
+  canCheck = false;
+  const int band = Band(current, last);
+  ReleaseNext(links, current, last, band >= 0 && band < int(byBand.size()) ? byBand[band] : 0.1f);
+  canCheck = current <= last;
 }
 
 }  // namespace HangingChain

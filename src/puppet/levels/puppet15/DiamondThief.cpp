@@ -73,18 +73,11 @@ class Puppet_Level_15 : public EnterGame_Puppet {
   }
 
   void checkLevel() override {
-    int& current = level_15_lianZi_checkIndex_curr;
-    const int last = level_15_lianZi_checkIndex_max;
-    if (!level_15_lianZi_check_can || current >= last) return;
-    level_15_lianZi_check_can = false;
-    HangingChain::ReleaseNext(level_15_lianZi_stays, current, last, threshold(HangingChain::Band(current, last)));
-    level_15_lianZi_check_can = current <= last;
+    HangingChain::Watch(level_15_lianZi_stays, level_15_lianZi_checkIndex_curr, level_15_lianZi_checkIndex_max,
+                        level_15_lianZi_check_can, kChainThresholds);
   }
 
-  static float threshold(int band) {
-    constexpr float kByBand[] = {0.007f, 0.0001f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
-    return band >= 0 && band < int(std::size(kByBand)) ? kByBand[band] : 0.1f;
-  }
+  static constexpr HangingChain::Thresholds kChainThresholds = {0.007f, 0.0001f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
 
   void fire(Ref<Object> gun) {
     const Ref<Animator> mode = gun->find("mode")->get<Animator>();

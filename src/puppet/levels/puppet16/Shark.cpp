@@ -43,18 +43,11 @@ class Puppet_Level_16 : public EnterGame_Puppet {
   }
 
   void checkLevel() override {
-    int& current = level_16_lianZi_checkIndex_curr;
-    const int last = level_16_lianZi_Index_max;
-    if (!level_16_lianZi_check_can || current >= last) return;
-    level_16_lianZi_check_can = false;
-    HangingChain::ReleaseNext(level_16_lianZi_checkObjs, current, last, threshold(HangingChain::Band(current, last)));
-    level_16_lianZi_check_can = current <= last;
+    HangingChain::Watch(level_16_lianZi_checkObjs, level_16_lianZi_checkIndex_curr, level_16_lianZi_Index_max,
+                        level_16_lianZi_check_can, kChainThresholds);
   }
 
-  static float threshold(int band) {
-    constexpr float kByBand[] = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
-    return band >= 0 && band < int(std::size(kByBand)) ? kByBand[band] : 0.1f;
-  }
+  static constexpr HangingChain::Thresholds kChainThresholds = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
 };
 
 CALM_COMPONENT(Puppet_Level_16) {

@@ -49,18 +49,11 @@ class Puppet_Level_17 : public EnterGame_Puppet {
   // The chain comes loose as the puppet is shaken, link by link as on the shark's level, so that it can fall into
   // the fire: a chain that nothing loosened would keep it out of reach for ever.
   void Level_17_SetLianZi() {
-    int& current = level_17_lianZi_checkIndex_curr;
-    const int last = level_17_lianZi_Index_max;
-    if (!level_17_lianZi_check_can || current >= last) return;
-    level_17_lianZi_check_can = false;
-    HangingChain::ReleaseNext(level_17_lianZi_checkObjs, current, last, threshold(HangingChain::Band(current, last)));
-    level_17_lianZi_check_can = current <= last;
+    HangingChain::Watch(level_17_lianZi_checkObjs, level_17_lianZi_checkIndex_curr, level_17_lianZi_Index_max,
+                        level_17_lianZi_check_can, kChainThresholds);
   }
 
-  static float threshold(int band) {
-    constexpr float kByBand[] = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
-    return band >= 0 && band < int(std::size(kByBand)) ? kByBand[band] : 0.1f;
-  }
+  static constexpr HangingChain::Thresholds kChainThresholds = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
 };
 
 CALM_COMPONENT(Puppet_Level_17) {
