@@ -50,8 +50,11 @@ class LaterPuppet : public testing::Test {
     pickUp(name);
     moveTo(finger + by, 0.1f);
     game.wait(0.3f);
+    midPlayShot();
     game.up(0);
   }
+
+  void midPlayShot() { game.gallery(format("puppet-{}-play", level()->currentLevel)); }
 
   /// Does what the running level asks for.
   void play() {
@@ -72,12 +75,14 @@ class LaterPuppet : public testing::Test {
         moveTo(finger + Vec2(0, 120), 0.5f);
         moveTo({780, finger.y}, 1);
         moveTo({780, 560}, 1);
+        midPlayShot();
         game.wait(0.5f);
         game.up(0);
         break;
       case 18:
         pickUp("dianYun_break_0");
         moveTo(onScreen("Bip001 Head"), 1.2f);
+        midPlayShot();
         game.wait(0.5f);
         game.up(0);
         break;
@@ -85,6 +90,7 @@ class LaterPuppet : public testing::Test {
         pickUp("Bip001 Head");
         moveTo(finger + Vec2(-60, 520), 0.8f);
         game.wait(0.4f);
+        midPlayShot();
         moveTo(onScreen("water_break_7000") + Vec2(260, -60), 0.15f);
         game.up(0);
         break;
