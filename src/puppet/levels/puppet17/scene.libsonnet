@@ -122,7 +122,7 @@ level.root(
     level.glowing('Embers', embers),
     torch(-3, 17),
     torch(11.5, 14),
-    level.glow([pit[0], floor + 4, -3.6], [18, 10], '#ff904080'),
+    level.glow([pit[0], floor + 4, -3.6], [15, 8], '#ff904080'),
     effects.inWorld.sparkle(flame, { sprite: 'kit/fxGlow', loop: true, duration: 1, burst: 0, rate: 8, box: [10, 0, 2], direction: [0, 1, 0], spread: 15, speed: [1, 2.5], lifetime: [1, 2], width: [0.05, 0.1], gravity: [0, 0.5, 0] }) { position: [pit[0], floor + 3, -1], scale: 6 },
     level.sound('Fire1', 'puppet17/bonfire', 0.8),
     level.sound('Fire2', 'puppet17/crackle', 0.6),
@@ -132,10 +132,8 @@ level.root(
     position: [pit[0], floor, 0],
     BoxCollider: { center: [0, 2.6, 0], size: [pit[1], 5.2, 8], isTrigger: true },
     Puppet_Level_17_fire: {},
-    children: [
-      flames(6) { position: [x, 2, -1] }
-      for x in [-4, 0, 4]
-    ],
+    // One wide fire rather than several that overlap: every flame is drawn over what is behind it.
+    children: [flames(6, 45) { position: [0, 2, -1] }],
   }],
   paint='#5a5470',
   light=level.light(fields={ color: '#ffe0c0', ground: '#b07090' }),

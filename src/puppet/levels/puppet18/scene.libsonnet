@@ -49,7 +49,7 @@ local cloud = {
       children: [level.glowing('Bolt' + take, m.group([m.tube(bolt(take, 2.6 + take % 2), 0.09) { sides: 4, color: '#f0fcff' }])) for take in takes]
                 + [level.glow([0.5, -1.8, -2.4], [7, 5], '#80d8ff70')],
     } + level.looping(1.6, { ['Bolt' + take]: { active: [[0, false], [take * 0.4, true], [take * 0.4 + 0.08, false], [take * 0.4 + 0.16, take % 2 == 0], [take * 0.4 + 0.22, false]] } for take in takes }),
-    effects.inWorld.splash('#a8c8f0', { loop: true, duration: 1, burst: 0, rate: 30, box: [4, 0, 1], direction: [0, -1, 0], spread: 2, speed: [4, 6], lifetime: [0.3, 0.5], gravity: [0, -4, 0], width: [0.02, 0.035], stretch: 0.03 }) { position: [0.6, -1.4, -0.5], scale: 6 },
+    effects.inWorld.splash('#a8c8f0', { loop: true, duration: 1, burst: 0, rate: 16, box: [4, 0, 1], direction: [0, -1, 0], spread: 2, speed: [4, 6], lifetime: [0.3, 0.5], gravity: [0, -4, 0], width: [0.02, 0.035], stretch: 0.03 }) { position: [0.6, -1.4, -0.5], scale: 6 },
   ],
 };
 
