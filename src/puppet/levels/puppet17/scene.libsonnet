@@ -17,8 +17,8 @@ local stone = '#8a7fa8', darkStone = '#5a4f78', flame = '#ffb347';
 
 local hall = m.group([
   props.panel([70, 60], [0, 18, 9], props.shaded('#3a2f5a', '#5a4a80')),
-  // Courses of stone
-  [props.row(props.block([3.8, 1.7, 0.5], [-30 + (row % 2) * 1.9, 1 + row * 1.9, 8.6], if row % 3 == 0 then darkStone else '#6a5f90', 0.2), 16, [4, 0, 0]) for row in std.range(0, 15)],
+  // Courses of stone, flat on the wall: hundreds of rounded blocks cost more to draw than they show
+  [props.row(props.panel([3.8, 1.7], [-30 + (row % 2) * 1.9, 1 + row * 1.9, 8.7], if row % 3 == 0 then darkStone else '#6a5f90'), 16, [4, 0, 0]) for row in std.range(0, 15)],
   // An arched window with the moon
   props.block([7, 11, 0.6], [3, 19, 8.2], '#2a2448', 0.3),
   props.disc(3.5, 0.6, [3, 24.5, 8.2], '#2a2448', 20),
