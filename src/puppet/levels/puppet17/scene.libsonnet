@@ -83,7 +83,7 @@ local torch(x, y) = {
   position: [x, y, 7],
   children: [
     level.prop('Holder', m.group([props.rod([[0, -1.4, 0.6], [0, 0, 0]], 0.18, props.slate), m.cone(0.5, 0.9) { sides: 8, rotation: [180, 0, 0], position: [0, 0.2, 0], color: props.slate }])),
-    flames(1.4, 18) { position: [0, 0.8, 0] },
+    flames(1.4, 12) { position: [0, 0.8, 0] },
     level.glow([0, 1.2, -0.5], [5, 5], '#ff903070'),
   ],
 };
@@ -133,7 +133,7 @@ level.root(
     BoxCollider: { center: [0, 2.6, 0], size: [pit[1], 5.2, 8], isTrigger: true },
     Puppet_Level_17_fire: {},
     // One wide fire rather than several that overlap: every flame is drawn over what is behind it.
-    children: [flames(6, 45) { position: [0, 2, -1] }],
+    children: [flames(6, 32) { position: [0, 2, -1] }],
   }],
   paint='#5a5470',
   light=level.light(fields={ color: '#ffe0c0', ground: '#b07090' }),
