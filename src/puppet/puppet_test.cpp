@@ -170,14 +170,9 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
   Log::take();
   tapContinue();
   EXPECT_EQ(storedLevel(), number + 1);
-  if (number < kBuiltLevels) {
-    ASSERT_TRUE(level());
-    EXPECT_EQ(level()->currentLevel, number + 1);
-  } else {
-    EXPECT_THAT(Log::take(), Contains(testing::HasSubstr(format("There is no puppet level {}", kBuiltLevels + 1))));
-    EXPECT_EQ(game.state()["menu"], Json(true));
-    EXPECT_EQ(game.state()["game"], Json(""));
-  }
+  // The levels after these have tests of their own, which also see where the campaign stops for now.
+  ASSERT_TRUE(level());
+  EXPECT_EQ(level()->currentLevel, number + 1);
 }
 
 class WaitingPuppet : public PuppetLevel {};

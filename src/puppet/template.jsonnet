@@ -15,4 +15,10 @@ campaign.stage(1, [
   import 'levels/puppet11/scene.libsonnet',
   import 'levels/puppet12/scene.libsonnet',
   import 'levels/puppet13/scene.libsonnet',
+  import 'levels/puppet14/scene.libsonnet',
+  import 'levels/puppet15/scene.libsonnet',
+  import 'levels/puppet16/scene.libsonnet',
+  import 'levels/puppet17/scene.libsonnet',
+  import 'levels/puppet18/scene.libsonnet',
+  import 'levels/puppet19/scene.libsonnet',
 ])

@@ -81,7 +81,8 @@ void PuppetSumControl::StartGame() {
     return;
   }
   removeLevel();
-  if (handMade > int(allLevels.size())) {
+  // A place kept for a level that is not built yet holds no level.
+  if (handMade > int(allLevels.size()) || !allLevels.at(handMade - 1)->get<EnterGame_Puppet>()) {
     Log::error("There is no puppet level {}", handMade);
     return leaveToMenu();
   }

@@ -1,0 +1,259 @@
+#include "driver/Testing.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Store.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "puppet/body/PuppetPlayerMode_Sum.h"
+#include "puppet/level/EnterGame_Puppet.h"
+#include "shell/MyGameManager.h"
+#include "shell/StagedGame.h"
+
+namespace calm {
+namespace {
+
+const std::vector<int> kBuilt = {14, 15, 16, 17, 18, 19};
+
+bool isBuilt(int number) { return std::ranges::find(kBuilt, number) != kBuilt.end(); }
+
+class LaterPuppet : public testing::Test {
+ protected:
+  void start(int campaignLevel) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
+    game.launch("enterGame_puppet");
+    game.wait(1);
+  }
+
+  static Ref<EnterGame_Puppet> level() { return EnterGame_Puppet::Instence; }
+  static bool showsResult() { return MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->isActive(); }
+  Ref<Object> part(const std::string& name) { return game.find("*/gameSapce/*/" + name); }
+  Vec2 onScreen(const std::string& name) { return game.pointOf(part(name)); }
+
+  void pickUp(const std::string& name) {
+    game.down(0, finger = onScreen(name));
+    game.frames(3);
+  }
+
+  void moveTo(Vec2 point, float seconds) {
+    const int frames = std::max(1, int(seconds / Time::kFrame));
+    for (int frame = 1; frame <= frames; ++frame) {
+      game.move(0, glm::mix(finger, point, float(frame) / float(frames)));
+      game.frames();
+    }
+    finger = point;
+  }
+
+  /// Pulls hard on a part, so that whatever holds the puppet lets go, and lets go of it.
+  void yank(const std::string& name, Vec2 by) {
+    pickUp(name);
+    moveTo(finger + by, 0.1f);
+    game.wait(0.3f);
+    midPlayShot();
+    game.up(0);
+  }
+
+  void midPlayShot() { game.gallery(format("puppet-{}-play", level()->currentLevel)); }
+
+  /// Does what the running level asks for.
+  void play() {
+    switch (level()->currentLevel) {
+      case 14:
+        yank("Bip001 Head", {0, -800});
+        break;
+      case 15:
+        game.wait(1);  // for the thief to swing down into place
+        yank("Bip001 Pelvis", {0, -900});
+        break;
+      case 16:
+        game.wait(1);  // for the puppet to settle on its chain
+        yank("Bip001 Pelvis", {0, -900});
+        break;
+      case 17:
+        pickUp("Bip001 Pelvis");
+        moveTo(finger + Vec2(0, 120), 0.5f);
+        moveTo({780, finger.y}, 1);
+        moveTo({780, 560}, 1);
+        midPlayShot();
+        game.wait(0.5f);
+        game.up(0);
+        break;
+      case 18:
+        pickUp("dianYun_break_0");
+        moveTo(onScreen("Bip001 Head"), 1.2f);
+        midPlayShot();
+        game.wait(0.5f);
+        game.up(0);
+        break;
+      case 19:
+        pickUp("Bip001 Head");
+        moveTo(finger + Vec2(-60, 520), 0.8f);
+        game.wait(0.4f);
+        midPlayShot();
+        moveTo(onScreen("water_break_7000") + Vec2(260, -60), 0.15f);
+        game.up(0);
+        break;
+      default:
+        FAIL() << "no way to play level " << level()->currentLevel;
+    }
+  }
+
+  Play game;
+  Vec2 finger;
+};
+
+class LaterPuppetLevel : public LaterPuppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, LaterPuppetLevel, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
+
+TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
+  const int number = GetParam();
+  start(number);
+  ASSERT_EQ(level()->currentLevel, number);
+  EXPECT_EQ(game.find("*/LevelText")->get<Text>()->text, format("Lv {}", number));
+  game.gallery(format("puppet-{}-start", number));
+
+  play();
+  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
+  EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
+  game.wait(0.3f);
+  game.gallery(format("puppet-{}-broken", number));
+  game.wait(6);
+  ASSERT_TRUE(showsResult());
+  game.gallery(format("puppet-{}-end", number));
+
+  Log::take();
+  game.tap("*Continue*");
+  EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), number + 1);
+  if (isBuilt(number + 1)) {
+    ASSERT_TRUE(level());
+    EXPECT_EQ(level()->currentLevel, number + 1);
+  } else {
+    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
+  }
+}
+
+class WaitingLaterPuppet : public LaterPuppetLevel {};
+INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
+
+TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) {
+  start(GetParam());
+  game.wait(30);
+  ASSERT_TRUE(level());
+  EXPECT_FALSE(level()->isOver);
+}
+
+TEST_F(LaterPuppet, TheHandHoldsAGentleSwingAndLetsGoOfAHardPull) {
+  start(14);
+  pickUp("Bip001 L Foot");
+  moveTo(finger + Vec2(90, 0), 1.5f);
+  moveTo(finger - Vec2(180, 0), 2);
+  game.gallery("puppet-14-swing");
+  game.up(0);
+  game.wait(2);
+  EXPECT_TRUE(game.find("*/Trolley/Claw")->get<HingeJoint>());
+  EXPECT_FALSE(level()->isOver);
+  yank("Bip001 Head", {0, -800});
+  EXPECT_FALSE(game.find("*/Trolley/Claw")->get<HingeJoint>());
+}
+
+TEST_F(LaterPuppet, TheBalloonBearsANudgeAndBurstsUnderAHardThrow) {
+  start(19);
+  const Ref<Object> balloon = part("water_break_7000");
+  pickUp("Bip001 Head");
+  moveTo(game.pointOf(balloon) - Vec2(150, 0), 2.5f);
+  game.wait(1);
+  game.gallery("puppet-19-nudge");
+  game.up(0);
+  game.wait(2);
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_TRUE(balloon->activeSelf());
+  play();
+  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 5));
+  EXPECT_FALSE(balloon->activeSelf());
+}
+
+class LaterLevelTouchedAtRandom : public LaterPuppetLevel {};
+INSTANTIATE_TEST_SUITE_P(, LaterLevelTouchedAtRandom, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
+
+TEST_P(LaterLevelTouchedAtRandom, LeavesNothingBehindAtHome) {
+  const auto left = [] {
+    const PhysicsCounts physics = Physics::counts();
+    return format("{} objects, {} tweens, {} bodies, {} joints, sounds {}, errors {}", Scene::objectCount(),
+                  tweenCount(), physics.bodies, physics.joints, Audio::playing().size(), errorCount());
+  };
+  game.wait(3.5f);
+  const std::string clean = left();
+  for (const float seconds : {0.4f, 6.f}) {
+    start(GetParam());
+    game.monkey(seconds);
+    game.home();
+    game.wait(3.5f);
+    EXPECT_EQ(left(), clean) << "after " << seconds << " s";
+  }
+}
+
+struct HangingPuppet {
+  int level;
+  std::string holder;
+  float restLength;
+};
+
+class ChainCarriesThePuppet : public LaterPuppet, public testing::WithParamInterface<HangingPuppet> {};
+INSTANTIATE_TEST_SUITE_P(, ChainCarriesThePuppet,
+                         testing::Values(HangingPuppet{15, "Bip001 R Hand", 12 * 0.8f},
+                                         HangingPuppet{16, "Bip001 Head", 10 * 0.75f}),
+                         [](const auto& info) { return format("Level{}", info.param.level); });
+
+TEST_P(ChainCarriesThePuppet, ComesLooseWhenSwungAndHardlyStretches) {
+  const HangingPuppet& hanging = GetParam();
+  start(hanging.level);
+  game.wait(1);
+  const std::vector<Ref<Object>> links = part("Chain")->children();
+  const Ref<HingeJoint> hold = part(hanging.holder)->get<HingeJoint>();
+  float longest = 0;
+  const auto measure = [&] {
+    Vec3 above = part("Chain")->position();
+    float length = glm::distance(links.back()->position(), hold->worldAnchor());
+    for (const Ref<Object>& link : links)
+      length += glm::distance(std::exchange(above, link->position()), link->position());
+    longest = std::max(longest, length);
+  };
+  pickUp("Bip001 L Foot");
+  for (const float dx : {120.f, -240.f, 120.f}) {
+    const Vec2 to = finger + Vec2(dx, 0);
+    for (int frame = 1; frame <= 60; ++frame) {
+      game.move(0, glm::mix(finger, to, frame / 60.f));
+      game.frames();
+      measure();
+    }
+    finger = to;
+  }
+  game.up(0);
+  for (int frame = 0; frame < 120; ++frame) {
+    game.frames();
+    measure();
+  }
+  ASSERT_TRUE(hold) << "the hold let go of a gentle swing";
+  EXPECT_TRUE(links.front()->get<Body>()->isDynamic());
+  EXPECT_FALSE(level()->isOver);
+  EXPECT_LT(longest, hanging.restLength * 1.05f);
+  EXPECT_GT(longest, hanging.restLength * 0.95f);
+}
+
+// Nothing loosened this chain once: the puppet hung from it for ever, out of the fire's reach.
+TEST_F(LaterPuppet, TheChainOverTheFireHoldsUntilThePuppetIsShakenAndThenFallsWithIt) {
+  start(17);
+  const float top = part("Chain/link0")->position().y;
+  game.wait(5);
+  EXPECT_NEAR(part("Chain/link0")->position().y, top, 0.01f);
+  pickUp("Bip001 Pelvis");
+  moveTo(finger + Vec2(0, 120), 0.5f);
+  game.up(0);
+  game.wait(1.5f);
+  EXPECT_LT(part("Chain/link0")->position().y, top - 4);
+  EXPECT_FALSE(level()->isOver);
+}
+
+}  // namespace
+}  // namespace calm
