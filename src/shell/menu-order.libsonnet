@@ -15,6 +15,7 @@
   ['caWu', 'coral'],
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
+  ['yaYi', 'leaf'],
   ['xiaoBi', 'sky'],
   ['jianPan', 'honey'],
   ['anJian', 'mint'],

@@ -1,0 +1,154 @@
+#include "driver/PlayTest.h"
+#include "driver/Testing.h"
+#include "engine/anim/Skeleton.h"
+#include "platform/QXLocalStorage.h"
+
+namespace calm {
+namespace {
+
+using testing::HasSubstr;
+
+class Dentist : public GameTest {
+ protected:
+  explicit Dentist(Options options = {}) : GameTest("enterGame_yaYi", std::move(options), 0.1f) {}
+
+  Json field(const char* name) { return game.field("*yaYi(Clone)", "EYuYaYi_GameControl", name); }
+  int state() { return field("eYuYaYi_EYuTou_State").asInt(); }
+  int level() { return field("currGameLevel").asInt(); }
+  std::vector<int> numbers(const char* name) {
+    std::vector<int> all;
+    const Json list = field(name);
+    for (const Json& number : list.items()) all.push_back(number.asInt());
+    return all;
+  }
+  Ref<Skeleton> skeleton(const std::string& path) { return game.find(path)->get<Skeleton>(); }
+  std::string playing(const std::string& path) { return skeleton(path)->animationName(); }
+  /// Pulls every healthy tooth of the level.
+  void pullHealthy() {
+    for (int number : numbers("curHaoYaNums")) {
+      game.tap(format("*/ya_{}", number));
+      game.wait(0.4f);
+    }
+  }
+
+  static constexpr int kIdle = 1, kHiccup = 3, kWin = 4, kFail = 5, kSneeze = 6;
+};
+using DentistLooks = InEveryLook<Dentist>;
+CALM_IN_EVERY_LOOK(DentistLooks);
+
+TEST_P(DentistLooks, BitesOnAWormyToothAndLetsTheWormsGoWhenTheHealthyOnesAreOut) {
+  // The first level shows its worm in tooth 4, then points at tooth 5.
+  game.wait(0.8f);
+  EXPECT_TRUE(game.find("*/chong_4"));
+  EXPECT_FALSE(game.find("*/chong_5"));
+  EXPECT_EQ(playing("*/chong_4"), "ya1");
+  gallery("yaYi-start");
+  game.tap("*/ya_5");
+  EXPECT_TRUE(game.find("*/ya_5")) << "a tap while the worm shows";
+  game.wait(1.2f);
+  EXPECT_FALSE(game.find("*/chong_4"));
+  EXPECT_EQ(state(), kIdle);
+  EXPECT_TRUE(game.find("*/touchTip"));
+
+  // The wormy tooth bites and cracks the screen, and the level starts again.
+  game.tap("*/ya_4");
+  EXPECT_EQ(state(), kFail);
+  EXPECT_EQ(playing("*/tou"), "gbi");
+  EXPECT_TRUE(game.find("*/ya_4"));
+  EXPECT_FALSE(game.find("*/touchTip"));
+  game.wait(0.5f);
+  EXPECT_TRUE(game.find("*/SuiPing"));
+  EXPECT_TRUE(game.find("*/Warn"));
+  EXPECT_FALSE(game.find("*/ya_5")) << "the jaws are shut";
+  gallery("yaYi-bite");
+  EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("yaYi/bite"));
+  game.wait(0.7f);
+  EXPECT_EQ(level(), 1);
+  EXPECT_TRUE(game.find("*/ya_5"));
+
+  // Pulling the healthy tooth wins: fireworks, and the worm runs off with its tooth.
+  game.wait(2);
+  game.tap("*/ya_5");
+  EXPECT_FALSE(game.find("*/ya_5"));
+  EXPECT_EQ(state(), kWin);
+  EXPECT_TRUE(game.find("*/yanHua"));
+  EXPECT_TRUE(game.find("*/chong_4"));
+  const Vec3 start = game.find("*/chong_4")->localPosition();
+  game.wait(0.5f);
+  EXPECT_GT(glm::distance(game.find("*/chong_4")->localPosition(), start), 50.f) << "the worm runs";
+  gallery("yaYi-win");
+  game.wait(0.6f);
+  EXPECT_EQ(playing("*/tou"), "cg");
+  game.wait(3.6f);
+  EXPECT_EQ(level(), 2);
+  EXPECT_FALSE(game.find("*/yanHua"));
+
+  // The next level has four teeth in another colour, one of them wormy.
+  EXPECT_EQ(numbers("startShowNums"), (std::vector<int>{3, 4, 5, 6}));
+  EXPECT_EQ(numbers("curZhuYaNums").size(), 1u);
+  EXPECT_EQ(skeleton("*/ya_3")->skin().name, "ya4");
+  game.wait(1.6f);
+  pullHealthy();
+  EXPECT_EQ(state(), kWin);
+  game.wait(4.6f);
+  EXPECT_EQ(level(), 3);
+  EXPECT_EQ(skeleton("*/ya_3")->skin().name, "ya6");
+  gallery("yaYi-level3");
+}
+
+TEST_F(Dentist, HiccupsAndSneezesWhileItWaitsButNotInTheFirstLevel) {
+  game.wait(2.5f);
+  game.tap("*/ya_5");
+  game.wait(4);
+  ASSERT_EQ(level(), 1);
+  game.wait(1);
+  ASSERT_EQ(level(), 2);
+  std::set<int> seen;
+  for (int step = 0; step < 200 && seen.size() < 2; ++step) {
+    game.wait(0.1f);
+    const int now = state();
+    if (now == kSneeze && seen.insert(now).second) {
+      game.wait(1.5f);
+      EXPECT_EQ(playing("*/bee"), "mifebf2");
+      game.gallery("yaYi-bee");
+      game.wait(1.5f);
+      EXPECT_EQ(playing("*/bee"), "pent");
+      EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("yaYi/sneeze"));
+      game.gallery("yaYi-sneeze");
+    }
+    if (now == kHiccup && seen.insert(now).second) {
+      EXPECT_EQ(playing("*/tou"), "dage");
+    }
+  }
+  EXPECT_EQ(seen.size(), 2u) << "a hiccup and a sneeze within 20 s";
+}
+
+TEST_F(Dentist, SkinsAreUnlockedByAVideoAndStayUnlocked) {
+  EXPECT_TRUE(game.find("*/Tou_3/vedioIcon"));
+  game.tap("*/Tou_3");
+  game.wait(0.2f);
+  EXPECT_EQ(QXLocalStorage::getStringItem("unlock_eYuYaYi_3"), "true");
+  EXPECT_FALSE(game.find("*/Tou_3/vedioIcon"));
+  EXPECT_TRUE(game.find("*/Tou_3/Chosen"));
+  EXPECT_EQ(skeleton("*/tou")->skin().name, "3hui");
+  game.wait(1);
+  EXPECT_EQ(skeleton("*/tou")->skin().name, "3hui") << "kept through the next animation";
+  std::set<std::string> skins;
+  for (int id : {1, 2, 4, 5}) {
+    game.tap(format("*/Tou_{}", id));
+    game.wait(0.3f);
+    skins.insert(skeleton("*/tou")->skin().name);
+    game.gallery(format("yaYi-skin{}", id));
+  }
+  EXPECT_THAT(skins, testing::ElementsAre("1ey", "2bai", "4laoh", "5lan"));
+  // A new visit begins in the template's skin, with every unlocked skin still open.
+  game.run("home");
+  game.launch("enterGame_yaYi");
+  game.wait(0.2f);
+  EXPECT_FALSE(game.find("*/Tou_3/vedioIcon"));
+  EXPECT_FALSE(game.find("*/Tou_3/Chosen"));
+  EXPECT_EQ(skeleton("*/tou")->skin().name, "default");
+}
+
+}  // namespace
+}  // namespace calm
