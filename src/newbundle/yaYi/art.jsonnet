@@ -18,7 +18,7 @@ local marks(look, count, salt, width, top, height) = svg.scatter(count, salt, fu
     scales: '<path d="M-26 10Q0-26 26 10Q0 0-26 10Z" fill="%s" opacity=".5"/>' % dark,
     freckles: '<circle r="%.1f" fill="#ff8f7d" opacity=".45"/>' % pick(4, 8, 16),
     bumps: '<ellipse rx="24" ry="16" fill="%s" opacity=".45"/><ellipse cx="-6" cy="-6" rx="9" ry="5" fill="#fff" opacity=".5"/>' % dark,
-    stripes: '<path d="M-60-8Q0-34 60-8L50 6Q0-14-50 6Z" fill="#3d3a50" opacity=".55"/>',
+    stripes: '',
     stars: '<path d="M0-18L5-5 18-5 8 4 12 17 0 9-12 17-8 4-18-5-5-5Z" fill="#fffaf0" opacity=".75"/>',
   }[look.mark] + '</g>');
 
@@ -29,6 +29,10 @@ local upper(look) = svg.centred(1120, 820, [
   '<use href="#jaw" fill="url(#%s)"/>' % look.skin,
   '<g clip-path="url(#hide)">',
   marks(look, 26, 3, 1000, -300, 520),
+  if look.mark == 'stripes' then svg.times(6, function(i)
+    local y = -250 + 90 * i;
+    '<path d="M-560 %dQ-420 %d-300 %dQ-420 %d-560 %dZM560 %dQ420 %d 300 %dQ420 %d 560 %dZ" fill="#3d3a50" opacity=".6"/>' % [y - 26, y - 30, y, y + 10, y + 30, y - 26, y - 30, y, y + 10, y + 30])
+    + '<path d="M-40-330L0-250 40-330ZM-90-330L-60-280-30-330ZM30-330L60-280 90-330Z" fill="#3d3a50" opacity=".6"/>' else '',
   '<path d="M-560 300C-300 250 300 250 560 300V420H-560Z" fill="%s"/>' % palette[look.skin].dark,
   '<path d="M-500 200C-460 0-400-120-300-200" fill="none" stroke="#fff" stroke-width="30" stroke-linecap="round" opacity=".35" filter="url(#soft)"/>',
   '</g>',
@@ -124,8 +128,9 @@ local burst(hue) = svg.centred(420, 420, [
   mouth: svg.centred(1040, 560, [
     '<radialGradient id="throat" cx=".5" cy=".35" r=".6"><stop stop-color="#5c1f2e"/><stop offset=".7" stop-color="#8a3242"/><stop offset="1" stop-color="#b5495a"/></radialGradient>',
     '<rect x="-520" y="-280" width="1040" height="560" rx="120" fill="url(#throat)"/>',
-    '<path d="M-300 280C-300 60-160 0 0 0C160 0 300 60 300 280Z" fill="#ff8f7d"/>',
-    '<path d="M0 40V240" stroke="#dd5f53" stroke-width="12" stroke-linecap="round"/>',
+    '<path d="M-300 280C-300 60-160 0 0 0C160 0 300 60 300 280Z" fill="#d9576c"/>',
+    '<path d="M-240 280C-240 90-130 40 0 40C130 40 240 90 240 280Z" fill="#e8707f"/>',
+    '<path d="M0 60V240" stroke="#b8405a" stroke-width="12" stroke-linecap="round"/>',
     '<ellipse cx="-150" cy="70" rx="70" ry="26" fill="#fff" opacity=".35"/>',
   ]),
   // A tooth worm: its three rings and its head, and the bundle it runs off with.

@@ -21,8 +21,8 @@ local toothAnimations(tooth) = {
   head: {
     bones: [
       bone('head'),
-      bone('mouth', 'head', [0, -260]),
-      bone('lower', 'head', [0, -700]),
+      bone('mouth', 'head', [0, -300]),
+      bone('lower', 'head', [0, -760]),
       bone('upper', 'head', [0, 330]),
       bone('eyeLeft', 'upper', [-290, 300]),
       bone('eyeRight', 'upper', [290, 300]),
@@ -61,7 +61,7 @@ local toothAnimations(tooth) = {
       gbi: {
         length: 1.1,
         bones: {
-          upper: { position: [[0, [0, 0]], [0.22, [0, -290], 'InQuad'], [0.3, [0, -270]], [0.75, [0, -270]], [1.05, [0, 0], 'OutBack']] },
+          upper: { position: [[0, [0, 0]], [0.22, [0, -350], 'InQuad'], [0.3, [0, -330]], [0.75, [0, -330]], [1.05, [0, 0], 'OutBack']] },
           lower: { position: [[0, [0, 0]], [0.22, [0, 40], 'InQuad'], [0.75, [0, 40]], [1.05, [0, 0], 'OutQuad']] },
           head: { rotation: [[0.22, 0], [0.3, 2], [0.38, -2], [0.46, 1], [0.54, 0]] },
         },

@@ -5,7 +5,7 @@ local skins = ['1ey', '2bai', '3hui', '4laoh', '5lan'];
 local numbers = std.range(1, 9);
 
 // Each tooth's place along the gum: a curve that is lowest and nearest at tooth 5.
-local place(n) = local t = (n - 5) / 4; { x: 112 * (n - 5), y: -365 + 80 * t * t, scale: 1 - 0.14 * std.abs(t) };
+local place(n) = local t = (n - 5) / 4; { x: 118 * (n - 5), y: -420 + 80 * t * t, scale: 0.92 - 0.12 * std.abs(t) };
 local skeleton(name, data, animation, size=null) = { name: name, size: size, UiSkeleton: { data: 'yaYi/' + data, startAnimation: animation } };
 
 local position(n) = kit.group('Tooth_' + n, [
@@ -67,7 +67,7 @@ kit.game('newAb1_', 'enterGame_yaYi') {
       kit.group('Head', [
         skeleton('tou', 'head', 'dle'),
         kit.group('Teeth', [position(n) for n in numbers]),
-        kit.group('Bee', [skeleton('bee', 'bee', 'mifebf', [220, 170]) { active: false }], [0, -320]),
+        kit.group('Bee', [skeleton('bee', 'bee', 'mifebf', [220, 170]) { active: false }], [0, -490]),
       ], [0, 40]),
       skeleton('yanHua', 'fireworks', 'animation') { active: false },
       touchTip,
