@@ -30,9 +30,9 @@ local upper(look) = svg.centred(1120, 820, [
   '<g clip-path="url(#hide)">',
   marks(look, 26, 3, 1000, -300, 520),
   if look.mark == 'stripes' then svg.times(6, function(i)
-    local y = -250 + 90 * i;
-    '<path d="M-560 %dQ-420 %d-300 %dQ-420 %d-560 %dZM560 %dQ420 %d 300 %dQ420 %d 560 %dZ" fill="#3d3a50" opacity=".6"/>' % [y - 26, y - 30, y, y + 10, y + 30, y - 26, y - 30, y, y + 10, y + 30])
-    + '<path d="M-40-330L0-250 40-330ZM-90-330L-60-280-30-330ZM30-330L60-280 90-330Z" fill="#3d3a50" opacity=".6"/>' else '',
+                                   local y = -250 + 90 * i;
+                                   '<path d="M-560 %dQ-420 %d-300 %dQ-420 %d-560 %dZM560 %dQ420 %d 300 %dQ420 %d 560 %dZ" fill="#3d3a50" opacity=".6"/>' % [y - 26, y - 30, y, y + 10, y + 30, y - 26, y - 30, y, y + 10, y + 30])
+                                 + '<path d="M-40-330L0-250 40-330ZM-90-330L-60-280-30-330ZM30-330L60-280 90-330Z" fill="#3d3a50" opacity=".6"/>' else '',
   '<path d="M-560 300C-300 250 300 250 560 300V420H-560Z" fill="%s"/>' % palette[look.skin].dark,
   '<path d="M-500 200C-460 0-400-120-300-200" fill="none" stroke="#fff" stroke-width="30" stroke-linecap="round" opacity=".35" filter="url(#soft)"/>',
   '</g>',

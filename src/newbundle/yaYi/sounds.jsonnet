@@ -14,9 +14,9 @@ local pull(take) = v.mix([
   // Glass gives way across the screen.
   crack: v.mix([v.crackle(0.5, 4200, [300, 40]), v.click(3200) { at: 0.02, gain: 0.6 }, v.chime(2600, 0.4) { at: 0.05, gain: 0.25 }]) { level: -5 },
   hiccup: v.mix([v.syllable('i', [420, 620, 380], 0.16), v.pop(300, 0.08) { at: 0.02, gain: 0.5 }]),
-  buzz: v.steady(v.tone(2.4, 220, [1, 0.6, 0.4, 0.3, 0.2], vibrato=[24, 0.02]) { tremolo: [24, 0.3], lowpass: 2400 }, 1.2) { level: -12 },
+  buzz: v.steady(v.tone(2.4, 220, [1, 0.6, 0.4, 0.3, 0.2], vibrato=[24, 0.02]) { tremolo: [24, 0.3], lowpass: 4000 }, 1.2) { level: -5 },
   sting: v.mix([v.squeak(1600, 0.08), v.click(2200) { at: 0.04 }]) { level: -6 },
-  sneeze: v.mix([v.syllable('a', [300, 420, 460], 0.4), v.noise(0.45, 2400, 0.8) { at: 0.38, envelope: [0, 1, 0.6, 0.2, 0] }, v.syllable('u', [460, 300, 220], 0.2) { at: 0.4, gain: 0.6 }]) { level: -4 },
+  sneeze: v.mix([v.syllable('a', [300, 420, 460], 0.4), v.noise(0.45, 2400, 0.8) { at: 0.38, envelope: [0, 1, 0.6, 0.2, 0], lowpass: 7000 }, v.syllable('u', [460, 300, 220], 0.2) { at: 0.4, gain: 0.6 }]) { level: -4 },
   fireworks: v.mix([
     v.mix([v.whoosh(0.3, [300, 2400, 1800]) { gain: 0.4 }, v.pop(200 + 60 * i, 0.2) { at: 0.3 }, v.crackle(0.5, 3600, [400, 20]) { at: 0.32, gain: 0.5 }]) { at: 0.5 * i }
     for i in std.range(0, 7)

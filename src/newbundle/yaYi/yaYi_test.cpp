@@ -93,6 +93,7 @@ TEST_P(DentistLooks, BitesOnAWormyToothAndLetsTheWormsGoWhenTheHealthyOnesAreOut
   game.wait(4.6f);
   EXPECT_EQ(level(), 3);
   EXPECT_EQ(skeleton("*/ya_3")->skin().name, "ya6");
+  EXPECT_GE(bar(), 10) << "pulls feed the bar";
   gallery("yaYi-level3");
 }
 
@@ -121,6 +122,56 @@ TEST_F(Dentist, HiccupsAndSneezesWhileItWaitsButNotInTheFirstLevel) {
     }
   }
   EXPECT_EQ(seen.size(), 2u) << "a hiccup and a sneeze within 20 s";
+}
+
+TEST_F(Dentist, StopsItsIdleEventsForTheLevelWhenAHiccupIsInterruptedByAPull) {
+  game.wait(2.5f);
+  game.tap("*/ya_5");
+  game.wait(5);
+  ASSERT_EQ(level(), 2);
+  for (int step = 0; step < 600 && state() != kHiccup; ++step) game.wait(0.1f);
+  ASSERT_EQ(state(), kHiccup);
+  game.tap(format("*/ya_{}", numbers("curHaoYaNums").front()));
+  game.wait(1);
+  EXPECT_EQ(state(), kIdle);
+  EXPECT_FALSE(field("canCheckEnter_daGe_daPenti_state").asBool());
+  game.wait(10);
+  EXPECT_EQ(state(), kIdle) << "no hiccup or sneeze until the next level";
+  EXPECT_EQ(playing("*/tou"), "dle");
+}
+
+TEST_F(Dentist, GrowsHarderLevelByLevelAndKeepsALateLevelsColourThroughABite) {
+  const std::array<std::size_t, 8> decayed{1, 1, 1, 1, 2, 3, 4, 5};
+  const std::array<std::size_t, 8> shown{2, 4, 5, 7, 9, 9, 9, 9};
+  game.wait(2.5f);
+  bool filled = false;
+  for (int played = 1; played <= 7; ++played) {
+    ASSERT_EQ(level(), played);
+    EXPECT_EQ(numbers("curZhuYaNums").size(), decayed.at(played - 1)) << "level " << played;
+    EXPECT_EQ(numbers("startShowNums").size(), shown.at(played - 1)) << "level " << played;
+    pullHealthy();
+    ASSERT_EQ(state(), kWin);
+    // The bar fills on the way, and the next level waits for its popup to close.
+    ASSERT_TRUE(game.waitUntil([&] { return level() > played || popup(); }));
+    if (popup()) {
+      EXPECT_EQ(level(), played);
+      game.closePopup();
+      filled = true;
+    }
+    ASSERT_TRUE(game.waitUntil([&] { return level() == played + 1; })) << played;
+    game.wait(1.6f);
+  }
+  EXPECT_TRUE(filled);
+  ASSERT_EQ(level(), 8);
+  EXPECT_EQ(numbers("curZhuYaNums").size(), 5u);
+  const Json colour = field("color");
+  game.tap(format("*/ya_{}", numbers("curZhuYaNums").front()));
+  EXPECT_EQ(state(), kFail);
+  game.wait(1.2f);
+  EXPECT_EQ(level(), 8);
+  EXPECT_EQ(field("color"), colour);
+  EXPECT_EQ(skeleton("*/ya_1")->skin().name, format("ya{}", colour.asInt()));
+  EXPECT_EQ(numbers("curShowNums").size(), 9u) << "every tooth is back";
 }
 
 TEST_F(Dentist, SkinsAreUnlockedByAVideoAndStayUnlocked) {
