@@ -410,14 +410,17 @@ class EYuYaYi_GameControl : public Component {
 
   /// Routes 1 and 2: up and away to the side, or straight up and fading in the middle.
   void run(Ref<Object> runner, int group, float seconds) {
+    static constexpr float kFadeSeconds = 0.4f;
     if (group == 1) {
-      keep(tweens.moveLocal(runner, Axis::Y, 1000, seconds).onComplete([runner] {
-        runner->setActive(false);
-        runner->setLocalPosition({0, 0, 0});
-        if (Ref<UiSkeleton> skeleton = runner->get<UiSkeleton>()) skeleton->color = {1, 1, 1, 1};
-      }));
-      later(seconds - 0.4f, [runner] {
-        if (Ref<UiSkeleton> skeleton = runner->get<UiSkeleton>()) tweens.fade(skeleton, 0, 0.4f);
+      keep(tweens.moveLocal(runner, Axis::Y, 1000, seconds));
+      // The fade ends with the move, and is made after it, so that its completion comes last in that frame.
+      later(seconds - kFadeSeconds, [this, runner] {
+        Ref<UiSkeleton> skeleton = runner->get<UiSkeleton>();
+        keep(tweens.fade(skeleton, 0, kFadeSeconds).onComplete([runner, skeleton] {
+          runner->setActive(false);
+          runner->setLocalPosition({0, 0, 0});
+          skeleton->color = {1, 1, 1, 1};
+        }));
       });
       return;
     }

@@ -23,6 +23,15 @@ class Dentist : public GameTest {
   }
   Ref<Skeleton> skeleton(const std::string& path) { return game.find(path)->get<Skeleton>(); }
   std::string playing(const std::string& path) { return skeleton(path)->animationName(); }
+  /// Every tooth of a level stands there to be seen, whichever way the last level's worms ran off with theirs.
+  void expectAllTeethShown() {
+    for (int number : numbers("startShowNums")) {
+      const std::string tooth = format("*/ya_{}", number);
+      ASSERT_TRUE(game.find(tooth)) << tooth;
+      EXPECT_EQ(game.find(tooth)->get<UiSkeleton>()->color.a, 1) << tooth;
+      EXPECT_EQ(game.find(tooth)->localPosition(), Vec3(0)) << tooth;
+    }
+  }
   /// Pulls every healthy tooth of the level.
   void pullHealthy() {
     for (int number : numbers("curHaoYaNums")) {
@@ -87,6 +96,7 @@ TEST_P(DentistLooks, BitesOnAWormyToothAndLetsTheWormsGoWhenTheHealthyOnesAreOut
   EXPECT_EQ(numbers("startShowNums"), (std::vector<int>{3, 4, 5, 6}));
   EXPECT_EQ(numbers("curZhuYaNums").size(), 1u);
   EXPECT_EQ(skeleton("*/ya_3")->skin().name, "ya4");
+  expectAllTeethShown();
   game.wait(1.6f);
   pullHealthy();
   EXPECT_EQ(state(), kWin);
@@ -159,6 +169,7 @@ TEST_F(Dentist, GrowsHarderLevelByLevelAndKeepsALateLevelsColourThroughABite) {
       filled = true;
     }
     ASSERT_TRUE(game.waitUntil([&] { return level() == played + 1; })) << played;
+    expectAllTeethShown();
     game.wait(1.6f);
   }
   EXPECT_TRUE(filled);
