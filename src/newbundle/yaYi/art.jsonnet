@@ -25,6 +25,9 @@ local marks(look, count, salt, width, top, height) = svg.scatter(count, salt, fu
 // The upper jaw and brow, seen from the front: its lip is the bottom edge.
 local upper(look) = svg.centred(1120, 820, [
   '<clipPath id="hide"><path id="jaw" d="M-540 330C-560 100-500-120-380-220C-300-300-160-330 0-330C160-330 300-300 380-220C500-120 560 100 540 330C400 380 200 390 0 390C-200 390-400 380-540 330Z"/></clipPath>',
+  // The bumps that the eyes sit in.
+  '<g id="bumps"><circle cx="-290" cy="-268" r="136"/><circle cx="290" cy="-268" r="136"/></g>',
+  '<use href="#bumps" fill="%s"/><use href="#bumps" fill="url(#%s-ball)" transform="translate(0 -8)"/>' % [palette[look.skin].dark, look.skin],
   '<use href="#jaw" fill="#3d3a50" opacity=".25" transform="translate(0 24)" filter="url(#soft)"/>',
   '<use href="#jaw" fill="url(#%s)"/>' % look.skin,
   '<g clip-path="url(#hide)">',

@@ -68,7 +68,7 @@ kit.game('newAb1_', 'enterGame_yaYi') {
         skeleton('tou', 'head', 'dle'),
         kit.group('Teeth', [position(n) for n in numbers]),
         kit.group('Bee', [skeleton('bee', 'bee', 'mifebf', [220, 170]) { active: false }], [0, -490]),
-      ], [0, 40]),
+      ], [0, -10]),
       skeleton('yanHua', 'fireworks', 'animation') { active: false },
       touchTip,
       kit.group('List', [skinButton(n) for n in std.range(1, 5)], [0, -800]),
