@@ -153,13 +153,7 @@ class EYuYaYi_GameControl : public Component {
       SetAllYaChi(Layer::NormalYaChi, &curShowNums, "dkai", false);
       SetAllYaChi(Layer::YaChong, &curZhuYaNums, "daKai", false);
       play(tou, "dkai", false, getAniLength("eYuYaYi_tou", "dkai"), [this] {
-        play(tou, "dle", true);
-        SetAllYaChi(Layer::NormalYaChi, &curShowNums, "dle", true);
-        SetAllYaChi(Layer::XiaoYa, &startShowNums, "dle", true);
-        SetAllYaChi(Layer::YaChong, &curZhuYaNums, "idle", true);
-        later(1.5f, [this] {
-          SetAllYaChi(Layer::YaChong, nullptr, "", false);
-          eYuYaYi_EYuTou_State = State::Idle_normal;
+        showWorms([this] {
           touchTip->setActive(true);
           touchTip->find("ani")->get<Animator>()->play("touchTip_1");
         });
@@ -167,14 +161,19 @@ class EYuYaYi_GameControl : public Component {
       return;
     }
     SetAllYaChi(Layer::YaChong, nullptr, "", false);
+    showWorms([this] { canCheckEnter_daGe_daPenti_state = true; });
+  }
+
+  /// The mouth at rest, with the worms in the decayed teeth for a moment; then the level waits for taps.
+  void showWorms(Action then) {
     play(tou, "dle", true);
     SetAllYaChi(Layer::NormalYaChi, &curShowNums, "dle", true);
     SetAllYaChi(Layer::XiaoYa, &startShowNums, "dle", true);
     SetAllYaChi(Layer::YaChong, &curZhuYaNums, "idle", true);
-    later(1.5f, [this] {
+    later(1.5f, [this, then] {
       SetAllYaChi(Layer::YaChong, nullptr, "", false);
       eYuYaYi_EYuTou_State = State::Idle_normal;
-      canCheckEnter_daGe_daPenti_state = true;
+      then();
     });
   }
 
