@@ -1,9 +1,11 @@
-// The crocodile's skeletons. Teeth, stubs and worms stand on their origin, which is where they meet the gum.
+// The crocodile's skeletons. Teeth, stubs and worms stand on the gum `base` below their origin.
 local anim = import 'anim.libsonnet';
 
 local headSkins = ['1ey', '2bai', '3hui', '4laoh', '5lan'];
 local colours = std.range(1, 9);
 
+// How far below the middle of a tooth's object its base is, so that the whole tooth takes the touch.
+local base = 85;
 local bone(name, parent=null, position=[0, 0]) = { name: name, parent: parent, position: position };
 local eyes(keys) = { eyeLeft: keys, eyeRight: keys };
 
@@ -78,7 +80,7 @@ local toothAnimations(tooth) = {
 
   // A standing tooth, with a face that squints after a pull and bites.
   tooth: {
-    bones: [bone('tooth'), bone('face', 'tooth', [0, 60]), bone('sparkle', 'tooth', [34, 130])],
+    bones: [bone('tooth', null, [0, -base]), bone('face', 'tooth', [0, 60]), bone('sparkle', 'tooth', [34, 130])],
     slots: [
       { name: 'tooth', picture: { sprite: 'yaYi/tooth-ya1', position: [0, 85] } },
       { name: 'face', picture: 'yaYi/toothFace', pictures: { shut: 'yaYi/toothFaceShut' } },
@@ -96,7 +98,7 @@ local toothAnimations(tooth) = {
 
   // What a pulled tooth leaves.
   stub: {
-    bones: [bone('stub')],
+    bones: [bone('stub', null, [0, -base])],
     slots: [{ name: 'stub', picture: { sprite: 'yaYi/stub-ya1', position: [0, 16] } }],
     skins: { ['ya' + c]: { stub: 'yaYi/stub-ya' + c } for c in colours },
     animations: toothAnimations('stub'),
@@ -104,7 +106,7 @@ local toothAnimations(tooth) = {
 
   // A tooth worm, peeping out of its tooth; it runs off with a bundle in "ya2".
   worm: {
-    bones: [bone('worm', null, [0, 40]), bone('ring1', 'worm', [-40, -10]), bone('ring2', 'worm', [-10, 10]), bone('ring3', 'worm', [20, 30]), bone('wormHead', 'worm', [44, 62]), bone('bag', 'worm', [-60, 40])],
+    bones: [bone('worm', null, [0, 40 - base]), bone('ring1', 'worm', [-40, -10]), bone('ring2', 'worm', [-10, 10]), bone('ring3', 'worm', [20, 30]), bone('wormHead', 'worm', [44, 62]), bone('bag', 'worm', [-60, 40])],
     slots: [
       { name: 'bag', picture: 'yaYi/wormBag', attachment: null },
       { name: 'ring1', picture: 'yaYi/wormRing' },
@@ -127,7 +129,7 @@ local toothAnimations(tooth) = {
 
   // A worm that gets up and walks off.
   walker: {
-    bones: [bone('walker'), bone('w1', 'walker', [-50, 30]), bone('w2', 'walker', [-16, 30]), bone('w3', 'walker', [18, 30]), bone('wHead', 'walker', [60, 60])],
+    bones: [bone('walker', null, [0, -base]), bone('w1', 'walker', [-50, 30]), bone('w2', 'walker', [-16, 30]), bone('w3', 'walker', [18, 30]), bone('wHead', 'walker', [60, 60])],
     slots: [{ name: 'w1', picture: 'yaYi/wormRing' }, { name: 'w2', picture: 'yaYi/wormRing' }, { name: 'w3', picture: 'yaYi/wormRing' }, { name: 'wHead', picture: 'yaYi/wormHead' }],
     animations: {
       qi: { length: 0.53, bones: { walker: { scale: [[0, [1.2, 0.5]], [0.3, [0.9, 1.15], 'OutQuad'], [0.53, 1]] }, wHead: { position: [[0, [-20, -40]], [0.35, [0, 0], 'OutBack']] } } },

@@ -5,7 +5,7 @@ local skins = ['1ey', '2bai', '3hui', '4laoh', '5lan'];
 local numbers = std.range(1, 9);
 
 // Each tooth's place along the gum: a curve that is lowest and nearest at tooth 5.
-local place(n) = local t = (n - 5) / 4; { x: 118 * (n - 5), y: -420 + 80 * t * t, scale: 0.92 - 0.12 * std.abs(t) };
+local place(n) = local t = (n - 5) / 4; { x: 118 * (n - 5), y: -335 + 80 * t * t, scale: 0.92 - 0.12 * std.abs(t) };
 local skeleton(name, data, animation, size=null) = { name: name, size: size, UiSkeleton: { data: 'yaYi/' + data, startAnimation: animation } };
 
 local position(n) = kit.group('Tooth_' + n, [
@@ -22,7 +22,7 @@ local touchTip = kit.group('touchTip', [
       scale: anim.cycle(1, [1, 0.88, 1]),
     } } } } },
   },
-], [place(5).x + 90, place(5).y - 70]) { active: false };
+], [place(5).x + 90, place(5).y - 150]) { active: false };
 
 local skinButton(n) = kit.button('Tou_' + n, { call: 'EYuYaYi_GameControl.Btn_Select_Tou', with: '.' }, [176, 176], [
   kit.image('Face', 'yaYi/head-' + skins[n - 1] + '-upper', [0, 8], [150, 110]),
