@@ -15,7 +15,6 @@
   ['caWu', 'coral'],
   ['miGong', 'coral'],
   ['jingXiDan', 'coral'],
-  ['yaYi', 'leaf'],
   ['xiaoBi', 'sky'],
   ['jianPan', 'honey'],
   ['anJian', 'mint'],
@@ -46,4 +45,5 @@
   ['chiLun', 'sky'],
   ['tuoLuo', 'mint'],
   ['yingBi', 'honey'],
+  ['yaYi', 'leaf'],
 ]
