@@ -185,6 +185,33 @@ TEST_F(Dentist, GrowsHarderLevelByLevelAndKeepsALateLevelsColourThroughABite) {
   EXPECT_EQ(numbers("curShowNums").size(), 9u) << "every tooth is back";
 }
 
+TEST_F(Dentist, HasEveryAnimationAndSkinItPlays) {
+  struct Expected {
+    const char* data;
+    std::vector<std::string> animations, skins;
+  };
+  const std::vector<std::string> moves{"dkai", "dle", "dle-dj", "dage", "gbi", "cg"};
+  std::vector<std::string> colours;
+  for (int colour = 1; colour <= 9; ++colour) colours.push_back(format("ya{}", colour));
+  const std::vector<Expected> table{
+      {"yaYi/head", moves, {"1ey", "2bai", "3hui", "4laoh", "5lan"}},
+      {"yaYi/tooth", moves, colours},
+      {"yaYi/stub", moves, colours},
+      {"yaYi/worm", {"ya1-d", "ya1", "ya2"}, {}},
+      {"yaYi/walker", {"qi", "zuo"}, {}},
+      {"yaYi/bee", {"mifebf", "mifebf2", "pent"}, {}},
+      {"yaYi/fireworks", {"animation"}, {}},
+  };
+  for (const auto& [data, animations, skins] : table) {
+    const auto bones = Resources::require<SkeletonData>(data);
+    for (const std::string& animation : animations) {
+      EXPECT_TRUE(std::ranges::any_of(bones->animations, [&](const auto& it) { return it.name == animation; }))
+          << data << " " << animation;
+    }
+    for (const std::string& skin : skins) EXPECT_TRUE(bones->skin(skin)) << data << " " << skin;
+  }
+}
+
 TEST_F(Dentist, SkinsAreUnlockedByAVideoAndStayUnlocked) {
   EXPECT_TRUE(game.find("*/Tou_3/vedioIcon"));
   game.tap("*/Tou_3");
