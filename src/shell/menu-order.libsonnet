@@ -52,4 +52,5 @@
   ['shiLaiMu', 'mint'],
   ['tanQiu', 'coral'],
   ['xingKong', 'lilac'],
+  ['yaYi', 'leaf'],
 ]
