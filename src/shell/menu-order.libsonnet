@@ -19,6 +19,7 @@
   ['jianPan', 'honey'],
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
+  ['tangBing', 'honey'],
   ['yaCheng', 'sky'],
   ['laLian', 'lilac'],
   ['liangPian', 'coral'],
