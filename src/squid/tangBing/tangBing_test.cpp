@@ -155,7 +155,8 @@ TEST(SugarCakeTable, EachStageGivesLessTimeOrAShorterHold) {
 
 class Stage3 : public SugarCake {
  protected:
-  Stage3() : SugarCake({.language = "en"}, 3) {}
+  // Where the video takes its time, so that the finger is off the button long before the game goes on.
+  Stage3() : SugarCake({.host = Host::Android, .language = "en"}, 3) {}
 };
 
 TEST_F(Stage3, AHoldTooLongCracksTheShapeAndTheReviveWaitsForTheFinger) {
@@ -176,6 +177,7 @@ TEST_F(Stage3, AHoldTooLongCracksTheShapeAndTheReviveWaitsForTheFinger) {
   ASSERT_TRUE(shown("*/ReviveUI", 4));
   game.wait(0.5f);
   game.tap("*/Btn_Video");
+  game.wait(0.5f);
   game.run("video 1 ok");
   ASSERT_TRUE(game.waitUntil([&] { return rules().m_IsStartGame; }, 1));
 
@@ -213,7 +215,7 @@ TEST_F(SugarCake, HomeDuringTheEndDeliversNoResult) {
   start();
   choose(slotOf("heart"));
   game.key("Space");
-  game.wait(0.7f);
+  game.wait(0.2f);
   game.home();
   game.wait(6);
   EXPECT_FALSE(game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy());
