@@ -1,6 +1,7 @@
 #include "squid/tangBing/Level_02_Controller.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/effects/Particles.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
@@ -429,8 +430,8 @@ void Level_02_Controller::playResultAnimation(bool win) {
       .in(allTweens)
       .onComplete([this] {
         if (m_BloodDripping) {
-          m_BloodDripping->setActive(false);
           m_BloodDripping->setActive(true);
+          for (const Ref<Particles>& drops : m_BloodDripping->getAllBelow<Particles>()) drops->play();
         }
         CommonTQ::onPlayIphoneShakeByTime(1000);
         const auto after = [this] { MyTool::DelayToDo([this] { onResultStep(false); }, kAfterAttack, &allTweens); };

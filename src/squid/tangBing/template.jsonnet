@@ -53,17 +53,21 @@ local table = kit.group('Table', [
 local guardLook = { skin: '#4a4660', joints: '#2f2c40', cheeks: '#5a5572', shirt: '#ff6f8f', trousers: '#e4507a', shoes: palette.ink, hair: 'none', hat: 'none', hatColor: palette.ink };
 local bat = { name: 'Bat', active: false, position: [0, -0.08, 0.02], rotation: [95, 0, 0], MeshRenderer: { mesh: m.group([m.cylinder(0.035, 0.35) { position: [0, 0.17, 0] }, m.cylinder(0.06, 0.55, 0.03) { topRadius: 0.075, position: [0, 0.6, 0] }]), material: stage.wood('#b67b48') } };
 // The toys' clips turn the key in their backs; the guard keeps an empty place for one.
-local guard = figure.skinned(guardLook, 2, function(bone) if bone.key == 'handR' then { children+: [bat] } else if bone.key == 'chest' then { children+: [{ name: 'Key' }] } else {}, 'figures/clips', 'Female Sitting Pose') {
+local guard = {
   name: 'Bormik',
-  position: [0, 0, 5.4],
+  position: [0, 2.4, 4.7],
   rotation: [0, 180, 0],
   scale: 2.1,
-  Level_02_RoleController: { m_animator: '.', m_BatObj: '#Bat', beHitAudioClip: 'tangBing/hit' },
-  children+: [stage.solid('Stool', m.group([
-    m.cylinder(0.36, 0.08) { position: [0, 0.45, 0.02] },
-    m.cylinder(0.05, 0.42) { position: [0, 0.21, 0.02] },
-    m.cylinder(0.3, 0.04) { position: [0, 0.02, 0.02] },
-  ]), stage.wood('#9c6a44'))],
+  Level_02_RoleController: { m_animator: 'Figure', m_BatObj: '#Bat', beHitAudioClip: 'tangBing/hit' },
+  children: [
+    // It turns a little towards the player as it strikes.
+    figure.skinned(guardLook, 2, function(bone) if bone.key == 'handR' then { children+: [bat] } else if bone.key == 'chest' then { children+: [{ name: 'Key' }] } else {}, 'figures/clips', 'Female Sitting Pose'),
+    stage.solid('Stool', m.group([
+      m.cylinder(0.36, 0.08) { position: [0, 0.45, 0.02] },
+      m.cylinder(0.05, 0.42) { position: [0, 0.21, 0.02] },
+      m.cylinder(0.3, 0.04) { position: [0, 0.02, 0.02] },
+    ]), stage.wood('#9c6a44')),
+  ],
 };
 
 local room = kit.group('Room', [
@@ -75,6 +79,23 @@ local room = kit.group('Room', [
   stage.backdrop('LeftWall', m.box([0.3, 14, 30]) { position: [-11, 7, 0] }, stage.matte('#cdeaf7')),
   stage.backdrop('RightWall', m.box([0.3, 14, 30]) { position: [11, 7, 0] }, stage.matte('#d9f3e6')),
   stage.backdrop('Stairs', m.group([m.box([2.4, 0.5 * (k + 1), 1]) { position: [-6 + 1.2 * k, 0.25 * (k + 1), 10.3], color: [palette.coral.mid, palette.sky.mid, palette.honey.mid, palette.mint.mid, palette.lilac.mid][k % 5] } for k in std.range(0, 9)]), stage.plastic()),
+  // The wall behind the player's seat, which the dance is seen against.
+  stage.backdrop('FrontWall', m.box([30, 14, 0.3]) { position: [0, 7, -11] }, stage.matte('#fff0c8')),
+  stage.backdrop('Bunting', m.group([
+    m.extrusion([[-0.45, 0], [0.45, 0], [0, -0.8]], 0.05) { position: [-8 + 1.1 * k, 9.6 - 0.02 * (k - 7) * (k - 7), -10.8], color: [palette.coral.mid, palette.honey.mid, palette.mint.mid, palette.sky.mid, palette.lilac.mid][k % 5] }
+    for k in std.range(0, 14)
+  ]), stage.matte()),
+  stage.backdrop('FrontShapes', m.group([
+    m.torus(0.9, 0.16) { position: [-5, 6.2, -10.8], rotation: [90, 0, 0], color: '#ffffff' },
+    m.extrusion([[0, 1.1], [-1, -0.7], [1, -0.7]], 0.2) { position: [5, 6.2, -10.8], color: '#ffffff' },
+  ]), stage.matte()),
+  // The guard keeps watch from a dais beyond the table.
+  stage.solid('Dais', m.group([
+    m.cylinder(1.5, 2.4) { position: [0, 1.2, 4.9], sides: 28 },
+    m.cylinder(1.6, 0.16) { position: [0, 2.4, 4.9], sides: 28, color: '#ffd25e' },
+    m.box([1.4, 0.6, 0.8]) { position: [0, 0.3, 3.3], color: '#ffd3dc' },
+    m.box([1.4, 1.2, 0.6]) { position: [0, 0.6, 3.6], color: '#ffd3dc' },
+  ]), stage.plastic(palette.coral.mid)),
   stage.backdrop('Shapes', m.group([
     m.torus(1.1, 0.18) { position: [-6.5, 8.5, 10.8], rotation: [90, 0, 0], color: '#fffaf0' },
     m.extrusion(m.star(1.4, 0.65), 0.2) { position: [0, 9.5, 10.8], color: '#fffaf0' },
@@ -103,7 +124,7 @@ kit.game('squid_', 'enterGame_tangBing') {
       stage.solid('Tin', m.group([m.cylinder(0.3, 0.5) { position: [0, 0.25, 0] }, m.cylinder(0.32, 0.08) { position: [0, 0.52, 0], color: palette.coral.mid }]), stage.metal('#f3d27a'), [1.2, top, 0.6]),
     ]),
     // Paint from the guard's bat runs down in front of the eye.
-    effects.inWorld.splash(palette.coral.dark, effects.onDemand { gravity: [0, -6, 0], spread: 50, burst: 60 }) { name: 'BloodDripping', position: [-0.18, 7.6, 0.7], scale: 1.2 },
+    effects.inWorld.splash(palette.coral.dark, effects.onDemand { gravity: [0, -3, 0], spread: 70, burst: 70, duration: 1.5 }) { name: 'BloodDripping', position: [-0.18, 8.1, 1.2], rotation: [-90, 0, 0], scale: 1.1 },
     { name: 'bgm', AudioPlayer: { clip: 'tangBing/bgm', loop: true } },
     { name: 'qiMaWu', AudioPlayer: { clip: 'tangBing/dance', loop: true, playOnEnable: false } },
   ] + [{ name: 'snap_' + i, AudioPlayer: { clip: 'tangBing/snap' + i, playOnEnable: false } } for i in [1, 2, 3]] + [
