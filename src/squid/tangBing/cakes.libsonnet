@@ -42,11 +42,21 @@ local corners(count, outer, inner) = [
 ];
 local triangle = [[3.1 * std.cos(tau / 4 + tau * i / 3), 3.1 * std.sin(tau / 4 + tau * i / 3) - 0.35] for i in [0, 1, 2]];
 
+local flower = [
+  local a = tau * i / 120, r = 2.35 + 0.5 * std.cos(6 * (a - tau / 4));
+  [r * std.cos(a), r * std.sin(a)]
+  for i in std.range(0, 119)
+];
+
+// One for each of the seven places at the table.
 local shapes = {
   circle: { outline: null, r: 2.6 },
   triangle: { outline: triangle },
   star: { outline: corners(5, 3.15, 1.45) },
   heart: { outline: heartOutline },
+  diamond: { outline: [[0, 3.2], [-2.2, 0], [0, -3.2], [2.2, 0]] },
+  flower: { outline: flower },
+  square: { outline: [[-2.2, -2.2], [2.2, -2.2], [2.2, 2.2], [-2.2, 2.2]] },
 };
 
 local honey = '#e9a53c', caramel = '#c9782a', crust = '#f6c869';

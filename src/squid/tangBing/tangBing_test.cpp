@@ -1,6 +1,7 @@
 #include "driver/Looks.h"
 #include "engine/assets/Package.h"
 #include "engine/io/Store.h"
+#include "engine/scene/Scene.h"
 #include "platform/Testing.h"
 #include "shell/ProjectStart.h"
 #include "shell/newUI_mainUI.h"
@@ -122,7 +123,8 @@ TEST_P(SugarCakeShapes, PartPieceByPieceAlongTheNeedle) {
   ASSERT_TRUE(shown("*/winPanel", 6));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SugarCakeShapes, testing::Values("circle", "triangle", "star", "heart"));
+INSTANTIATE_TEST_SUITE_P(, SugarCakeShapes,
+                         testing::Values("circle", "triangle", "star", "heart", "diamond", "flower", "square"));
 
 class LastStage : public SugarCake {
  protected:
@@ -133,7 +135,11 @@ TEST_F(LastStage, IsWonOnTheLongestPathByQuickHolds) {
   EXPECT_EQ(rules().m_WarningTime, 2);
   EXPECT_EQ(rules().m_TotalTime, 34);
   start();
-  choose(slotOf("star"));
+  const auto paths = Scene::findAll<TQ::SplineComputer>();
+  ASSERT_EQ(paths.size(), 7u);
+  const auto longest =
+      *std::ranges::max_element(paths, {}, [](Ref<TQ::SplineComputer> path) { return path->length(); });
+  choose(longest->object()->parent()->parent()->siblingIndex() + 1);
   carve(0.4f);
   EXPECT_DOUBLE_EQ(rules().m_CurrentSugerProessValue, 1);
   EXPECT_GT(rules().m_TotalTime - rules().m_SmallTotalTime, 2) << "fair, with a little time to spare";
@@ -255,6 +261,24 @@ TEST(SugarCakeDamaged, AnEmptyTableLeavesHomeWorking) {
   game.monkey(1);
   game.key("Space");
   game.home();
+}
+
+TEST(SugarCakeDamaged, APlayerWithoutAModelOrAnAnimatorStillPlaysToAWin) {
+  Play game;
+  Resources::mount(
+      Package::open("models", Package::pack({{"squid_assetbundle/PlayerAndAIs/PAA_4.template", R"({"name": "PAA_4"})"},
+                                             {"squid_assetbundle/PlayerAndAIs/PAA_8.template", "not a template"}})));
+  Store::setInt("diff_tangBing", 0);
+  game.launch("enterGame_tangBing");
+  takeLog();
+  game.tap("*/Bt_StartGame");
+  ASSERT_TRUE(game.waitUntil([] { return newUI_mainUI::game->get<Level_02_Controller>()->IsSelectSugarCake; }, 3));
+  // The guard and six players: the player's own model is missing, and another has no animator.
+  EXPECT_EQ(Scene::findAll<Level_02_RoleController>().size(), 7u);
+  game.key("Space");
+  EXPECT_TRUE(
+      game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 6));
+  EXPECT_EQ(game.state()["errors"].asInt(), 0);
 }
 
 }  // namespace
