@@ -37,6 +37,8 @@ constexpr int kPlayers = 7;
 constexpr float kModelScale = 0.08f;
 const Vec3 kWakeCamera{-0.08f, 7.29f, -8.8f}, kWakeCameraAngles{17.16f, 0, 0};
 const Vec3 kIntroFrom{0, 8.5f, -45.1f}, kAboveTable{-0.04f, 14.8f, 0};
+/// Straight down on the chosen cake.
+const Vec3 kLookingDown{90, 0, 0};
 constexpr float kChoosingHeight = 18, kCloseFieldOfView = 14, kResultFieldOfView = 66;
 /// Where the needle lies beside its cake, from the slot; the needle's tip is its origin.
 const Vec3 kNeedleBeside{0.85f, 0.05f, -0.75f}, kNeedleLying{0, 0, 104.3f}, kNeedleUpright{0, -91.342f, 0};
@@ -184,7 +186,7 @@ void Level_02_Controller::onClickStartGameCB() {
       .append(toyTweens.moveLocal(m_ModelCamera, Axis::X, -2.6f, 0.2f))
       .append(toyTweens.moveLocal(m_ModelCamera, Axis::Z, -14, 0.8f))
       .append(toyTweens.moveLocal(m_ModelCamera, kAboveTable, 0.5f))
-      .join(toyTweens.rotateLocal(m_ModelCamera, Vec3(90, 0, 0), 0.5f))
+      .join(toyTweens.rotateLocal(m_ModelCamera, kLookingDown, 0.5f))
       .in(allTweens)
       .onComplete([this] {
         m_ChooseTipObj->setActive(true);
@@ -261,6 +263,7 @@ void Level_02_Controller::onRayHitSelectCake(Ref<Object> cover) {
   const Vec3 above{cover->position().x, kChoosingHeight, cover->position().z};
   toyTweens.sequence()
       .append(toyTweens.move(m_ModelCamera, above, 0.5f))
+      .join(toyTweens.rotate(m_ModelCamera, kLookingDown, 0.5f))
       .join(zoomTo(kCloseFieldOfView, 0.5f))
       .appendInterval(0.5f)
       .append(toyTweens.moveLocal(lid, lid->localPosition() + Vec3(0, 4, 0), 0.2f))

@@ -10,5 +10,5 @@ local v = import 'voices.libsonnet';
   '/squid_assetbundle/TQ/Sound/candy_scratch': v.mix([
     v.noise(0.6, [3800, 4400, 3600], 2.5) { envelope: [0, 1, 0.9, 1, 0.8, 0], gain: 0.55 },
     v.crackle(0.6, 5200, [90, 60]) { gain: 0.35 },
-  ]) { level: -12 },
+  ]) { level: -8 },
 } + v.variants('snap', 3, v.mix([v.crackle(0.12, 3000, [300, 40]) { gain: 0.8 }, v.knock(900, 0.05), v.click(4200, 0.02) { at: 0.03, gain: 0.4 }]) { level: -6 })

@@ -118,7 +118,7 @@ kit.game('squid_', 'enterGame_tangBing') {
     stage.light(softness=0.6, distance=30) { name: 'Directional Light' },
     room,
     table,
-    kit.group('hero', [{ name: 'p_' + i, position: around(seats[i - 1], 3.75), rotation: [0, seats[i - 1] + 180, 0], scale: 2.2 } for i in std.range(1, 7)]),
+    kit.group('hero', [{ name: 'p_' + i, position: around(seats[i - 1], 4.3), rotation: [0, seats[i - 1] + 180, 0], scale: 2.2 } for i in std.range(1, 7)]),
     guard,
     kit.group('othermodel', [
       stage.solid('Tin', m.group([m.cylinder(0.3, 0.5) { position: [0, 0.25, 0] }, m.cylinder(0.32, 0.08) { position: [0, 0.52, 0], color: palette.coral.mid }]), stage.metal('#f3d27a'), [1.2, top, 0.6]),
