@@ -78,6 +78,12 @@ void Level_02_Controller::onWake() {
   }
   m_UIRemainTime->text = format("{}:00", m_TotalTime);
   if (const auto panel = squicGame_fuHuoUI::instance()) panel->level_02_Controller = get<Revivable>();
+  if (PlatUtils::isWebPlayer() && !MyGameManager::IsOpenSound()) {
+    for (const char* name : {"bgm", "qiMaWu"}) {
+      if (const Ref<Object> music = object()->find(name))
+        if (const Ref<AudioPlayer> source = music->get<AudioPlayer>()) source->stop();
+    }
+  }
 }
 
 void Level_02_Controller::bindObjects() {

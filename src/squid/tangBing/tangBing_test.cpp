@@ -210,6 +210,22 @@ TEST_F(SugarCake, TheTimeOutLosesWithNoReviveOnOffer) {
   EXPECT_EQ(Store::getInt("diff_tangBing"), 0);
 }
 
+TEST_F(SugarCake, AHoldTooLongInTheLastTwoSecondsEndsTheGameWithoutARevive) {
+  start();
+  choose(slotOf("square"));
+  press();
+  game.wait(0.5f);
+  release();
+  ASSERT_TRUE(game.waitUntil([&] { return rules().m_TotalTime - rules().m_SmallTotalTime < 6; }, 60));
+  press();
+  ASSERT_TRUE(game.waitUntil([&] { return !rules().m_IsStartGame; }, 6));
+  release();
+  EXPECT_LE(rules().m_TotalTime - rules().m_SmallTotalTime, 2);
+  EXPECT_GT(rules().m_TotalTime - rules().m_SmallTotalTime, 0) << "the hold, not the clock, ended it";
+  ASSERT_TRUE(shown("*/failPanel", 6));
+  EXPECT_FALSE(game.find("*/ReviveUI") && game.find("*/ReviveUI")->activeInHierarchy());
+}
+
 TEST_F(SugarCake, SpaceBeforeAnyCakeIsChosenWinsWithoutAShape) {
   start();
   game.key("Space");
