@@ -1,9 +1,11 @@
 #include "driver/Looks.h"
+#include "driver/TestServer.h"
 #include "engine/assets/Package.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Scene.h"
 #include "platform/Testing.h"
 #include "shell/ProjectStart.h"
+#include "shell/ShellTesting.h"
 #include "shell/newUI_mainUI.h"
 #include "squid/common/Spline.h"
 #include "squid/tangBing/Level_02_Controller.h"
@@ -267,6 +269,42 @@ TEST(SugarCakePieces, BreakOneAFrameInMarkOrderAndAFailedBreakMovesItsCrack) {
   EXPECT_TRUE(cake->find("Crack_4")->activeInHierarchy());
   EXPECT_FLOAT_EQ(cake->find("Crack_4")->localPosition().y, -0.4f);
   EXPECT_NE(cake->find("Piece_3")->localPosition(), Vec3());
+}
+
+/// The built-in resources without the staged games' folders.
+std::string withoutSquidContent(const TemporaryFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(executableFolder() + "/resources")) {
+    const std::string name = entry.path().filename();
+    if (std::ranges::count(std::array{"squid_assetbundle", "tangBing", "figures", "panels", "game_scene_root"}, name))
+      continue;
+    std::filesystem::create_symlink(entry, folder.path + "/" + name);
+  }
+  return folder.path;
+}
+
+TEST(SugarCakePackage, IsWonFromItsPackage) {
+  TemporaryFolder resources;
+  TestServer server;
+  server.serveFolder(executableFolder() + "/packages");
+  Play game({.resourceFolder = withoutSquidContent(resources),
+             .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
+  Store::setInt("diff_tangBing", 0);
+  game.launch("enterGame_tangBing");
+  game.tap("*/Bt_StartGame");
+  const auto rules = [] { return newUI_mainUI::game->get<Level_02_Controller>(); };
+  ASSERT_TRUE(game.waitUntil([&] { return rules()->IsSelectSugarCake; }, 3));
+  EXPECT_EQ(Scene::findAll<TQ::SplineComputer>().size(), 7u);
+  game.tap("*/Cover_4/Hit");
+  ASSERT_TRUE(game.waitUntil([&] { return rules()->IsEngraveCake; }, 3));
+  while (rules()->m_IsStartGame) {
+    game.down(0, kThumb);
+    game.waitUntil([&] { return !rules()->m_IsStartGame || rules()->m_smallEngraveTime >= 3.4f; }, 10);
+    game.up(0);
+    game.frames(8);
+  }
+  EXPECT_TRUE(
+      game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 6));
+  EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::HasSubstr("candy_scratch"));
 }
 
 TEST(SugarCakeDamaged, AnEmptyTableLeavesHomeWorking) {
