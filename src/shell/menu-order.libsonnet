@@ -19,7 +19,6 @@
   ['jianPan', 'honey'],
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
-  ['tangBing', 'honey'],
   ['yaCheng', 'sky'],
   ['laLian', 'lilac'],
   ['liangPian', 'coral'],
@@ -46,4 +45,5 @@
   ['chiLun', 'sky'],
   ['tuoLuo', 'mint'],
   ['yingBi', 'honey'],
+  ['tangBing', 'coral'],
 ]
