@@ -45,6 +45,7 @@ const Vec3 kNeedleBeside{0.85f, 0.05f, -0.75f}, kNeedleLying{0, 0, 104.3f}, kNee
 constexpr float kNeedleSpeed = 0.15f;
 constexpr float kFinalSeconds = 6, kTickVolume = 0.25f, kRedBelow = 20, kLeastSecondsForRevive = 2;
 constexpr int kMostTicks = 5;
+const Color kRedClock = Color::rgb(0xff3b30);
 constexpr float kResultDelay = 0.5f, kLossBloodDelay = 0.8f, kAfterAttack = 0.5f;
 
 std::string clockText(float secondsLeft) {
@@ -364,7 +365,7 @@ void Level_02_Controller::onUpdateTime() {
   }
   m_UIRemainTime->object()->setActive(true);
   m_UIRemainTime->text = clockText(remaining);
-  if (remaining < kRedBelow) m_UIRemainTime->color = Color(1, 0, 0, 1);
+  if (remaining < kRedBelow) m_UIRemainTime->color = kRedClock;
   if (!m_CurrentEngraveCakeState) return;
 
   m_smallEngraveTime += Time::delta();

@@ -3,6 +3,7 @@
 #include "engine/assets/Package.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "platform/Testing.h"
 #include "shell/ProjectStart.h"
 #include "shell/ShellTesting.h"
@@ -207,6 +208,8 @@ TEST_F(SugarCake, TheTimeOutLosesWithNoReviveOnOffer) {
   release();
   ASSERT_TRUE(game.waitUntil([&] { return !rules().m_IsStartGame; }, 62));
   EXPECT_LE(rules().m_TotalTime - rules().m_SmallTotalTime, 0);
+  EXPECT_EQ(rules().daoJiShiCount, 5) << "one tick a second from six seconds left";
+  EXPECT_EQ(rules().m_UIRemainTime->color, Color::rgb(0xff3b30));
   ASSERT_TRUE(shown("*/failPanel", 6));
   EXPECT_FALSE(game.find("*/ReviveUI") && game.find("*/ReviveUI")->activeInHierarchy());
   EXPECT_EQ(Store::getInt("diff_tangBing"), 0);
