@@ -53,4 +53,5 @@
   ['tanQiu', 'coral'],
   ['xingKong', 'lilac'],
   ['yaYi', 'leaf'],
+  ['tangBing', 'coral'],
 ]

@@ -119,7 +119,41 @@ local cheers = {
   happy_rallying: moves.poses([[0.3 * i, punch(if i % 2 == 0 then 1 else -1), 'OutBack'] for i in std.range(0, 6)]),
 };
 
+// At the sugar-cake table: the guard sits on its stool, the players breathe, the guard strikes, the winner dances.
+local sitting = { lift: [0, -0.25, 0.02], hips: x(-4), thighR: [-84, 0, 8], thighL: [-78, 0, -14], shins: x(84), feet: x(-6), arms: [18, 0, 14], forearms: x(-55), head: x(6) };
+local step(side) = {
+  face: 'laugh',
+  lift: [0, 0.07, 0],
+  [if side > 0 then 'thighR' else 'thighL']: x(-55),
+  [if side > 0 then 'shinR' else 'shinL']: x(70),
+  armR: [-70, 0, -18],
+  armL: [-70, 0, 18],
+  forearms: x(-40),
+  waist: [0, 0, -6 * side],
+};
+local table = {
+  'Female Sitting Pose': moves.tracks(sitting { chest: anim.wave(x(1.5), cycles=2), head: anim.wave([0, 10, 0], x(6)) }) { length: 4, loop: true },
+  'Breathing Idle': moves.tracks({
+    lift: anim.wave([0, 0.01, 0], [0, -0.01, 0], cycles=2),
+    chest: anim.wave(x(3), cycles=2),
+    head: anim.wave([0, 8, 0], x(-3)),
+    arms: [0, 0, 7],
+    forearms: x(-18),
+  }) { length: 3.2, loop: true },
+  Attack: moves.poses([
+    [0, sitting { face: 'worry' }],
+    [0.35, { face: 'worry', waist: [-14, 25, 0], armR: [-165, 0, 35], forearmR: x(-60), thighL: x(-20) }, 'OutQuad'],
+    [0.7, { face: 'worry', waist: [28, -20, 0], armR: [-35, 0, 12], forearmR: x(-5), thighL: x(-35), shinL: x(30) }, 'InQuad'],
+    [1.6, { face: 'worry', waist: [20, -15, 0], armR: [-30, 0, 12], forearmR: x(-10) }],
+    [2.3, {}],
+  ]),
+  // Gallops on the spot with crossed wrists, then swings a lasso.
+  'Gangnam Style': moves.poses([[0.36 * i, step(if i % 2 == 0 then 1 else -1), 'OutQuad'] for i in std.range(0, 7)]
+                               + [[2.88 + 0.36 * i, step(if i % 2 == 0 then 1 else -1) { armR: [-170, 0, -20], forearmR: [0, 0, 60 * (if i % 2 == 0 then 1 else -1)] }, 'OutQuad'] for i in std.range(0, 6)]
+                               + [[5.4, { face: 'laugh', arms: [0, 0, 130] }, 'OutBack']]),
+};
+
 {
-  clips: { include: ['kit/figureClips'], idle_1: wound(moves.clips.idle { length: 2.4 }) } + falls + dives + cheers
+  clips: { include: ['kit/figureClips'], idle_1: wound(moves.clips.idle { length: 2.4 }) } + falls + dives + cheers + table
          + { ['muTouRen_onPauseAction_' + n]: frozen(poses[n - 1]) for n in std.range(1, 6) },
 } + { ['clips-' + style]: { include: ['figures/clips'], Running: runs[style] } for style in std.objectFields(runs) }

@@ -1,0 +1,1 @@
+(import 'cakes.libsonnet').templates
