@@ -69,7 +69,7 @@ TEST_P(BubbleWandLooks, IsDippedDrawnThroughTheAirAndItsBubblesPopUntilTheBarIsF
   EXPECT_FALSE(game.find("*/YinDao/Hand")) << "the first touch hides the guide";
   EXPECT_EQ(alive() % 3, 0);
   EXPECT_GT(alive(), 9);
-  gallery("chuiPaoPao-blow");
+  gallery("chuiPaoPao-play");
   blow(3);
   EXPECT_EQ(field("bangHasBirthNumOnce"), 30);
   EXPECT_EQ(alive(), 30);

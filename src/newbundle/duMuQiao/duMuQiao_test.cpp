@@ -59,7 +59,7 @@ TEST_P(LogBridgeLooks, IsWalkedByTheTwoButtonsUntilTheWalkerFallsIntoTheLavaAndI
   EXPECT_GE(walked, 5) << "a metre in every 4/3 s of walking";
   EXPECT_EQ(text("txt_dis"), std::string(inChinese() ? "距离：" : "Distance：") + std::to_string(walked) + "m");
   EXPECT_EQ(text("txt_best"), inChinese() ? "最佳：0m" : "Best：0m");
-  gallery("duMuQiao-walk");
+  gallery("duMuQiao-play");
 
   // Left alone it drifts further to the side it leans to and falls off the log.
   ASSERT_TRUE(game.waitUntil([&] { return field("playerHasFall").asBool(); }, 6));

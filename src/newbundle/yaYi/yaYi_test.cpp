@@ -104,7 +104,7 @@ TEST_P(DentistLooks, BitesOnAWormyToothAndLetsTheWormsGoWhenTheHealthyOnesAreOut
   EXPECT_EQ(level(), 3);
   EXPECT_EQ(skeleton("*/ya_3")->skin().name, "ya6");
   EXPECT_GE(bar(), 10) << "pulls feed the bar";
-  gallery("yaYi-level3");
+  gallery("yaYi-play");
 }
 
 TEST_F(Dentist, HiccupsAndSneezesWhileItWaitsButNotInTheFirstLevel) {

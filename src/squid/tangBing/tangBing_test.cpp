@@ -83,7 +83,7 @@ TEST_P(SugarCakeLooks, StageOneIsCarvedByTouchAlone) {
   choose(slotOf("star"));
   press();
   game.wait(2.5f);
-  gallery("tangBing-carve");
+  gallery("tangBing-play");
   release();
   carve();
   EXPECT_DOUBLE_EQ(rules().m_CurrentSugerProessValue, 1);
