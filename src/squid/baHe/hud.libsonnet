@@ -10,9 +10,11 @@ local outlined(name, text, size, position, color=palette.cream.light) = kit.text
 // The power bar: its groove, the fill that the game tints and whose end is a knot, and the band to keep it in.
 local bar = kit.group('UIProess', [
   kit.image('Groove', 'baHe/groove', size=[800, 80]),
-  kit.image('progressbar_1', 'baHe/fill', size=[760, 54]) {
+  // Its origin is its right end, from which the knot is placed.
+  kit.image('progressbar_1', 'baHe/fill', [380, 0], [760, 54]) {
+    pivot: [1, 0.5],
     Image+: { fill: 'Horizontal', fillAmount: 0 },
-    children: [kit.image('bar', 'baHe/knot') { anchor: [1, 0.5, 1, 0.5], position: [-760, 0] }],
+    children: [kit.image('bar', 'baHe/knot', [-760, 0])],
   },
   kit.group('SafeArea', [kit.image('kuang', 'baHe/band', size=[380, 92]) { pivot: [0, 0.5] }]) { pivot: [0, 0.5] },
   kit.bilingual('Weak', '弱', 'weak', 36, [-430, 0], palette.cream.light),

@@ -29,6 +29,8 @@ local deck(name, side) =
 local pit = {
   name: 'Pit',
   children: [
+    stage.backdrop('EndFar', m.box([2 * pitHalf, pitDepth, 0.4], 0.05), stage.clay(palette.sky.mid), [pitX, -pitDepth / 2 - 0.3, deckWidth / 2 + 0.2]),
+    stage.backdrop('EndNear', m.box([2 * pitHalf, pitDepth, 0.4], 0.05), stage.clay(palette.sky.mid), [pitX, -pitDepth / 2 - 0.3, -deckWidth / 2 - 0.2]),
     stage.backdrop('Bottom', m.box([2 * pitHalf, 0.4, deckWidth], 0.05), stage.clay(palette.sky.dark), [pitX, -pitDepth - 0.2, 0]),
     { name: 'PitFloor', tag: 'Ground', position: [pitX, -pitDepth - 0.5, 0], BoxCollider: { size: [2 * pitHalf + 0.4, 1, deckWidth] } },
     stage.solid('Water', m.box([2 * pitHalf, pitDepth + water, deckWidth], 0.02), stage.glass('#58b8f060'), [pitX, -pitDepth + (pitDepth + water) / 2, 0]),
@@ -46,7 +48,11 @@ local flags = stage.backdrop('Bunting', m.group([
 {
   pitX: pitX,
   scenery: [
-    stage.backdrop('Lawn', m.plane([220, 120]), stage.matte(palette.leaf.light) { rim: 0 }, [pitX, -0.32, 30]),
+    // The lawn leaves the pit open.
+    stage.backdrop('Lawn', m.plane([220, 100]), stage.matte(palette.leaf.light) { rim: 0 }, [pitX, -0.32, deckWidth / 2 + 50]),
+    stage.backdrop('LawnNear', m.plane([220, 60]), stage.matte(palette.leaf.light) { rim: 0 }, [pitX, -0.32, -deckWidth / 2 - 30]),
+    stage.backdrop('LawnLeft', m.plane([100, deckWidth]), stage.matte(palette.leaf.light) { rim: 0 }, [pitX - pitHalf - 50, -0.32, 0]),
+    stage.backdrop('LawnRight', m.plane([100, deckWidth]), stage.matte(palette.leaf.light) { rim: 0 }, [pitX + pitHalf + 50, -0.32, 0]),
     deck('DeckSelf', 1),
     deck('DeckEnemy', -1),
     pit,

@@ -1,0 +1,141 @@
+#include "driver/PlayTest.h"
+#include "engine/assets/Package.h"
+#include "engine/ui/Image.h"
+#include "platform/Testing.h"
+#include "shell/ProjectStart.h"
+#include "shell/ShellTesting.h"
+#include "squid/baHe/BHManController.h"
+
+namespace calm {
+namespace {
+
+using testing::HasSubstr;
+
+const Vec2 kThumb{540, 1100};
+/// A person taps no more often than this.
+constexpr int kFramesBetweenTaps = 4;
+
+/// Plays as a person would: taps while the bar stands low in the band, and waits while it stands high.
+struct TugOfWar : Play {
+  explicit TugOfWar(int stage, Options options = {}) : Play(std::move(options)) {
+    Store::setInt("diff_baHe", stage - 1);
+    launch("enterGame_baHe");
+  }
+
+  const BHManController& rules() { return *newUI_mainUI::game->get<BHManController>(); }
+  const BHPlayerController& player() { return *rules().m_PlayerSelfObj; }
+
+  void start() {
+    tap("*/Bt_StartGame");
+    wait(0.5f);
+    ASSERT_FALSE(rules().IsStartGame()) << "the first tap only freezes the pull";
+    tap(kThumb);
+    ASSERT_TRUE(rules().IsStartGame());
+  }
+
+  /// Keeps the power just above the middle of the band until the result is decided.
+  void pull() {
+    int sinceTap = kFramesBetweenTaps;
+    while (!rules().m_isGoinResult) {
+      const auto& band = rules()._SafeAreaPower;
+      const float aim = float(band[0]) + float(band[1] - band[0]) * 0.35f;
+      if (rules()._CurPower < aim && sinceTap >= kFramesBetweenTaps) {
+        tap(kThumb);
+        sinceTap = 0;
+      } else {
+        frames();
+        ++sinceTap;
+      }
+    }
+  }
+};
+
+class StageOne : public testing::Test {
+ protected:
+  explicit StageOne(Options options) : game(1, std::move(options)) {}
+  TugOfWar game;
+};
+using StageOneLooks = InEveryLook<StageOne>;
+CALM_IN_EVERY_LOOK(StageOneLooks);
+
+TEST_P(StageOneLooks, IsWonByTaps) {
+  game.wait(1);
+  gallery("baHe-start");
+  game.start();
+  game.wait(1.5f);
+  gallery("baHe-pull");
+  game.pull();
+  ASSERT_GE(game.rules().ropeDistance(), 4);
+  EXPECT_GT(game.rules()._TotalTime - game.rules()._SmallTotalTime, 0);
+  game.wait(1.6f);
+  gallery("baHe-end");
+  ASSERT_TRUE(game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 5));
+  EXPECT_EQ(Store::getInt("diff_baHe"), 1);
+}
+
+TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
+  TugOfWar game(6, {.language = "zh", .screen = {1080, 2400}});
+  game.start();
+  const auto& band = game.rules()._SafeAreaPower;
+  EXPECT_EQ(band[1] - band[0], 33);
+  game.wait(0.3f);
+  game.gallery("baHe-play");
+  game.pull();
+  ASSERT_GE(game.rules().ropeDistance(), 4) << "lost with " << game.rules()._SmallTotalTime << " s gone";
+  EXPECT_GT(game.rules()._SafeAreaUpdateCount, 1) << "the band moved during the pull";
+  game.wait(3);
+  for (const Ref<BHPlayerController>& puller : game.rules().m_AllPlayerController) {
+    const bool other = puller->m_RoleEnum == TeamStateEnum::ENEMY;
+    EXPECT_EQ(puller->m_CurrentRoleState == BHEOLESTATE::DEATH, other) << puller->object()->name;
+    if (other) {
+      EXPECT_LT(puller->object()->position().y, -4) << puller->object()->name << " is in the pit";
+    }
+  }
+  EXPECT_TRUE(game.rules().hasBirthWaterWave);
+  EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("baHe/splash"));
+  ASSERT_TRUE(game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 4));
+  EXPECT_EQ(Store::getInt("diff_baHe"), 0) << "stage 6 leads back to the first";
+}
+
+TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
+  TugOfWar game(3, {.language = "en"});
+  game.start();
+  // Untouched, the bar lies under the band and the rope slides to the other side.
+  ASSERT_TRUE(game.waitUntil([&] { return game.rules().m_isGoinResult; }, 30));
+  EXPECT_LE(game.rules().ropeDistance(), -5);
+  EXPECT_GT(game.rules()._TotalTime - game.rules()._SmallTotalTime, 0) << "the rope, not the clock";
+  const Ref<Object> camera = newUI_mainUI::game->find("Main Camera");
+  ASSERT_TRUE(game.waitUntil([&] { return game.player().landed(); }, 4));
+  EXPECT_TRUE(camera->get<TQ::CameraFollow>()->IsFollow);
+  game.wait(0.6f);
+  EXPECT_NEAR(camera->position().y - game.player().object()->position().y, 10.11f, 2) << "it watches the fall";
+  game.gallery("baHe-lost");
+  ASSERT_TRUE(game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 5));
+  EXPECT_FALSE(game.find("*/ReviveUI") && game.find("*/ReviveUI")->activeInHierarchy());
+  EXPECT_EQ(Store::getInt("diff_baHe"), 2);
+}
+
+// The win's sequence lives in the game's list: Home during it ends it before it can report a result.
+TEST(TugOfWar, HomeDuringTheEndingDeliversNoResult) {
+  TugOfWar game(2, {.language = "en"});
+  game.start();
+  game.key("Space");
+  game.wait(1.5f);
+  game.home();
+  game.wait(6);
+  EXPECT_EQ(Store::getInt("diff_baHe"), 1) << "the abandoned win was stored";
+  EXPECT_FALSE(game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy());
+}
+
+TEST(TugOfWar, AnEmptyTableLeavesHomeWorking) {
+  Play game;
+  Resources::mount(Package::open("tables", Package::pack({{"squid_assetbundle/Config/Map_level3.xml", "<rows/>"}})));
+  game.launch("enterGame_baHe");
+  EXPECT_THAT(takeLog(), HasSubstr("Map_level3 has no rows"));
+  game.monkey(1);
+  game.key("Space");
+  game.home();
+}
+
+}  // namespace
+}  // namespace calm
