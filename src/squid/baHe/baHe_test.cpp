@@ -115,14 +115,20 @@ TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   EXPECT_EQ(Store::getInt("diff_baHe"), 2);
 }
 
-// The win's sequence lives in the game's list: Home during it ends it before it can report a result.
-TEST(TugOfWar, HomeDuringTheEndingDeliversNoResult) {
+// The win's sequence lives in the game's list: Home during it ends it before it can scream or report.
+TEST(TugOfWar, HomeDuringTheEndingLeavesNothingBehind) {
   TugOfWar game(2, {.language = "en"});
+  const int menuTweens = tweenCount();
   game.start();
   game.key("Space");
-  game.wait(1.5f);
+  ASSERT_TRUE(game.rules().m_isGoinResult);
+  game.wait(0.5f);
   game.home();
+  game.run("sounds");
+  game.frames(2);
+  EXPECT_LE(tweenCount(), menuTweens) << "a tween of the game outlived it";
   game.wait(6);
+  EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::Not(HasSubstr("baHe/scream")));
   EXPECT_EQ(Store::getInt("diff_baHe"), 1) << "the abandoned win was stored";
   EXPECT_FALSE(game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy());
 }
