@@ -387,7 +387,8 @@ void BHManController::onGameResultCB(bool win, bool withAnimation) {
   if (std::exchange(m_isGoinResult, true)) return;
   _IsStartGame = false;
   if (baHeAudio) baHeAudio->setActive(false);
-  _WarningUIObj->setActive(false);
+  // The ending is watched without the bar and the clock.
+  _UINode->setActive(false);
   _BtnAddPower->setActive(false);
   if (tipUI) tipUI->setActive(false);
   const auto report = [this, win] {
