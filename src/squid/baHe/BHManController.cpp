@@ -23,10 +23,10 @@ CALM_COMPONENT(BHManController) {
   BASE(TQ::BaseGameComponent);
   FIELDS(_TotalTime, _SmallTotalTime, _MaxPower, _ClickPower, _CurPower, _SafeAreaPower, _SafeAreaUpdateTime,
          _SafeAreaUpdateCount, m_CurrentRopeMoveSpeed, m_CurrentRopeMoveSpeedDirection, m_InitRopeX,
-         m_CurrentProessValue, m_IsProessAniamtion, m_targeVlaue, m_samlltime, m_ProessWidth,
-         _CurrentDifficultyIndex, _IsStartGame, isStartGame, m_isGoinResult, isDoingLastThirdSecond,
-         hasBirthWaterWave, sreamingClip, waterJumpClip, tapClip, playerTextUI, tipUI, enemyOne, baHeAudio, kuang,
-         remainText, pointLine, allAnimators, waterJumpTexiao, goodTips, badTips);
+         m_CurrentProessValue, m_IsProessAniamtion, m_targeVlaue, m_samlltime, m_ProessWidth, _CurrentDifficultyIndex,
+         _IsStartGame, isStartGame, m_isGoinResult, isDoingLastThirdSecond, hasBirthWaterWave, sreamingClip,
+         waterJumpClip, tapClip, playerTextUI, tipUI, enemyOne, baHeAudio, kuang, remainText, pointLine, allAnimators,
+         waterJumpTexiao, goodTips, badTips);
 }
 
 namespace {
@@ -76,7 +76,8 @@ void BHManController::onWake() {
   _ClickItemTemplate->setActive(false);
   if (tipUI) tipUI->setActive(false);
   if (baHeAudio) baHeAudio->setActive(false);
-  for (const auto& pool : {goodTips, badTips}) std::ranges::for_each(pool, [](Ref<Object> tip) { showTip(tip, false); });
+  for (const auto& pool : {goodTips, badTips})
+    std::ranges::for_each(pool, [](Ref<Object> tip) { showTip(tip, false); });
   _BtnStartGame->setActive(true);
   _BtnStartGame->get<Button>()->clicked.add(this, [this] { Btn_StartGame(); });
   _BtnAddPower->get<Button>()->clicked.add(this, [this] { OnClickAddPower(); });
@@ -135,7 +136,8 @@ void BHManController::OnInitData(int difficult, ResultCallback onWin, ResultCall
   _CurrentMap_level3Data = VQFramework::LoadConfigData::_Map_level3Manager.rowOfStage(difficult);
   // Without a row there is nothing to play: the start stays hidden and Home leaves.
   if (!_CurrentMap_level3Data) return _BtnStartGame->setActive(false);
-  _CurrentDifficultyIndex = std::clamp(difficult, 0, int(VQFramework::LoadConfigData::_Map_level3Manager.list.size()) - 1);
+  _CurrentDifficultyIndex =
+      std::clamp(difficult, 0, int(VQFramework::LoadConfigData::_Map_level3Manager.list.size()) - 1);
   const Map_level3& stage = *_CurrentMap_level3Data;
   _TotalTime = float(stage.level_time);
   if (SquidSwitches::isSetYouYuGameTime) _TotalTime = 40000;
@@ -304,8 +306,10 @@ void BHManController::onClickScreenCB(Vec2 position) {
   onCreateClickItem(position);
   OnChangePower(_ClickPower, true);
   CommonTQ::onPlayIphoneShakeByTime(kTapBuzzMilliseconds);
-  if (tapClip) onCreateAudioRes(tapClip);
-  else onPlayAudio("rope_tap1");
+  if (tapClip)
+    onCreateAudioRes(tapClip);
+  else
+    onPlayAudio("rope_tap1");
 }
 
 void BHManController::onCreateClickItem(Vec2 position) {
@@ -355,7 +359,8 @@ void BHManController::ShowClickTip(bool good) {
 void BHManController::onUpdateRopeMove() {
   const bool inside = CheckIsInSafeArea();
   m_CurrentRopeMoveSpeedDirection = inside ? 1 : -1;
-  _RopeModel->translateWorld(Vec3(Time::delta() * m_CurrentRopeMoveSpeed * float(m_CurrentRopeMoveSpeedDirection), 0, 0));
+  _RopeModel->translateWorld(
+      Vec3(Time::delta() * m_CurrentRopeMoveSpeed * float(m_CurrentRopeMoveSpeedDirection), 0, 0));
   const float d = ropeDistance();
   if (d >= kWinDistance) return onGameResultCB(true, true);
   if (d <= kLoseDistance) return onGameResultCB(false, true);
@@ -396,8 +401,10 @@ void BHManController::onGameResultCB(bool win, bool withAnimation) {
     const int gold = win ? CommonTQ::onGetRandomNumber(stage.level_gold_min, stage.level_gold_max) : 0;
     MyTool::DelayToDo([this, win, gold] { onResultCB(win, gold); }, kReportDelay, &allTweens);
   };
-  if (win) onPlayGameWinAnimation(report);
-  else onPlayGameLoseAnimation(withAnimation, report);
+  if (win)
+    onPlayGameWinAnimation(report);
+  else
+    onPlayGameLoseAnimation(withAnimation, report);
 }
 
 void BHManController::OnSetGameResult(bool isWin) {
@@ -450,7 +457,8 @@ void BHManController::onPlayGameLoseAnimation(bool withAnimation, Action done) {
 
 void BHManController::onPlayRoleAnimation(BHEOLESTATE state, TeamStateEnum team, Action done) {
   for (const Ref<BHPlayerController>& puller : m_AllPlayerController) {
-    if (puller && (team == TeamStateEnum::ALL || puller->m_RoleEnum == team)) puller->onPlayAniamtionByEnum(state, done);
+    if (puller && (team == TeamStateEnum::ALL || puller->m_RoleEnum == team))
+      puller->onPlayAniamtionByEnum(state, done);
   }
 }
 

@@ -1,17 +1,17 @@
 #include "squid/baHe/BHPlayerController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/effects/Particles.h"
 #include "engine/ui/Controls.h"
 #include "shell/MyAudios.h"
 #include "squid/baHe/BHManController.h"
 #include "squid/common/CommonTQ.h"
-#include "engine/effects/Particles.h"
 
 namespace calm {
 
 CALM_COMPONENT(BHPlayerController) {
-  FIELDS(IsPlayer, m_RoleEnum, RoleID, m_CurrentRoleState, m_BHController, manController, isTwoCharacterType,
-         actionAng, needChangeActionLocalPos, actionLocalPos);
+  FIELDS(IsPlayer, m_RoleEnum, RoleID, m_CurrentRoleState, m_BHController, manController, isTwoCharacterType, actionAng,
+         needChangeActionLocalPos, actionLocalPos);
 }
 CALM_COMPONENT(TQ::CameraFollow) { FIELDS(target, IsFollow, freazeX, freazeY, freazeZ, smoothTime, offset); }
 CALM_COMPONENT(BHController) { FIELDS(m_BtnDiff); }
@@ -39,9 +39,12 @@ void BHPlayerController::onInitRoleData(int id, Ref<BHManController> controller)
 
 void BHPlayerController::onPlayAniamtionByEnum(BHEOLESTATE state, Action done) {
   switch (state) {
-    case BHEOLESTATE::IDLE: return onPlayIdle(std::move(done));
-    case BHEOLESTATE::MOVE: return onPlayMove();
-    case BHEOLESTATE::DEATH: return onPlayDeath();
+    case BHEOLESTATE::IDLE:
+      return onPlayIdle(std::move(done));
+    case BHEOLESTATE::MOVE:
+      return onPlayMove();
+    case BHEOLESTATE::DEATH:
+      return onPlayDeath();
   }
 }
 
@@ -50,9 +53,12 @@ float BHPlayerController::onPlayAnimation(const std::string& name, Action done) 
   m_Animator->crossFade(name, 0);
   const float seconds = m_Animator->length();
   animationEnd_.kill();
-  animationEnd_ = tweens.after(this, seconds, [done = std::move(done)] {
-                          if (done) done();
-                        }).in(allTweens);
+  animationEnd_ = tweens
+                      .after(this, seconds,
+                             [done = std::move(done)] {
+                               if (done) done();
+                             })
+                      .in(allTweens);
   return seconds;
 }
 
@@ -74,10 +80,9 @@ void BHPlayerController::onPlayDeath() {
 }
 
 void BHPlayerController::onPlayDragAniamtion(float endX, float seconds) {
-  tweens.move(object(), Axis::X, endX, seconds)
-      .ease(Ease::OutQuart)
-      .in(allTweens)
-      .onComplete([this] { onPlayMainRoleDropAniamtion(); });
+  tweens.move(object(), Axis::X, endX, seconds).ease(Ease::OutQuart).in(allTweens).onComplete([this] {
+    onPlayMainRoleDropAniamtion();
+  });
 }
 
 void BHPlayerController::onPlayMainRoleDropAniamtion() {
@@ -148,15 +153,9 @@ float CameraFollow::damp(float from, float to, float& velocity) const {
   return smoothDamp(from, to, velocity, smoothTime, Time::delta());
 }
 
-void CameraFollow::MoveX() {
-  oldPosition.x = damp(object()->position().x, target->position().x + offset.x, xVelocity);
-}
-void CameraFollow::MoveY() {
-  oldPosition.y = damp(object()->position().y, target->position().y + offset.y, yVelocity);
-}
-void CameraFollow::MoveZ() {
-  oldPosition.z = damp(object()->position().z, target->position().z + offset.z, zVelocity);
-}
+void CameraFollow::MoveX() { oldPosition.x = damp(object()->position().x, target->position().x + offset.x, xVelocity); }
+void CameraFollow::MoveY() { oldPosition.y = damp(object()->position().y, target->position().y + offset.y, yVelocity); }
+void CameraFollow::MoveZ() { oldPosition.z = damp(object()->position().z, target->position().z + offset.z, zVelocity); }
 
 }  // namespace TQ
 

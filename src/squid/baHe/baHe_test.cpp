@@ -69,7 +69,8 @@ TEST_P(StageOneLooks, IsWonByTaps) {
   EXPECT_GT(game.rules()._TotalTime - game.rules()._SmallTotalTime, 0);
   game.wait(1.6f);
   gallery("baHe-end");
-  ASSERT_TRUE(game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 5));
+  ASSERT_TRUE(
+      game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 5));
   EXPECT_EQ(Store::getInt("diff_baHe"), 1);
 }
 
@@ -93,7 +94,8 @@ TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
   }
   EXPECT_TRUE(game.rules().hasBirthWaterWave);
   EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("baHe/splash"));
-  ASSERT_TRUE(game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 4));
+  ASSERT_TRUE(
+      game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 4));
   EXPECT_EQ(Store::getInt("diff_baHe"), 0) << "stage 6 leads back to the first";
 }
 
@@ -110,7 +112,8 @@ TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   game.wait(0.6f);
   EXPECT_NEAR(camera->position().y - game.player().object()->position().y, 10.11f, 2) << "it watches the fall";
   game.gallery("baHe-lost");
-  ASSERT_TRUE(game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 5));
+  ASSERT_TRUE(
+      game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 5));
   EXPECT_FALSE(game.find("*/ReviveUI") && game.find("*/ReviveUI")->activeInHierarchy());
   EXPECT_EQ(Store::getInt("diff_baHe"), 2);
 }

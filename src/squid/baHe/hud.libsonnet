@@ -43,9 +43,10 @@ kit.canvas('GameCanvas', [
       outlined('remaintime', '40:00', 64, [36, 4]),
     ], [0, -300]) + kit.top,
     bar,
-    kit.group('Tips', [kit.group('pointLine', [], [0, 0])]
-                      + [tip('Good' + i, ['漂亮！', '就是这样！', '稳住！'][i - 1], ['Nice!', 'Just right!', 'Steady!'][i - 1]) for i in [1, 2, 3]]
-                      + [tip('Bad' + i, ['偏了！', '看准绿框！', '不对！'][i - 1], ['Off!', 'Mind the band!', 'Not there!'][i - 1]) for i in [1, 2, 3]],
+    kit.group('Tips',
+              [kit.group('pointLine', [], [0, 0])]
+              + [tip('Good' + i, ['漂亮！', '就是这样！', '稳住！'][i - 1], ['Nice!', 'Just right!', 'Steady!'][i - 1]) for i in [1, 2, 3]]
+              + [tip('Bad' + i, ['偏了！', '看准绿框！', '不对！'][i - 1], ['Off!', 'Mind the band!', 'Not there!'][i - 1]) for i in [1, 2, 3]],
               [0, 640]) + kit.bottom,
     kit.image('clickprefab', 'baHe/ring', size=[160, 160]) { active: false },
     kit.group('TipStart', [

@@ -1,8 +1,8 @@
-local figures = import 'squid/figures/figures.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local palette = import 'palette.libsonnet';
 local pit = import 'pit.libsonnet';
+local figures = import 'squid/figures/figures.libsonnet';
 local stage = import 'stage.libsonnet';
 
 // The front pullers stand this far from the middle of the pit, and the others behind them.
