@@ -446,6 +446,8 @@ void BHManController::onPlayGameLoseAnimation(bool withAnimation, Action done) {
                         if (m_PlayerSelfObj) m_PlayerSelfObj->onPlayMainRoleDropAniamtion();
                         MyAudios::Instance()->PlaySound(sreamingClip);
                       })
+      // The winners haul the rope away, out of the way of the camera that follows the fall.
+      .insert(1, tweens.moveLocal(_RopeModelObj, Axis::Z, 30, 0.8f).ease(Ease::OutQuart))
       .insertCallback(1.5f,
                       [this] { onPlayLineAnimaiton(TeamStateEnum::SELF, _SelfDragPoint->position().x, 0.3f, false); })
       .insertCallback(3.5f, [] {})

@@ -18,7 +18,7 @@ local white = palette.cream.light;
   ]),
   // The moving band: a bright frame with a soft glow inside.
   band: svg.picture(380, 92, [
-    svg.rect(3, 3, 374, 86, 22, 'fill="%s" opacity=".18"' % palette.leaf.light),
+    svg.rect(3, 3, 374, 86, 22, 'fill="%s" opacity=".55"' % palette.leaf.mid),
     svg.rect(3, 3, 374, 86, 22, 'fill="none" stroke="%s" stroke-width="6"' % white),
   ], 'data-border="26"'),
   // The end of the fill: a knot of rope.
