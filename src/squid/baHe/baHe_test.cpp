@@ -146,5 +146,18 @@ TEST(TugOfWar, AnEmptyTableLeavesHomeWorking) {
   game.home();
 }
 
+// A member without a figure or a body, and a team without the player's own member, still play.
+TEST(TugOfWar, AMemberWithoutAFigureStandsInQuietly) {
+  Fixture scene;
+  const Ref<Object> bare = scene.spawn(R"({"name": "Bare", "BHPlayerController": {}})");
+  const Ref<BHPlayerController> puller = bare->get<BHPlayerController>();
+  EXPECT_EQ(puller->onPlayAnimation("action"), 0);
+  puller->onPlayAniamtionByEnum(BHEOLESTATE::MOVE);
+  puller->onPlayDragAniamtion(-3, 0.2f);
+  scene.wait(0.5f);
+  EXPECT_EQ(puller->m_CurrentRoleState, BHEOLESTATE::DEATH);
+  EXPECT_NEAR(bare->position().x, -3, 0.01f);
+}
+
 }  // namespace
 }  // namespace calm
