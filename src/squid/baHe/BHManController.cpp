@@ -368,12 +368,13 @@ void BHManController::onUpdateRopeMove() {
 }
 
 void BHManController::DoLastThirdSecondStage() {
-  float counted = 1;
+  // The count starts full, so that the first second sounds at once.
+  countdownTime_ = 1;
   MyTool::TweenUpdate(
-      [counted]() mutable {
-        counted += Time::delta();
-        if (counted < 1) return;
-        counted -= 1;
+      [this] {
+        countdownTime_ += Time::delta();
+        if (countdownTime_ < 1) return;
+        countdownTime_ -= 1;
         MyAudios::Instance()->PlayCommonDaoJiShi(kCountdownVolume);
       },
       kWarningSeconds, {}, &allTweens);

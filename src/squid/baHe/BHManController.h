@@ -98,7 +98,7 @@ class BHManController : public TQ::BaseGameComponent, public StagedGame {
   Ref<Text> _UIRemainTime;
   Ref<Image> _Progressbar;
   Asset<Template> splat_;
-  float catchUpFrom_ = 0;
+  float catchUpFrom_ = 0, countdownTime_ = 0;
 };
 
 }  // namespace calm

@@ -118,6 +118,40 @@ TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   EXPECT_EQ(Store::getInt("diff_baHe"), 2);
 }
 
+TEST(TugOfWar, HoldingTheRopeStillUntilTheTimeRunsOutLosesWithoutAFall) {
+  TugOfWar game(1, {.language = "en"});
+  game.start();
+  game.run("sounds");
+  // Pulls only while the rope has come less than a unit; otherwise lets the power drain below the band.
+  int sinceTap = kFramesBetweenTaps;
+  while (!game.rules().m_isGoinResult) {
+    const bool pulling = game.rules().ropeDistance() < 1;
+    const auto& band = game.rules()._SafeAreaPower;
+    if (pulling && game.rules()._CurPower < float(band[0] + 8) && sinceTap >= kFramesBetweenTaps) {
+      game.tap(kThumb);
+      sinceTap = 0;
+    } else {
+      game.frames();
+      ++sinceTap;
+    }
+  }
+  EXPECT_GE(game.rules()._SmallTotalTime, 40);
+  EXPECT_GT(game.rules().ropeDistance(), -5);
+  EXPECT_EQ(game.field("*/remaintime", "Text", "text").asText(), "00:00");
+  const std::string heard = game.run("sounds")["clips"].dump();
+  int countdowns = 0;
+  for (std::size_t at = heard.find("shell/countdown"); at != std::string::npos;
+       at = heard.find("shell/countdown", at + 1))
+    ++countdowns;
+  EXPECT_EQ(countdowns, 3) << heard;
+  EXPECT_THAT(heard, testing::Not(HasSubstr("baHe/scream")));
+  EXPECT_EQ(game.player().m_CurrentRoleState, BHEOLESTATE::MOVE) << "nobody fell";
+  game.wait(1.8f);
+  EXPECT_FALSE(game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy()) << "too soon";
+  ASSERT_TRUE(
+      game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 1));
+}
+
 // The win's sequence lives in the game's list: Home during it ends it before it can scream or report.
 TEST(TugOfWar, HomeDuringTheEndingLeavesNothingBehind) {
   TugOfWar game(2, {.language = "en"});
