@@ -67,7 +67,7 @@ TEST_P(StageOneLooks, IsWonByTaps) {
   game.pull();
   ASSERT_GE(game.rules().ropeDistance(), 4);
   EXPECT_GT(game.rules()._TotalTime - game.rules()._SmallTotalTime, 0);
-  game.wait(1.6f);
+  game.wait(2.3f);
   gallery("baHe-end");
   ASSERT_TRUE(
       game.waitUntil([&] { return game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy(); }, 5));
@@ -89,7 +89,9 @@ TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
     const bool other = puller->m_RoleEnum == TeamStateEnum::ENEMY;
     EXPECT_EQ(puller->m_CurrentRoleState == BHEOLESTATE::DEATH, other) << puller->object()->name;
     if (other) {
-      EXPECT_LT(puller->object()->position().y, -4) << puller->object()->name << " is in the pit";
+      // They pile up in the pit, below the decks.
+      EXPECT_LT(puller->object()->position().y, -1) << puller->object()->name;
+      EXPECT_NEAR(puller->object()->position().x, -85, 2) << puller->object()->name;
     }
   }
   EXPECT_TRUE(game.rules().hasBirthWaterWave);

@@ -17,8 +17,8 @@ local bar = kit.group('UIProess', [
     children: [kit.image('bar', 'baHe/knot', [-760, 0])],
   },
   kit.group('SafeArea', [kit.image('kuang', 'baHe/band', size=[380, 92]) { pivot: [0, 0.5] }]) { pivot: [0, 0.5] },
-  kit.bilingual('Weak', '弱', 'weak', 36, [-430, 0], palette.cream.light),
-  kit.bilingual('Strong', '强', 'strong', 36, [440, 0], palette.cream.light),
+  kit.bilingual('Weak', '弱', 'weak', 36, [-330, 66], palette.cream.light) { Text+: { outlineWidth: 5, outlineColor: palette.ink } },
+  kit.bilingual('Strong', '强', 'strong', 36, [330, 66], palette.cream.light) { Text+: { outlineWidth: 5, outlineColor: palette.ink } },
 ], [0, 470]) + kit.bottom;
 
 local tip(name, chinese, english) = kit.bilingual(name, chinese, english, 84, [0, 0], palette.leaf.mid) {

@@ -4,8 +4,8 @@ local m = import 'mesh.libsonnet';
 local palette = import 'palette.libsonnet';
 local stage = import 'stage.libsonnet';
 
-local pitX = -85, pitHalf = 2, pitDepth = 7, deckLength = 26, deckWidth = 9;
-local water = -6;
+local pitX = -85, pitHalf = 2, pitDepth = 4, deckLength = 26, deckWidth = 9;
+local water = -3.2;
 
 local deck(name, side) =
   local inner = pitX + side * pitHalf, outer = inner + side * deckLength, middle = (inner + outer) / 2;
