@@ -25,7 +25,7 @@ CALM_COMPONENT(BHManController) {
          _SafeAreaUpdateCount, m_CurrentRopeMoveSpeed, m_CurrentRopeMoveSpeedDirection, m_InitRopeX,
          m_CurrentProessValue, m_IsProessAniamtion, m_targeVlaue, m_samlltime, m_ProessWidth, _CurrentDifficultyIndex,
          _IsStartGame, isStartGame, m_isGoinResult, isDoingLastThirdSecond, hasBirthWaterWave, sreamingClip,
-         waterJumpClip, tapClip, playerTextUI, tipUI, enemyOne, baHeAudio, kuang, remainText, pointLine, allAnimators,
+         waterJumpClip, playerTextUI, tipUI, enemyOne, baHeAudio, kuang, remainText, pointLine, allAnimators,
          waterJumpTexiao, goodTips, badTips);
 }
 
@@ -39,7 +39,7 @@ constexpr float kWinDistance = 4, kLoseDistance = -5;
 constexpr float kCatchUpStart = 0.05f, kDrainFrames = 90;
 constexpr float kWarningSeconds = 3, kBlinkSeconds = 0.25f, kCountdownVolume = 0.4f;
 constexpr float kReportDelay = 1;
-constexpr int kTapBuzzMilliseconds = 250;
+constexpr int kTapBuzzMilliseconds = 250, kTapTakes = 4;
 constexpr float kTipRise = 170, kTipSeconds = 1, kTipStartScale = 0.3f, kTipStartAlpha = 100.f / 255;
 constexpr float kTapRingSeconds = 1, kTapRingScale = 1.5f;
 const Color kGoodTip = Color::rgb(0x00ff55, kTipStartAlpha), kBadTip = Color::rgb(0xc92514, kTipStartAlpha);
@@ -306,10 +306,9 @@ void BHManController::onClickScreenCB(Vec2 position) {
   onCreateClickItem(position);
   OnChangePower(_ClickPower, true);
   CommonTQ::onPlayIphoneShakeByTime(kTapBuzzMilliseconds);
-  if (tapClip)
-    onCreateAudioRes(tapClip);
-  else
-    onPlayAudio("rope_tap1");
+  // The first take, and three more like it, so that quick taps do not repeat one sound.
+  tapTake_ = (tapTake_ + rng().between(1, kTapTakes - 1)) % kTapTakes;
+  onPlayAudio(format("rope_tap{}", tapTake_ + 1));
 }
 
 void BHManController::onCreateClickItem(Vec2 position) {

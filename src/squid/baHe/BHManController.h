@@ -41,7 +41,7 @@ class BHManController : public TQ::BaseGameComponent, public StagedGame {
   Ref<BHPlayerController> m_PlayerSelfObj;
   TweenList goodTipTweens{this}, badTipsTweens{this};
 
-  Asset<Clip> sreamingClip, waterJumpClip, tapClip;
+  Asset<Clip> sreamingClip, waterJumpClip;
   Ref<Object> playerTextUI, tipUI, enemyOne, baHeAudio, kuang, remainText, pointLine;
   std::vector<Ref<Animator>> allAnimators;
   Ref<Particles> waterJumpTexiao;
@@ -99,6 +99,7 @@ class BHManController : public TQ::BaseGameComponent, public StagedGame {
   Ref<Image> _Progressbar;
   Asset<Template> splat_;
   float catchUpFrom_ = 0, countdownTime_ = 0;
+  int tapTake_ = 0;
 };
 
 }  // namespace calm

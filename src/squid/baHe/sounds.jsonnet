@@ -26,9 +26,8 @@ local tune = 'C5 E5 G5 E5 | F5 A5 G5:2 | E5 G5 C6 G5 | F5 D5 C5:2';
     v.bubbles(0.6, 420, 30) { at: 0.08, gain: 0.6 },
     v.thud(90) { gain: 0.6 },
   ]) { room: 0.2, level: -3 },
-  // A tap on the rope: a taut twang.
-  '/squid_assetbundle/TQ/Sound/rope_tap1': v.mix([
-    v.boing(165, 0.3) { gain: 0.8 },
-    v.knock(320, 0.06) { gain: 0.5 },
-  ]) { level: -9 },
-}
+} + v.variants('/squid_assetbundle/TQ/Sound/rope_tap', 4, v.mix([
+  // A tap on the rope: a taut twang, in four takes that differ a little in pitch.
+  v.boing(165, 0.3) { gain: 0.8 },
+  v.knock(320, 0.06) { gain: 0.5 },
+]) { level: -9 })
