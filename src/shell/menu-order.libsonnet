@@ -22,6 +22,7 @@
   ['jianPan', 'honey'],
   ['anJian', 'mint'],
   ['muTouRen', 'leaf'],
+  ['baHe', 'sky'],
   ['yaCheng', 'sky'],
   ['laLian', 'lilac'],
   ['liangPian', 'coral'],
