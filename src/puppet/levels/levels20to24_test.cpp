@@ -1,0 +1,77 @@
+#include "puppet/levels/PuppetLevelPlay.h"
+
+namespace calm {
+namespace {
+
+const std::vector<int> kBuilt = {20};
+
+class RiverPuppet : public PuppetLevelPlay {
+ protected:
+  /// Does what the running level asks for.
+  void play() {
+    switch (level()->currentLevel) {
+      case 20:
+        // Lifted over the quay's wall and let go above the river.
+        pickUp("Bip001 Pelvis");
+        moveTo(onScreen("QuayWall") + Vec2(-60, 420), 0.8f);
+        moveTo(onScreen("QuayWall") + Vec2(330, 260), 0.8f);
+        game.wait(0.3f);
+        midPlayShot();
+        game.up(0);
+        break;
+      default:
+        FAIL() << "no way to play level " << level()->currentLevel;
+    }
+  }
+};
+
+class LastPuppetLevel : public RiverPuppet, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, LastPuppetLevel, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
+
+TEST_P(LastPuppetLevel, IsWonByTouchesAndLeadsOn) {
+  winAndLeadOn(GetParam(), [this] { play(); });
+}
+
+TEST_P(LastPuppetLevel, IsNotWonByWaiting) {
+  start(GetParam());
+  game.wait(30);
+  ASSERT_TRUE(level());
+  EXPECT_FALSE(level()->isOver);
+}
+
+TEST_P(LastPuppetLevel, LeavesNothingBehindAtHome) {
+  game.wait(3.5f);
+  const std::string clean = leftBehind();
+  for (const float seconds : {0.4f, 6.f}) {
+    start(GetParam());
+    game.monkey(seconds);
+    game.home();
+    game.wait(3.5f);
+    EXPECT_EQ(leftBehind(), clean) << "after " << seconds << " s";
+  }
+}
+
+// A limb that reaches the water breaks off and goes downstream, past where the wall kept the puppet.
+TEST_F(RiverPuppet, TheRiverCarriesOffWhatItBreaksAndNotWhatStaysOnTheQuay) {
+  start(20);
+  const Ref<Object> downstream = part("sides/back");
+  pickUp("Bip001 Pelvis");
+  moveTo(onScreen("QuayWall") + Vec2(-150, 0), 1.5f);
+  game.wait(1);
+  game.up(0);
+  game.wait(2);
+  EXPECT_FALSE(level()->isOver) << "the puppet was pushed against the wall and no further";
+  EXPECT_TRUE(level()->canDrag);
+  play();
+  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 5));
+  EXPECT_FALSE(level()->canDrag);
+  EXPECT_FALSE(downstream->activeSelf());
+  game.wait(2);
+  float furthest = 0;
+  for (const Ref<PuppetPlayerMode_Sum>& puppet : level()->puppetPlayerMode_Sums)
+    for (const Ref<Body>& bone : puppet->allRbs) furthest = std::max(furthest, bone->object()->position().z);
+  EXPECT_GT(furthest, 12) << "nothing went downstream";
+}
+
+}  // namespace
+}  // namespace calm
