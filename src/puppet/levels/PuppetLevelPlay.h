@@ -17,7 +17,7 @@
 namespace calm {
 
 /// The last puppet level that is built: Continue after it leads back to the menu.
-inline constexpr int kLastBuiltPuppetLevel = 20;
+inline constexpr int kLastBuiltPuppetLevel = 21;
 
 /// Plays a puppet level by touches: it starts one and drags its parts about.
 class PuppetLevelPlay : public testing::Test {
@@ -77,15 +77,17 @@ class PuppetLevelPlay : public testing::Test {
     Log::take();
     game.tap("*Continue*");
     EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), number + 1);
+    const bool nextStage = MyGameManager::puppetStageOf(number + 1) != MyGameManager::puppetStageOf(number);
+    // A new stage is a template of its own, which loads a moment later.
+    if (nextStage) game.wait(2);
     if (number < kLastBuiltPuppetLevel) {
       ASSERT_TRUE(level());
       EXPECT_EQ(level()->currentLevel, number + 1);
-    } else if (MyGameManager::puppetStageOf(number + 1) == MyGameManager::puppetStageOf(number)) {
+    } else if (!nextStage) {
       EXPECT_THAT(Log::take(),
                   testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
     } else {
       // The next stage is not built: the game goes back to the menu.
-      game.wait(2);
       EXPECT_FALSE(level());
       EXPECT_TRUE(MyGameManager::GetMyGameManager()->newUI_MainUI_1->object()->activeInHierarchy());
     }

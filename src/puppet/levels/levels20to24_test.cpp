@@ -3,7 +3,7 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {20};
+const std::vector<int> kBuilt = {20, 21};
 
 class RiverPuppet : public PuppetLevelPlay {
  protected:
@@ -17,6 +17,15 @@ class RiverPuppet : public PuppetLevelPlay {
         moveTo(onScreen("QuayWall") + Vec2(330, 260), 0.8f);
         game.wait(0.3f);
         midPlayShot();
+        game.up(0);
+        break;
+      case 21:
+        // The durian is lifted off the stall, raised above the puppet and brought down on its head.
+        pickUp("liuLian_break_1500");
+        moveTo(onScreen("Bip001 Head") + Vec2(40, 450), 1);
+        game.wait(0.5f);
+        midPlayShot();
+        moveTo(onScreen("Bip001 Head") + Vec2(0, -80), 0.12f);
         game.up(0);
         break;
       default:
@@ -71,6 +80,20 @@ TEST_F(RiverPuppet, TheRiverCarriesOffWhatItBreaksAndNotWhatStaysOnTheQuay) {
   for (const Ref<PuppetPlayerMode_Sum>& puppet : level()->puppetPlayerMode_Sums)
     for (const Ref<Body>& bone : puppet->allRbs) furthest = std::max(furthest, bone->object()->position().z);
   EXPECT_GT(furthest, 12) << "nothing went downstream";
+}
+
+TEST_F(RiverPuppet, TheDurianBearsAGentleTouchAndBreaksThePuppetUnderAHardBlow) {
+  start(21);
+  pickUp("liuLian_break_1500");
+  moveTo(onScreen("Bip001 Head") + Vec2(40, 300), 1.5f);
+  moveTo(onScreen("Bip001 Head") + Vec2(0, 40), 1.5f);
+  game.wait(1);
+  game.gallery("puppet-21-touch");
+  game.up(0);
+  game.wait(2);
+  EXPECT_FALSE(level()->isOver);
+  play();
+  EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 5));
 }
 
 }  // namespace

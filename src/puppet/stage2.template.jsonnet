@@ -1,0 +1,6 @@
+// The second stage of the campaign.
+local campaign = import 'campaign/stage.libsonnet';
+
+campaign.stage(2, [
+  import 'levels/puppet21/scene.libsonnet',
+])
