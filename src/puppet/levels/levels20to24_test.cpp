@@ -3,7 +3,7 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {20, 21};
+const std::vector<int> kBuilt = {20, 21, 22};
 
 class RiverPuppet : public PuppetLevelPlay {
  protected:
@@ -26,6 +26,15 @@ class RiverPuppet : public PuppetLevelPlay {
         game.wait(0.5f);
         midPlayShot();
         moveTo(onScreen("Bip001 Head") + Vec2(0, -80), 0.12f);
+        game.up(0);
+        break;
+      case 22:
+        // Carried off the roof's edge and flung down into the street.
+        pickUp("Bip001 Pelvis");
+        moveTo(finger + Vec2(420, 60), 0.8f);
+        game.wait(0.3f);
+        midPlayShot();
+        moveTo(finger + Vec2(0, -700), 0.1f);
         game.up(0);
         break;
       default:
