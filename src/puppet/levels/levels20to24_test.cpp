@@ -3,10 +3,18 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {20, 21, 22};
+const std::vector<int> kBuilt = {20, 21, 22, 23};
 
 class RiverPuppet : public PuppetLevelPlay {
  protected:
+  /// Flicks the ready dart upwards by that many pixels.
+  void flick(float pixels, float seconds, float aside = 0) {
+    game.down(0, finger = onScreen("feiBiao_break_0"));
+    game.frames();
+    moveTo(finger + Vec2(aside, pixels), seconds);
+    game.up(0);
+  }
+
   /// Does what the running level asks for.
   void play() {
     switch (level()->currentLevel) {
@@ -36,6 +44,11 @@ class RiverPuppet : public PuppetLevelPlay {
         midPlayShot();
         moveTo(finger + Vec2(0, -700), 0.1f);
         game.up(0);
+        break;
+      case 23:
+        flick(900, 0.1f);
+        game.wait(0.4f);
+        midPlayShot();
         break;
       default:
         FAIL() << "no way to play level " << level()->currentLevel;
@@ -126,6 +139,23 @@ TEST_F(RiverPuppet, TheCraneKeepsOneLoadOnEachHookAndClearsTheStreet) {
   // Each hook lets go every 6 to 10 s and a load lies for 12 s: never more than three from one hook at once.
   EXPECT_LE(lying(), 9) << "the street is never cleared";
   EXPECT_FALSE(level()->isOver);
+}
+
+// A slow or downward flick falls short and a new dart comes; a quick one reaches the puppet.
+TEST_F(RiverPuppet, ADartFlickedSlowlyFallsShortAndAQuickOneBreaksThePuppet) {
+  start(23);
+  game.down(0, finger = onScreen("feiBiao_break_0"));
+  moveTo(finger - Vec2(0, 300), 0.2f);
+  game.up(0);
+  game.wait(1.5f);
+  EXPECT_TRUE(part("feiBiao_break_0"));
+  flick(500, 1.2f);
+  game.wait(1.5f);
+  EXPECT_FALSE(level()->isOver) << "a slow flick reached the board";
+  game.wait(2);
+  ASSERT_TRUE(part("feiBiao_break_0")) << "no new dart";
+  play();
+  EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 3));
 }
 
 }  // namespace
