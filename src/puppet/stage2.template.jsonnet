@@ -5,4 +5,5 @@ campaign.stage(2, [
   import 'levels/puppet21/scene.libsonnet',
   import 'levels/puppet22/scene.libsonnet',
   import 'levels/puppet23/scene.libsonnet',
+  import 'levels/puppet24/scene.libsonnet',
 ])

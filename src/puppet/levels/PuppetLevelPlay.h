@@ -17,7 +17,7 @@
 namespace calm {
 
 /// The last puppet level that is built: Continue after it leads back to the menu.
-inline constexpr int kLastBuiltPuppetLevel = 23;
+inline constexpr int kLastBuiltPuppetLevel = 24;
 
 /// Plays a puppet level by touches: it starts one and drags its parts about.
 class PuppetLevelPlay : public testing::Test {

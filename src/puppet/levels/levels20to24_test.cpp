@@ -3,7 +3,7 @@
 namespace calm {
 namespace {
 
-const std::vector<int> kBuilt = {20, 21, 22, 23};
+const std::vector<int> kBuilt = {20, 21, 22, 23, 24};
 
 class RiverPuppet : public PuppetLevelPlay {
  protected:
@@ -49,6 +49,14 @@ class RiverPuppet : public PuppetLevelPlay {
         flick(900, 0.1f);
         game.wait(0.4f);
         midPlayShot();
+        break;
+      case 24:
+        // Into the tractor's turning rear wheel.
+        pickUp("Bip001 L Hand");
+        moveTo(onScreen("daLun_break_0") + Vec2(-120, 0), 1);
+        midPlayShot();
+        moveTo(onScreen("daLun_break_0"), 0.4f);
+        game.up(0);
         break;
       default:
         FAIL() << "no way to play level " << level()->currentLevel;
