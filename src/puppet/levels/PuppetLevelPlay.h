@@ -93,6 +93,27 @@ class PuppetLevelPlay : public testing::Test {
     }
   }
 
+  /// Half a minute without a touch wins nothing.
+  void staysUnwonByWaiting(int number) {
+    start(number);
+    game.wait(30);
+    ASSERT_TRUE(level());
+    EXPECT_FALSE(level()->isOver);
+  }
+
+  /// Random touching and Home, early and late, leave what was there before.
+  void leavesNothingBehindAtHome(int number) {
+    game.wait(3.5f);
+    const std::string clean = leftBehind();
+    for (const float seconds : {0.4f, 6.f}) {
+      start(number);
+      game.monkey(seconds);
+      game.home();
+      game.wait(3.5f);
+      EXPECT_EQ(leftBehind(), clean) << "after " << seconds << " s";
+    }
+  }
+
   /// What random touching and Home leave behind.
   static std::string leftBehind() {
     const PhysicsCounts physics = Physics::counts();

@@ -61,12 +61,7 @@ TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
 class WaitingLaterPuppet : public LaterPuppetLevel {};
 INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
-TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) {
-  start(GetParam());
-  game.wait(30);
-  ASSERT_TRUE(level());
-  EXPECT_FALSE(level()->isOver);
-}
+TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) { staysUnwonByWaiting(GetParam()); }
 
 TEST_F(LaterPuppet, TheHandHoldsAGentleSwingAndLetsGoOfAHardPull) {
   start(14);
@@ -101,17 +96,7 @@ TEST_F(LaterPuppet, TheBalloonBearsANudgeAndBurstsUnderAHardThrow) {
 class LaterLevelTouchedAtRandom : public LaterPuppetLevel {};
 INSTANTIATE_TEST_SUITE_P(, LaterLevelTouchedAtRandom, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
-TEST_P(LaterLevelTouchedAtRandom, LeavesNothingBehindAtHome) {
-  game.wait(3.5f);
-  const std::string clean = leftBehind();
-  for (const float seconds : {0.4f, 6.f}) {
-    start(GetParam());
-    game.monkey(seconds);
-    game.home();
-    game.wait(3.5f);
-    EXPECT_EQ(leftBehind(), clean) << "after " << seconds << " s";
-  }
-}
+TEST_P(LaterLevelTouchedAtRandom, LeavesNothingBehindAtHome) { leavesNothingBehindAtHome(GetParam()); }
 
 struct HangingPuppet {
   int level;

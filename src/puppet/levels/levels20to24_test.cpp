@@ -71,24 +71,9 @@ TEST_P(LastPuppetLevel, IsWonByTouchesAndLeadsOn) {
   winAndLeadOn(GetParam(), [this] { play(); });
 }
 
-TEST_P(LastPuppetLevel, IsNotWonByWaiting) {
-  start(GetParam());
-  game.wait(30);
-  ASSERT_TRUE(level());
-  EXPECT_FALSE(level()->isOver);
-}
+TEST_P(LastPuppetLevel, IsNotWonByWaiting) { staysUnwonByWaiting(GetParam()); }
 
-TEST_P(LastPuppetLevel, LeavesNothingBehindAtHome) {
-  game.wait(3.5f);
-  const std::string clean = leftBehind();
-  for (const float seconds : {0.4f, 6.f}) {
-    start(GetParam());
-    game.monkey(seconds);
-    game.home();
-    game.wait(3.5f);
-    EXPECT_EQ(leftBehind(), clean) << "after " << seconds << " s";
-  }
-}
+TEST_P(LastPuppetLevel, LeavesNothingBehindAtHome) { leavesNothingBehindAtHome(GetParam()); }
 
 // A limb that reaches the water breaks off and goes downstream, past where the wall kept the puppet.
 TEST_F(RiverPuppet, TheRiverCarriesOffWhatItBreaksAndNotWhatStaysOnTheQuay) {
