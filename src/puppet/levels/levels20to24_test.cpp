@@ -1,3 +1,4 @@
+#include "driver/Looks.h"
 #include "puppet/levels/PuppetLevelPlay.h"
 
 namespace calm {
@@ -149,6 +150,24 @@ TEST_F(RiverPuppet, ADartFlickedSlowlyFallsShortAndAQuickOneBreaksThePuppet) {
   ASSERT_TRUE(part("feiBiao_break_0")) << "no new dart";
   play();
   EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 3));
+}
+
+// Each level's opening picture in both languages and at both heights of screen, for looking at beside the others.
+class LastPuppetLooks : public testing::TestWithParam<Look> {
+ protected:
+  Play game{GetParam().options()};
+};
+CALM_IN_EVERY_LOOK(LastPuppetLooks);
+
+TEST_P(LastPuppetLooks, OpenEachLevel) {
+  for (const int number : kBuilt) {
+    Store::setInt(MyGameManager::kPuppetLevelKey, number);
+    game.launch("enterGame_puppet");
+    game.wait(1.5f);
+    ASSERT_EQ(EnterGame_Puppet::Instence->currentLevel, number);
+    game.gallery(format("puppet-{}-look{}", number, GetParam().suffix()));
+    game.home();
+  }
 }
 
 }  // namespace
