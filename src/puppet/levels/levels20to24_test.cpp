@@ -112,6 +112,22 @@ TEST_F(RiverPuppet, TheDurianBearsAGentleTouchAndBreaksThePuppetUnderAHardBlow) 
   EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 5));
 }
 
+// The durian thumps when it is dropped onto the street, and not when it is thrown into an unseen wall.
+TEST_F(RiverPuppet, TheDurianThumpsOnTheStreetAndNotOnTheWalls) {
+  start(21);
+  const auto thumping = [] { return std::ranges::count(Audio::playing(), std::string("puppet21/thump")) > 0; };
+  bool heard = false;
+  pickUp("liuLian_break_1500");
+  moveTo({1060, finger.y + 200}, 0.15f);
+  for (int frame = 0; frame < 60; ++frame, game.frames()) heard |= thumping();
+  EXPECT_FALSE(heard) << "a wall";
+  moveTo({540, 1500}, 1);
+  game.wait(0.5f);
+  game.up(0);
+  for (int frame = 0; frame < 120; ++frame, game.frames()) heard |= thumping();
+  EXPECT_TRUE(heard) << "the street";
+}
+
 // Every hook lets go within the first quarter minute and is given a new load each time; a load that lies in the street
 // is cleared away a while later.
 TEST_F(RiverPuppet, TheCraneKeepsOneLoadOnEachHookAndClearsTheStreet) {
