@@ -1,4 +1,4 @@
-#include "puppet/levels/PuppetLevelPlay.h"
+#include "puppet/levels/PuppetLevelTesting.h"
 
 namespace calm {
 namespace {

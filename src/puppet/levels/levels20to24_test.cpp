@@ -1,5 +1,5 @@
 #include "driver/Looks.h"
-#include "puppet/levels/PuppetLevelPlay.h"
+#include "puppet/levels/PuppetLevelTesting.h"
 
 namespace calm {
 namespace {
