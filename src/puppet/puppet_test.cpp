@@ -381,7 +381,7 @@ TEST_F(Puppet, AMissingStageLeadsToTheMenu) {
   start(1);
   game.key("Space");
   game.wait(1);
-  Store::setInt(MyGameManager::kPuppetLevelKey, 20);
+  Store::setInt(MyGameManager::kPuppetLevelKey, 40);
   tapContinue();
   EXPECT_EQ(game.state()["loading"], Json(true));
   game.wait(3);

@@ -21,4 +21,5 @@ campaign.stage(1, [
   import 'levels/puppet17/scene.libsonnet',
   import 'levels/puppet18/scene.libsonnet',
   import 'levels/puppet19/scene.libsonnet',
+  import 'levels/puppet20/scene.libsonnet',
 ])

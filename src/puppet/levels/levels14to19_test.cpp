@@ -1,61 +1,12 @@
-#include "driver/Testing.h"
-#include "engine/audio/Audio.h"
-#include "engine/io/Store.h"
-#include "engine/physics3d/Physics.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
-#include "puppet/body/PuppetPlayerMode_Sum.h"
-#include "puppet/level/EnterGame_Puppet.h"
-#include "shell/MyGameManager.h"
-#include "shell/StagedGame.h"
+#include "puppet/levels/PuppetLevelTesting.h"
 
 namespace calm {
 namespace {
 
 const std::vector<int> kBuilt = {14, 15, 16, 17, 18, 19};
 
-bool isBuilt(int number) { return std::ranges::find(kBuilt, number) != kBuilt.end(); }
-
-class LaterPuppet : public testing::Test {
+class LaterPuppet : public PuppetLevelPlay {
  protected:
-  void start(int campaignLevel) {
-    Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
-    game.launch("enterGame_puppet");
-    game.wait(1);
-  }
-
-  static Ref<EnterGame_Puppet> level() { return EnterGame_Puppet::Instence; }
-  static bool showsResult() { return MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->isActive(); }
-  Ref<Object> part(const std::string& name) { return game.find("*/gameSapce/*/" + name); }
-  Vec2 onScreen(const std::string& name) { return game.pointOf(part(name)); }
-
-  void pickUp(const std::string& name) {
-    game.down(0, finger = onScreen(name));
-    game.frames(3);
-  }
-
-  void moveTo(Vec2 point, float seconds) {
-    const int frames = std::max(1, int(seconds / Time::kFrame));
-    for (int frame = 1; frame <= frames; ++frame) {
-      game.move(0, glm::mix(finger, point, float(frame) / float(frames)));
-      game.frames();
-    }
-    finger = point;
-  }
-
-  /// Pulls hard on a part, so that whatever holds the puppet lets go, and lets go of it.
-  void yank(const std::string& name, Vec2 by) {
-    pickUp(name);
-    moveTo(finger + by, 0.1f);
-    game.wait(0.3f);
-    midPlayShot();
-    game.up(0);
-  }
-
-  void midPlayShot() { game.gallery(format("puppet-{}-play", level()->currentLevel)); }
-
   /// Does what the running level asks for.
   void play() {
     switch (level()->currentLevel) {
@@ -98,50 +49,19 @@ class LaterPuppet : public testing::Test {
         FAIL() << "no way to play level " << level()->currentLevel;
     }
   }
-
-  Play game;
-  Vec2 finger;
 };
 
 class LaterPuppetLevel : public LaterPuppet, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(, LaterPuppetLevel, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
 TEST_P(LaterPuppetLevel, IsWonByTouchesAndLeadsOn) {
-  const int number = GetParam();
-  start(number);
-  ASSERT_EQ(level()->currentLevel, number);
-  EXPECT_EQ(game.find("*/LevelText")->get<Text>()->text, format("Lv {}", number));
-  game.gallery(format("puppet-{}-start", number));
-
-  play();
-  ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
-  EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
-  game.wait(0.3f);
-  game.gallery(format("puppet-{}-broken", number));
-  game.wait(6);
-  ASSERT_TRUE(showsResult());
-  game.gallery(format("puppet-{}-end", number));
-
-  Log::take();
-  game.tap("*Continue*");
-  EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), number + 1);
-  if (isBuilt(number + 1)) {
-    ASSERT_TRUE(level());
-    EXPECT_EQ(level()->currentLevel, number + 1);
-  } else {
-    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
-  }
+  winAndLeadOn(GetParam(), [this] { play(); });
 }
 
 class WaitingLaterPuppet : public LaterPuppetLevel {};
 INSTANTIATE_TEST_SUITE_P(, WaitingLaterPuppet, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
-TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) {
-  start(GetParam());
-  game.wait(30);
-  ASSERT_TRUE(level());
-  EXPECT_FALSE(level()->isOver);
-}
+TEST_P(WaitingLaterPuppet, IsNotWonByWaiting) { staysUnwonByWaiting(GetParam()); }
 
 TEST_F(LaterPuppet, TheHandHoldsAGentleSwingAndLetsGoOfAHardPull) {
   start(14);
@@ -176,22 +96,7 @@ TEST_F(LaterPuppet, TheBalloonBearsANudgeAndBurstsUnderAHardThrow) {
 class LaterLevelTouchedAtRandom : public LaterPuppetLevel {};
 INSTANTIATE_TEST_SUITE_P(, LaterLevelTouchedAtRandom, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 
-TEST_P(LaterLevelTouchedAtRandom, LeavesNothingBehindAtHome) {
-  const auto left = [] {
-    const PhysicsCounts physics = Physics::counts();
-    return format("{} objects, {} tweens, {} bodies, {} joints, sounds {}, errors {}", Scene::objectCount(),
-                  tweenCount(), physics.bodies, physics.joints, Audio::playing().size(), errorCount());
-  };
-  game.wait(3.5f);
-  const std::string clean = left();
-  for (const float seconds : {0.4f, 6.f}) {
-    start(GetParam());
-    game.monkey(seconds);
-    game.home();
-    game.wait(3.5f);
-    EXPECT_EQ(left(), clean) << "after " << seconds << " s";
-  }
-}
+TEST_P(LaterLevelTouchedAtRandom, LeavesNothingBehindAtHome) { leavesNothingBehindAtHome(GetParam()); }
 
 struct HangingPuppet {
   int level;
