@@ -9,6 +9,7 @@
 #include "puppet/level/EnterGame_Puppet.h"
 #include "puppet/level/NumberInName.h"
 #include "puppet/level/Throwable.h"
+#include "puppet/levels/PuppetLevelTesting.h"
 #include "shell/MyGameManager.h"
 #include "shell/StagedGame.h"
 
@@ -19,34 +20,10 @@ using testing::Contains;
 
 constexpr int kBuiltLevels = 13, kRideLevel = 5;
 
-class Puppet : public testing::Test {
+class Puppet : public PuppetLevelPlay {
  protected:
-  void start(int campaignLevel) {
-    Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
-    game.launch("enterGame_puppet");
-    game.wait(1);
-  }
-
-  static Ref<EnterGame_Puppet> level() { return EnterGame_Puppet::Instence; }
   static int storedLevel() { return Store::getInt(MyGameManager::kPuppetLevelKey, 0); }
-  static bool showsResult() { return MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->isActive(); }
-  Ref<Object> part(const std::string& name) { return game.find("*/gameSapce/*/" + name); }
-  Vec2 onScreen(const std::string& name) { return game.pointOf(part(name)); }
   void tapContinue() { game.tap("*Continue*"); }
-
-  void pickUp(const std::string& name) {
-    game.down(0, finger = onScreen(name));
-    game.frames(3);
-  }
-
-  void moveTo(Vec2 point, float seconds) {
-    const int frames = int(seconds / Time::kFrame);
-    for (int frame = 1; frame <= frames; ++frame) {
-      game.move(0, glm::mix(finger, point, float(frame) / float(frames)));
-      game.frames();
-    }
-    finger = point;
-  }
 
   /// Lifts the puppet by its head and holds it above a place.
   void carryOver(float screenX) {
@@ -138,9 +115,6 @@ class Puppet : public testing::Test {
         game.up(0);
     }
   }
-
-  Play game;
-  Vec2 finger;
 };
 
 class PuppetLevel : public Puppet, public testing::WithParamInterface<int> {};

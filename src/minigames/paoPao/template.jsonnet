@@ -40,10 +40,11 @@ local bursts(r) = kit.group('cuiPians', [
   ] + [sprite('Speck', 'drop', around(5, r * 0.6, i + 0.5), [0.46, 0.46], 30) for i in std.range(0, 4)]) { active: false },
 ]);
 
-local bubble(index, spec) = {
-  local r = spec[0],
+// A bubble from its [radius, x, y] at the start.
+local bubble(index, start) = {
+  local r = start[0],
   name: 'PaoPao' + (index + 1),
-  position: [spec[1], spec[2]],
+  position: [start[1], start[2]],
   Body2D: { drag: 1.2, angularDrag: 1 },
   CircleCollider2D: { radius: r, friction: 0, bounciness: 0.6 },
   paoPao_iPointButton: {
