@@ -36,6 +36,8 @@ inline bool ReleaseNext(const std::vector<Ref<Body>>& links, int& current, int l
 
 /// Thresholds of the six bands along a chain; a link outside them needs 0.1.
 using Thresholds = std::array<float, 6>;
+/// A chain that a shaken puppet works loose from the top down: the shark's and the fire's.
+inline constexpr Thresholds kShakenLoose = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
 
 /// One frame's watch: lets the next link go when the watched one moves fast enough for its band. The watch closes
 /// while a link is let go and stays closed once the whole chain is loose.

@@ -44,10 +44,8 @@ class Puppet_Level_16 : public EnterGame_Puppet {
 
   void checkLevel() override {
     HangingChain::Watch(level_16_lianZi_checkObjs, level_16_lianZi_checkIndex_curr, level_16_lianZi_Index_max,
-                        level_16_lianZi_check_can, kChainThresholds);
+                        level_16_lianZi_check_can, HangingChain::kShakenLoose);
   }
-
-  static constexpr HangingChain::Thresholds kChainThresholds = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
 };
 
 CALM_COMPONENT(Puppet_Level_16) {

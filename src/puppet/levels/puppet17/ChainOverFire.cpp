@@ -50,10 +50,8 @@ class Puppet_Level_17 : public EnterGame_Puppet {
   // the fire: a chain that nothing loosened would keep it out of reach for ever.
   void Level_17_SetLianZi() {
     HangingChain::Watch(level_17_lianZi_checkObjs, level_17_lianZi_checkIndex_curr, level_17_lianZi_Index_max,
-                        level_17_lianZi_check_can, kChainThresholds);
+                        level_17_lianZi_check_can, HangingChain::kShakenLoose);
   }
-
-  static constexpr HangingChain::Thresholds kChainThresholds = {0, 0.009f, 0.0001f, 0.0001f, 0.0001f, 0.0001f};
 };
 
 CALM_COMPONENT(Puppet_Level_17) {
