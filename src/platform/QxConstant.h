@@ -3,6 +3,8 @@
 namespace calm::QxConstant {
 
 inline constexpr const char* JniClassName = "aa.b.c.a";
+/// The Android edition's class of small device tools (the phone's shake).
+inline constexpr const char* ToolsClassName = "app.calmbox.Tools";
 inline constexpr const char* JniEmptyPackClassName = "app.calmbox.MainActivity";
 
 // Storage keys

@@ -14,6 +14,14 @@ Json AndroidJavaClass::CallStatic(const std::string& methodName, const Json::Arr
   return NativeLibrary::callStatic(methodName, args);
 }
 
+AndroidJavaObject::AndroidJavaObject(std::string className) : className_(std::move(className)) {
+  if (!NativeLibrary::canCreate(className_)) throw std::runtime_error("no Java class " + className_);
+}
+
+void AndroidJavaObject::Call(const std::string& methodName, const Json::Array& args) const {
+  NativeLibrary::callInstance(className_, methodName, args);
+}
+
 Json AndroidJavaClassHelper::CallStatic(const std::string& methodName, const Json::Array& args) {
   try {
     if (!Instance) Instance.emplace(QxConstant::JniClassName);

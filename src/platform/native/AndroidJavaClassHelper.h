@@ -13,6 +13,18 @@ class AndroidJavaClass {
   Json CallStatic(const std::string& methodName, const Json::Array& args) const;
 };
 
+/// An instance of a Java class, made with no arguments. Making one throws when the class is not there.
+class AndroidJavaObject {
+ public:
+  explicit AndroidJavaObject(std::string className);
+
+  /// Throws when the call fails.
+  void Call(const std::string& methodName, const Json::Array& args = {}) const;
+
+ private:
+  std::string className_;
+};
+
 /// The bridge to the native library's class.
 namespace AndroidJavaClassHelper {
 

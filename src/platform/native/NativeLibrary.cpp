@@ -38,7 +38,13 @@ constexpr std::string_view kMethods[] = {
     "showVideo()",
 };
 
+// The tools class's instance methods.
+constexpr std::string_view kToolsMethods[] = {
+    "OnInit()", "Shake(i)", "ShowSplash(s)", "HideSplash()", "ShowToast(s)", "AndroidDebug(ss)",
+};
+
 std::deque<Json> calls;
+std::set<std::string> withheld;
 /// When the video that is playing began.
 std::optional<double> videoStart;
 std::vector<std::string> answers;
@@ -70,8 +76,23 @@ const FrameHook answerHook(Phase::Services, sendAnswers);
 }  // namespace
 
 bool NativeLibrary::hasClass(const std::string& className) {
-  return PlatUtils::isAndroid() && className == QxConstant::JniClassName;
+  return PlatUtils::isAndroid() && className == QxConstant::JniClassName && !withheld.contains(className);
 }
+
+bool NativeLibrary::canCreate(const std::string& className) {
+  return PlatUtils::isAndroid() && className == QxConstant::ToolsClassName && !withheld.contains(className);
+}
+
+void NativeLibrary::callInstance(const std::string& className, const std::string& method, const Json::Array& args) {
+  const std::string wanted = signature(method, args);
+  if (!canCreate(className) || std::ranges::find(kToolsMethods, wanted) == std::end(kToolsMethods) ||
+      withheld.contains(className + "." + method)) {
+    throw std::invalid_argument("no method " + wanted + " in " + className);
+  }
+  record(method, args);
+}
+
+void NativeLibrary::withhold(std::set<std::string> names) { withheld = std::move(names); }
 
 Json NativeLibrary::callStatic(const std::string& method, const Json::Array& args) {
   const std::string wanted = signature(method, args);

@@ -1,6 +1,8 @@
 #include "squid/common/CommonTQ.h"
 
+#include "engine/io/Log.h"
 #include "platform/PlatUtils.h"
+#include "platform/QxConstant.h"
 #include "platform/native/NativeLibrary.h"
 #include "shell/MyGameManager.h"
 
@@ -18,8 +20,19 @@ void shrink(Ref<Object> object, float factor) {
 
 void PVK::AndroidTools::vibrate() { MyGameManager::Vibrate(kUsualBuzzMilliseconds); }
 
+PVK::AndroidTools::AndroidTools() {
+  if (!PlatUtils::isAndroid()) return;
+  javaObject.emplace(QxConstant::ToolsClassName);
+  javaObject->Call("OnInit");
+}
+
 void PVK::AndroidTools::CallAndroid(const std::string& method, const Json::Array& arguments) {
-  if (PlatUtils::isAndroid()) NativeLibrary::record(method, arguments);
+  if (!javaObject) return;
+  try {
+    javaObject->Call(method, arguments);
+  } catch (const std::exception& failure) {
+    Log::error("{}", failure.what());
+  }
 }
 
 namespace CommonTQ {
@@ -32,11 +45,18 @@ void onPlayIphoneShakeByTime(int milliseconds) { MyGameManager::Vibrate(millisec
 
 void onPlayIphoneShake() {
   onPlayIphoneShake_Jyds();
-  if (MyGameManager::IsOpenVibration()) android_tools->Shake(AndroidShakeTime);
+  if (android_tools && MyGameManager::IsOpenVibration()) android_tools->Shake(AndroidShakeTime);
 }
 
 void onPlayIphoneShake_Jyds() {
-  if (!android_tools) android_tools.emplace();
+  if (android_tools) return;
+  try {
+    android_tools.emplace();
+  } catch (const std::exception& failure) {
+    // A hold shakes every frame: say it once, and try again at each shake in case the class turns up.
+    static bool said = false;
+    if (!std::exchange(said, true)) Log::error("No phone shake: {}", failure.what());
+  }
 }
 
 void onAdaptationScreen(Ref<Object> object) { shrink(object, Screen::size().x / kDesignWidth); }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/Component.h"
+#include "platform/native/AndroidJavaClassHelper.h"
 
 namespace calm {
 namespace PVK {
@@ -9,7 +10,8 @@ namespace PVK {
 /// The bridge to the Android edition's tools class. Where there is no Java it does nothing.
 class AndroidTools {
  public:
-  AndroidTools() { CallAndroid("OnInit"); }
+  /// Throws when the Java object cannot be made or will not start.
+  AndroidTools();
 
   void Shake(int milliseconds) { CallAndroid("Shake", {milliseconds}); }
   void ShowSplash(const std::string& name) { CallAndroid("ShowSplash", {name}); }
@@ -20,7 +22,11 @@ class AndroidTools {
   void vibrate();
 
  private:
+  /// A failing call is logged and otherwise ignored.
   void CallAndroid(const std::string& method, const Json::Array& arguments = {});
+
+  /// None where there is no Java.
+  std::optional<AndroidJavaObject> javaObject;
 };
 
 }  // namespace PVK
@@ -30,7 +36,7 @@ namespace CommonTQ {
 
 /// Milliseconds.
 inline int AndroidShakeTime = 200;
-/// Made for the first shake.
+/// Made for the first shake; where that fails, made again for the next.
 inline std::optional<PVK::AndroidTools> android_tools;
 
 /// Both ends are included.

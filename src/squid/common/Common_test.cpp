@@ -1,8 +1,12 @@
 #include "engine/physics3d/Physics.h"
+#include "platform/QxConstant.h"
 #include "platform/Testing.h"
+#include "platform/native/NativeLibrary.h"
 #include "shell/MyGameManager.h"
 #include "squid/common/BaseGameComponent.h"
 #include "squid/common/CommonTQ.h"
+#include "squid/common/ObstacleController.h"
+#include "squid/common/Props.h"
 
 namespace calm {
 namespace {
@@ -52,6 +56,39 @@ TEST(CommonTQ, DrawsAfreshWithinAFrameAndShakesOnlyWhenAllowed) {
   EXPECT_THAT(nativeCalls(game, "Shake"), ElementsAre(200));
 }
 
+TEST(CommonTQ, AShakeWithoutItsJavaObjectIsSkippedAndTheNextTriesAgain) {
+  Fixture game({.host = Host::Android});
+  const std::string tools = QxConstant::ToolsClassName;
+  for (const std::string& missing : {tools, tools + ".OnInit"}) {
+    NativeLibrary::withhold({missing});
+    CommonTQ::onPlayIphoneShake();
+    EXPECT_FALSE(CommonTQ::android_tools) << missing;
+  }
+  EXPECT_THAT(nativeCalls(game, "Shake"), testing::IsEmpty());
+  EXPECT_THAT(takeLog(), testing::HasSubstr("No phone shake: no Java class " + tools));
+
+  // A call that fails is said and the bridge kept; once the method is there, the next shake goes through.
+  NativeLibrary::withhold({tools + ".Shake"});
+  CommonTQ::onPlayIphoneShake();
+  EXPECT_TRUE(CommonTQ::android_tools);
+  EXPECT_THAT(takeLog(), testing::HasSubstr("no method Shake(i) in " + tools));
+  NativeLibrary::withhold({});
+  CommonTQ::onPlayIphoneShake();
+  Json::Array methods;
+  for (const Json reply = game.run("native"); const Json& call : reply["calls"].items()) {
+    methods.push_back(call["method"]);
+  }
+  EXPECT_EQ(Json(methods).dump(), R"(["OnInit","Shake"])");
+}
+
+TEST(CommonTQ, WithoutJavaAShakeIsQuiet) {
+  Fixture game;
+  CommonTQ::onPlayIphoneShake();
+  EXPECT_TRUE(CommonTQ::android_tools);
+  EXPECT_THAT(game.run("native")["calls"].items(), testing::IsEmpty());
+  EXPECT_THAT(takeLog(), testing::Not(testing::HasSubstr("Java")));
+}
+
 TEST(StagedGameProps, AMarbleBuzzesLessWithEveryBounce) {
   Fixture game({.host = Host::Android});
   const Ref<Object> marble = game.spawn(R"({"children": [
@@ -82,6 +119,25 @@ TEST(StagedGameProps, GatesWaitAndMoveByTurns) {
     EXPECT_EQ(root->find("Up/updown02")->localScale().y, at.height) << at.seconds;
     EXPECT_EQ(root->find("Side/updown02")->localPosition().x, at.x) << at.seconds;
   }
+}
+
+TEST(StagedGameProps, AMoveEndsWithTheComponentThatStartedIt) {
+  Fixture game;
+  const Ref<Object> root = game.spawn(R"({"children": [
+    {"name": "Mover", "AniamationontrollerTQ": {"m_speedtime": 2},
+     "children": [{"children": [{}, {"position": [4, 0, 4]}]}]},
+    {"name": "Gate", "children": [{"name": "updown02"}], "TQ::ObstacleController": {"m_ObstacleType": "UpperAndLowerGates"}}]})");
+  game.wait(2.2f);
+  const Ref<Object> mover = root->find("Mover"), gate = root->find("Gate/updown02");
+  ASSERT_GT(gate->localScale().y, 0.1f) << "the gate should be half way down";
+  ASSERT_LT(gate->localScale().y, 0.9f) << "the gate should be half way down";
+  mover->get<AniamationontrollerTQ>()->destroyComponentNow();
+  root->find("Gate")->get<TQ::ObstacleController>()->destroyComponentNow();
+  const Vec3 stoppedAt = mover->position();
+  const float height = gate->localScale().y;
+  game.wait(3);
+  EXPECT_EQ(mover->position(), stoppedAt);
+  EXPECT_EQ(gate->localScale().y, height);
 }
 
 TEST(StagedGameProps, FramesCycleAndCamerasFollowARoundTrip) {
