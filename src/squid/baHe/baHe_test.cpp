@@ -108,8 +108,15 @@ TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
   EXPECT_EQ(Store::getInt("diff_baHe"), 0) << "stage 6 leads back to the first";
 }
 
-TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
-  TugOfWar game(3, {.language = "en"});
+class StageThree : public testing::Test {
+ protected:
+  explicit StageThree(Options options) : game(3, std::move(options)) {}
+  TugOfWar game;
+};
+using StageThreeLooks = InEveryLook<StageThree>;
+CALM_IN_EVERY_LOOK(StageThreeLooks);
+
+TEST_P(StageThreeLooks, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   game.start();
   // Untouched, the bar lies under the band and the rope slides to the other side.
   ASSERT_TRUE(game.waitUntil([&] { return game.rules().m_isGoinResult; }, 30));
@@ -120,7 +127,7 @@ TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   EXPECT_TRUE(camera->get<TQ::CameraFollow>()->IsFollow);
   game.wait(0.6f);
   EXPECT_NEAR(camera->position().y - game.player().object()->position().y, 10.11f, 2) << "it watches the fall";
-  game.gallery("baHe-lost");
+  gallery("baHe-lost");
   ASSERT_TRUE(
       game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 5));
   EXPECT_FALSE(game.find("*/ReviveUI") && game.find("*/ReviveUI")->activeInHierarchy());
