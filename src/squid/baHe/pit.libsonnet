@@ -112,6 +112,30 @@ local flags = kit.group('Bunting', [
   for side in [-1, 1]
 ]);
 
+// The park around the decks: round trees along the back, and bushes on both sides.
+local tree(i, x, z, height) = stage.solid('Tree' + i, m.group([
+  m.cylinder(0.22, height, 0.05) { position: [0, height / 2, 0], color: palette.wood.dark },
+  m.sphere(1.5) { position: [0, height + 0.9, 0], color: palette.leaf.mid },
+  m.sphere(1.05) { position: [0.95, height + 0.35, 0.3], color: palette.leaf.mid },
+  m.sphere(1.0) { position: [-0.85, height + 0.45, -0.2], color: palette.leaf.dark },
+  m.sphere(0.8) { position: [-0.3, height + 1.9, -0.5], color: '#a5d870' },
+]), stage.clay(), [x, -0.32, z]);
+local bush(i, x, z, size) = stage.solid('Bush' + i, m.group([
+  m.sphere(0.7 * size) { position: [0, 0.35 * size, 0], color: palette.leaf.mid },
+  m.sphere(0.5 * size) { position: [0.65 * size, 0.25 * size, 0.1 * size], color: palette.leaf.dark },
+  m.sphere(0.45 * size) { position: [-0.6 * size, 0.22 * size, -0.1 * size], color: '#a5d870' },
+]), stage.clay(), [x, -0.32, z]);
+local park = kit.group('Park', [
+  tree(i, pitX - 27 + i * 6.5 + 1.3 * std.sin(i * 2.3), 17 + 3 * std.cos(i * 1.7), 2.2 + 0.5 * std.sin(i * 1.1))
+  for i in std.range(0, 8)
+] + [
+  bush(i, pitX - 22 + i * 5.5 + std.sin(i * 3.1), 9 + 1.2 * std.cos(i * 2.6), 1 + 0.25 * std.sin(i * 1.9))
+  for i in std.range(0, 8)
+] + [
+  bush(9 + i, pitX - 9 + i * 4.2 + std.sin(i * 1.7), -9.5 - 1.5 * std.cos(i * 2.2), 1.1 + 0.2 * std.cos(i * 1.3))
+  for i in std.range(0, 4)
+]);
+
 {
   pitX: pitX,
   scenery: [
@@ -124,5 +148,6 @@ local flags = kit.group('Bunting', [
     deck('DeckEnemy', -1),
     pit,
     flags,
+    park,
   ],
 }
