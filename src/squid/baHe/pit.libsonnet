@@ -47,20 +47,21 @@ local caustics = stage.backdrop('Caustics', m.group(
 
 // Toys afloat, out of the way of the fall: a swim ring and a duck, each in rings of ripples.
 local ripples(radii) = m.group([m.torus(r, 0.018) { sides: 40, scale: [1, 0.25, 1] } for r in radii]);
-local ring = stage.solid('SwimRing', m.group([
+local ring = m.group([
   m.torus(0.42, 0.15) { sides: 32, color: palette.coral.mid },
 ] + [
   m.box([0.13, 0.31, 0.31], 0.06) { position: [0.42 * std.cos(a * 3.14159265 / 2), 0, 0.42 * std.sin(a * 3.14159265 / 2)], rotation: [0, -a * 90, 0], color: palette.cream.light }
   for a in std.range(0, 3)
-]), stage.plastic(), [pitX - 1.05, water + 0.05, 2.1]);
-local duck = stage.solid('Duck', m.group([
+]) { position: [pitX - 1.05, water + 0.05, 2.1] };
+local duck = m.group([
   m.ellipsoid([0.26, 0.18, 0.34]) { position: [0, 0.1, 0], color: palette.honey.mid },
   m.ellipsoid([0.1, 0.1, 0.16]) { position: [0, 0.24, -0.28], rotation: [-30, 0, 0], color: palette.honey.mid },
   m.sphere(0.15) { position: [0, 0.38, 0.16], color: palette.honey.mid },
   m.ellipsoid([0.08, 0.035, 0.1]) { position: [0, 0.36, 0.32], color: palette.coral.mid },
   m.sphere(0.028) { position: [0.09, 0.43, 0.26], color: palette.ink },
   m.sphere(0.028) { position: [-0.09, 0.43, 0.26], color: palette.ink },
-]), stage.plastic(), [pitX + 1.1, water - 0.02, -2.2], [0, 210, 0]);
+]) { position: [pitX + 1.1, water - 0.02, -2.2], rotation: [0, 210, 0] };
+local toys = stage.solid('Toys', m.group([ring, duck]), stage.plastic());
 local rippleRings = stage.backdrop('Ripples', m.group([
   ripples([0.75, 1.05]) { position: [pitX - 1.05, 0, 2.1] },
   ripples([0.5, 0.78]) { position: [pitX + 1.1, 0, -2.2] },
@@ -77,8 +78,7 @@ local pit = {
     stage.backdrop('Surface', m.box([2 * pitHalf, 0.05, deckWidth], 0.01), stage.glass('#bfe9ff30'), [pitX, water, 0]),
     tiles,
     caustics,
-    ring,
-    duck,
+    toys,
     rippleRings,
     { name: 'GroundTriger', position: [pitX, water + 0.2, 0], BoxCollider: { size: [2 * pitHalf, 0.4, deckWidth], isTrigger: true } },
     effects.inWorld.splash('#a8dcff', effects.onDemand { burst: 70, spread: 40, speed: [5, 11], gravity: [0, -22, 0] }) { name: 'Splash', position: [pitX, water, 0], scale: 1.4 },
@@ -104,37 +104,38 @@ local flags = kit.group('Bunting', [
   ] + [
     m.tube([[x, stringY(x), buntingZ] for x in std.makeArray(9, function(k) pitX - buntingHalf + k * buntingHalf / 4)], 0.035, smooth=1) { sides: 6, color: palette.wood.dark },
   ]), stage.matte()),
-] + [
-  stage.solid('Pole' + side, m.group([
-    m.cylinder(0.11, poleTop, 0.03) { position: [0, poleTop / 2, 0] },
-    m.sphere(0.2) { position: [0, poleTop + 0.05, 0], color: palette.coral.mid },
-  ]), stage.plastic(palette.cream.light), [pitX + side * buntingHalf, 0, buntingZ])
-  for side in [-1, 1]
+  stage.solid('Poles', m.group([
+    m.group([
+      m.cylinder(0.11, poleTop, 0.03) { position: [0, poleTop / 2, 0] },
+      m.sphere(0.2) { position: [0, poleTop + 0.05, 0], color: palette.coral.mid },
+    ]) { position: [pitX + side * buntingHalf, 0, buntingZ] }
+    for side in [-1, 1]
+  ]), stage.plastic(palette.cream.light)),
 ]);
 
-// The park around the decks: round trees along the back, and bushes on both sides.
-local tree(i, x, z, height) = stage.solid('Tree' + i, m.group([
+// The park around the decks: round trees along the back, and bushes on both sides, as one mesh, drawn at once.
+local tree(x, z, height) = m.group([
   m.cylinder(0.22, height, 0.05) { position: [0, height / 2, 0], color: palette.wood.dark },
   m.sphere(1.5) { position: [0, height + 0.9, 0], color: palette.leaf.mid },
   m.sphere(1.05) { position: [0.95, height + 0.35, 0.3], color: palette.leaf.mid },
   m.sphere(1.0) { position: [-0.85, height + 0.45, -0.2], color: palette.leaf.dark },
   m.sphere(0.8) { position: [-0.3, height + 1.9, -0.5], color: '#a5d870' },
-]), stage.clay(), [x, -0.32, z]);
-local bush(i, x, z, size) = stage.solid('Bush' + i, m.group([
+]) { position: [x, -0.32, z] };
+local bush(x, z, size) = m.group([
   m.sphere(0.7 * size) { position: [0, 0.35 * size, 0], color: palette.leaf.mid },
   m.sphere(0.5 * size) { position: [0.65 * size, 0.25 * size, 0.1 * size], color: palette.leaf.dark },
   m.sphere(0.45 * size) { position: [-0.6 * size, 0.22 * size, -0.1 * size], color: '#a5d870' },
-]), stage.clay(), [x, -0.32, z]);
-local park = kit.group('Park', [
-  tree(i, pitX - 27 + i * 6.5 + 1.3 * std.sin(i * 2.3), 17 + 3 * std.cos(i * 1.7), 2.2 + 0.5 * std.sin(i * 1.1))
+]) { position: [x, -0.32, z] };
+local park = stage.solid('Park', m.group([
+  tree(pitX - 27 + i * 6.5 + 1.3 * std.sin(i * 2.3), 17 + 3 * std.cos(i * 1.7), 2.2 + 0.5 * std.sin(i * 1.1))
   for i in std.range(0, 8)
 ] + [
-  bush(i, pitX - 22 + i * 5.5 + std.sin(i * 3.1), 9 + 1.2 * std.cos(i * 2.6), 1 + 0.25 * std.sin(i * 1.9))
+  bush(pitX - 22 + i * 5.5 + std.sin(i * 3.1), 9 + 1.2 * std.cos(i * 2.6), 1 + 0.25 * std.sin(i * 1.9))
   for i in std.range(0, 8)
 ] + [
-  bush(9 + i, pitX - 9 + i * 4.2 + std.sin(i * 1.7), -9.5 - 1.5 * std.cos(i * 2.2), 1.1 + 0.2 * std.cos(i * 1.3))
+  bush(pitX - 9 + i * 4.2 + std.sin(i * 1.7), -9.5 - 1.5 * std.cos(i * 2.2), 1.1 + 0.2 * std.cos(i * 1.3))
   for i in std.range(0, 4)
-]);
+]), stage.clay());
 
 {
   pitX: pitX,
