@@ -40,10 +40,10 @@ struct TugOfWar : Play {
     ASSERT_TRUE(rules().IsStartGame());
   }
 
-  /// Keeps the power just above the middle of the band until the result is decided.
-  void pull() {
+  /// Keeps the power just above the middle of the band until the result is decided, or until `enough` holds.
+  void pull(const std::function<bool()>& enough = {}) {
     int sinceTap = kFramesBetweenTaps;
-    while (!rules().m_isGoinResult) {
+    while (!rules().m_isGoinResult && !(enough && enough())) {
       const auto& band = rules()._SafeAreaPower;
       const float aim = float(band[0]) + float(band[1] - band[0]) * 0.35f;
       if (rules()._CurPower < aim && sinceTap >= kFramesBetweenTaps) {
@@ -69,7 +69,8 @@ TEST_P(StageOneLooks, IsWonByTaps) {
   game.wait(1);
   gallery("baHe-start");
   game.start();
-  game.wait(1.5f);
+  // Seen in the middle of the pull, with the bar held in the band.
+  game.pull([&] { return game.rules()._SmallTotalTime >= 4; });
   gallery("baHe-pull");
   game.pull();
   ASSERT_GE(game.rules().ropeDistance(), 4);
