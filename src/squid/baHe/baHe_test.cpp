@@ -57,12 +57,14 @@ struct TugOfWar : Play {
   }
 };
 
-class StageOne : public testing::Test {
+/// A play of one stage, for a test that runs in every look.
+template <int stage>
+class AtStage : public testing::Test {
  protected:
-  explicit StageOne(Options options) : game(1, std::move(options)) {}
+  explicit AtStage(Options options) : game(stage, std::move(options)) {}
   TugOfWar game;
 };
-using StageOneLooks = InEveryLook<StageOne>;
+using StageOneLooks = InEveryLook<AtStage<1>>;
 CALM_IN_EVERY_LOOK(StageOneLooks);
 
 TEST_P(StageOneLooks, IsWonByTaps) {
@@ -109,12 +111,7 @@ TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
   EXPECT_EQ(Store::getInt("diff_baHe"), 0) << "stage 6 leads back to the first";
 }
 
-class StageThree : public testing::Test {
- protected:
-  explicit StageThree(Options options) : game(3, std::move(options)) {}
-  TugOfWar game;
-};
-using StageThreeLooks = InEveryLook<StageThree>;
+using StageThreeLooks = InEveryLook<AtStage<3>>;
 CALM_IN_EVERY_LOOK(StageThreeLooks);
 
 TEST_P(StageThreeLooks, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
