@@ -480,8 +480,8 @@ void BHManController::onAddBloodstainTemplate(float x, float y, float z) {
     const Vec3 first = splat->child(0)->localPosition();
     splat->child(0)->setLocalPosition({first.x, 0.08f, first.z});
   }
-  // The stain is drawn for the larger figures of red light, and white, for the paint of its cannons; here it is red
-  // paint, each turned its own way.
+  // The stain is made for the larger figures of red light, and white, so that its cannons can paint it: here it is
+  // red paint, each turned its own way.
   splat->setLocalScale(kStainScale);
   splat->setPosition({x, y, z});
   splat->setRotation(rotationAround(kUp, rng().range(0, 360)));

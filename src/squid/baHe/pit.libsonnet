@@ -1,4 +1,5 @@
-// The ground: two raised decks of planks with a deep pool between them, a fence of posts, and a sky of flags.
+// The ground: two raised decks of planks with a tiled pool between them, a fence of posts, a string of flags and a
+// park around it all.
 local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
@@ -7,6 +8,7 @@ local stage = import 'stage.libsonnet';
 
 local pitX = -85, pitHalf = 2, pitDepth = 4, deckLength = 26, deckWidth = 9;
 local water = -3.2;
+local pi = 3.14159265;
 
 local deck(name, side) =
   local inner = pitX + side * pitHalf, outer = inner + side * deckLength, middle = (inner + outer) / 2;
@@ -50,7 +52,7 @@ local ripples(radii) = m.group([m.torus(r, 0.018) { sides: 40, scale: [1, 0.25, 
 local ring = m.group([
   m.torus(0.42, 0.15) { sides: 32, color: palette.coral.mid },
 ] + [
-  m.box([0.13, 0.31, 0.31], 0.06) { position: [0.42 * std.cos(a * 3.14159265 / 2), 0, 0.42 * std.sin(a * 3.14159265 / 2)], rotation: [0, -a * 90, 0], color: palette.cream.light }
+  m.box([0.13, 0.31, 0.31], 0.06) { position: [0.42 * std.cos(a * pi / 2), 0, 0.42 * std.sin(a * pi / 2)], rotation: [0, -a * 90, 0], color: palette.cream.light }
   for a in std.range(0, 3)
 ]) { position: [pitX - 1.05, water + 0.05, 2.1] };
 local duck = m.group([
@@ -97,7 +99,7 @@ local flags = kit.group('Bunting', [
     m.cone(0.34, 0.7) {
       sides: 3,
       position: [x, stringY(x) - 0.36, buntingZ],
-      rotation: [180, 0, -std.atan(stringSlope(x)) * 180 / 3.14159265],
+      rotation: [180, 0, -std.atan(stringSlope(x)) * 180 / pi],
       color: hues[i % std.length(hues)],
     }
     for i in std.range(0, pennants - 1)
