@@ -14,6 +14,8 @@ using testing::HasSubstr;
 const Vec2 kThumb{540, 1100};
 /// A person taps no more often than this.
 constexpr int kFramesBetweenTaps = 4;
+/// Long enough for the menu's entrance to end.
+constexpr float kMenuSettleSeconds = 4;
 
 /// Plays as a person would: taps while the bar stands low in the band, and waits while it stands high.
 struct TugOfWar : Play {
@@ -193,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(TugOfWar, AnAbandonedEnding,
 TEST_P(AnAbandonedEnding, MovesNothingScreamsNotAndReportsNothing) {
   const Abandoned& ending = GetParam();
   const int stage = ending.win ? 2 : 3;
-  TugOfWar game(stage, {.language = "en"}, 4);
+  TugOfWar game(stage, {.language = "en"}, kMenuSettleSeconds);
   game.start();
   // A loss by the rope, left untouched; a win by the quick-clear key.
   if (ending.win) game.key("Space");
