@@ -33,7 +33,7 @@ local deck(name, side) =
 // light that the ripples throw on them.
 local tile = 0.5, floorY = -pitDepth;
 local tiles = stage.backdrop('Tiles', m.group([
-  m.box([tile - 0.04, 0.03, tile - 0.04], 0.01) {
+  m.box([tile - 0.04, 0.03, tile - 0.04]) {
     position: [pitX - pitHalf + (i + 0.5) * tile, 0, -deckWidth / 2 + (j + 0.5) * tile],
     color: if (i + j) % 2 == 0 then '#dff3ff' else '#bfe4fb',
   }
@@ -117,16 +117,16 @@ local flags = kit.group('Bunting', [
 
 // The park around the decks: round trees along the back, and bushes on both sides, as one mesh, drawn at once.
 local tree(x, z, height) = m.group([
-  m.cylinder(0.22, height, 0.05) { position: [0, height / 2, 0], color: palette.wood.dark },
-  m.sphere(1.5) { position: [0, height + 0.9, 0], color: palette.leaf.mid },
-  m.sphere(1.05) { position: [0.95, height + 0.35, 0.3], color: palette.leaf.mid },
-  m.sphere(1.0) { position: [-0.85, height + 0.45, -0.2], color: palette.leaf.dark },
-  m.sphere(0.8) { position: [-0.3, height + 1.9, -0.5], color: '#a5d870' },
+  m.cylinder(0.22, height, 0.05) { sides: 10, position: [0, height / 2, 0], color: palette.wood.dark },
+  m.sphere(1.5) { sides: 14, position: [0, height + 0.9, 0], color: palette.leaf.mid },
+  m.sphere(1.05) { sides: 14, position: [0.95, height + 0.35, 0.3], color: palette.leaf.mid },
+  m.sphere(1.0) { sides: 14, position: [-0.85, height + 0.45, -0.2], color: palette.leaf.dark },
+  m.sphere(0.8) { sides: 14, position: [-0.3, height + 1.9, -0.5], color: '#a5d870' },
 ]) { position: [x, -0.32, z] };
 local bush(x, z, size) = m.group([
-  m.sphere(0.7 * size) { position: [0, 0.35 * size, 0], color: palette.leaf.mid },
-  m.sphere(0.5 * size) { position: [0.65 * size, 0.25 * size, 0.1 * size], color: palette.leaf.dark },
-  m.sphere(0.45 * size) { position: [-0.6 * size, 0.22 * size, -0.1 * size], color: '#a5d870' },
+  m.sphere(0.7 * size) { sides: 14, position: [0, 0.35 * size, 0], color: palette.leaf.mid },
+  m.sphere(0.5 * size) { sides: 14, position: [0.65 * size, 0.25 * size, 0.1 * size], color: palette.leaf.dark },
+  m.sphere(0.45 * size) { sides: 14, position: [-0.6 * size, 0.22 * size, -0.1 * size], color: '#a5d870' },
 ]) { position: [x, -0.32, z] };
 local park = stage.solid('Park', m.group([
   tree(pitX - 27 + i * 6.5 + 1.3 * std.sin(i * 2.3), 17 + 3 * std.cos(i * 1.7), 2.2 + 0.5 * std.sin(i * 1.1))
