@@ -45,7 +45,8 @@ constexpr float kTapRingSeconds = 1, kTapRingScale = 1.5f;
 const Color kGoodTip = Color::rgb(0x00ff55, kTipStartAlpha), kBadTip = Color::rgb(0xc92514, kTipStartAlpha);
 const Color kInBand = Color::rgb(0x4fd873), kOutOfBand = Color::rgb(0xff5a4a);
 const Color kClockWhite = Color::rgb(0xffffff), kClockYellow = Color::rgb(0xffd100);
-constexpr float kStainScale = 0.1f;
+constexpr float kStainScale = 0.13f;
+const Color kStainPaint = Color::rgb(0xd42f3c);
 const Vec3 kEnemyOneFrozen{3.779f, 1.8f, 0.53f};
 // Where the camera goes to watch each ending.
 const Vec3 kWinView{-84.48f, 8.8f, -17.11f}, kWinAngles{21.4f, -7.9f, 0.941f};
@@ -479,9 +480,12 @@ void BHManController::onAddBloodstainTemplate(float x, float y, float z) {
     const Vec3 first = splat->child(0)->localPosition();
     splat->child(0)->setLocalPosition({first.x, 0.08f, first.z});
   }
-  // The stain is drawn for the larger figures of red light.
+  // The stain is made for the larger figures of red light, and white, so that its cannons can paint it: here it is
+  // red paint, each turned its own way.
   splat->setLocalScale(kStainScale);
   splat->setPosition({x, y, z});
+  splat->setRotation(rotationAround(kUp, rng().range(0, 360)));
+  for (const Ref<Tintable>& part : splat->getAllBelow<Tintable>()) part->setTint(kStainPaint);
 }
 
 }  // namespace calm

@@ -14,13 +14,22 @@ using testing::HasSubstr;
 const Vec2 kThumb{540, 1100};
 /// A person taps no more often than this.
 constexpr int kFramesBetweenTaps = 4;
+/// Long enough for the menu's entrance to end.
+constexpr float kMenuSettleSeconds = 4;
 
 /// Plays as a person would: taps while the bar stands low in the band, and waits while it stands high.
 struct TugOfWar : Play {
-  explicit TugOfWar(int stage, Options options = {}) : Play(std::move(options)) {
+  /// With `menuSeconds`, the menu first comes to rest, and what it runs then is kept in `restingTweens`.
+  explicit TugOfWar(int stage, Options options = {}, float menuSeconds = 0) : Play(std::move(options)) {
     Store::setInt("diff_baHe", stage - 1);
+    if (menuSeconds > 0) {
+      wait(menuSeconds);
+      restingTweens = tweenCount();
+    }
     launch("enterGame_baHe");
   }
+
+  int restingTweens = 0;
 
   const BHManController& rules() { return *newUI_mainUI::game->get<BHManController>(); }
   const BHPlayerController& player() { return *rules().m_PlayerSelfObj; }
@@ -33,10 +42,10 @@ struct TugOfWar : Play {
     ASSERT_TRUE(rules().IsStartGame());
   }
 
-  /// Keeps the power just above the middle of the band until the result is decided.
-  void pull() {
+  /// Keeps the power just above the middle of the band until the result is decided, or until `enough` holds.
+  void pull(const std::function<bool()>& enough = {}) {
     int sinceTap = kFramesBetweenTaps;
-    while (!rules().m_isGoinResult) {
+    while (!rules().m_isGoinResult && !(enough && enough())) {
       const auto& band = rules()._SafeAreaPower;
       const float aim = float(band[0]) + float(band[1] - band[0]) * 0.35f;
       if (rules()._CurPower < aim && sinceTap >= kFramesBetweenTaps) {
@@ -50,19 +59,22 @@ struct TugOfWar : Play {
   }
 };
 
-class StageOne : public testing::Test {
+/// A play of one stage, for a test that runs in every look.
+template <int stage>
+class AtStage : public testing::Test {
  protected:
-  explicit StageOne(Options options) : game(1, std::move(options)) {}
+  explicit AtStage(Options options) : game(stage, std::move(options)) {}
   TugOfWar game;
 };
-using StageOneLooks = InEveryLook<StageOne>;
+using StageOneLooks = InEveryLook<AtStage<1>>;
 CALM_IN_EVERY_LOOK(StageOneLooks);
 
 TEST_P(StageOneLooks, IsWonByTaps) {
   game.wait(1);
   gallery("baHe-start");
   game.start();
-  game.wait(1.5f);
+  // Seen in the middle of the pull, with the bar held in the band.
+  game.pull([&] { return game.rules()._SmallTotalTime >= 4; });
   gallery("baHe-pull");
   game.pull();
   ASSERT_GE(game.rules().ropeDistance(), 4);
@@ -101,8 +113,10 @@ TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
   EXPECT_EQ(Store::getInt("diff_baHe"), 0) << "stage 6 leads back to the first";
 }
 
-TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
-  TugOfWar game(3, {.language = "en"});
+using StageThreeLooks = InEveryLook<AtStage<3>>;
+CALM_IN_EVERY_LOOK(StageThreeLooks);
+
+TEST_P(StageThreeLooks, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   game.start();
   // Untouched, the bar lies under the band and the rope slides to the other side.
   ASSERT_TRUE(game.waitUntil([&] { return game.rules().m_isGoinResult; }, 30));
@@ -113,7 +127,7 @@ TEST(TugOfWar, LettingTheRopeGoLosesWithTheFallAndNoRevive) {
   EXPECT_TRUE(camera->get<TQ::CameraFollow>()->IsFollow);
   game.wait(0.6f);
   EXPECT_NEAR(camera->position().y - game.player().object()->position().y, 10.11f, 2) << "it watches the fall";
-  game.gallery("baHe-lost");
+  gallery("baHe-lost");
   ASSERT_TRUE(
       game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 5));
   EXPECT_FALSE(game.find("*/ReviveUI") && game.find("*/ReviveUI")->activeInHierarchy());
@@ -154,22 +168,67 @@ TEST(TugOfWar, HoldingTheRopeStillUntilTheTimeRunsOutLosesWithoutAFall) {
       game.waitUntil([&] { return game.find("*/failPanel") && game.find("*/failPanel")->activeInHierarchy(); }, 1));
 }
 
-// The win's sequence lives in the game's list: Home during it ends it before it can scream or report.
-TEST(TugOfWar, HomeDuringTheEndingLeavesNothingBehind) {
-  TugOfWar game(2, {.language = "en"});
-  const int menuTweens = tweenCount();
+/// An ending left before it is over: by Home, or by the game's controller going away while the scene stays.
+struct Abandoned {
+  std::string name;
+  bool win;
+  bool byHome;
+  /// Seconds after the result was decided.
+  float after;
+};
+void PrintTo(const Abandoned& ending, std::ostream* out) { *out << ending.name; }
+
+class AnAbandonedEnding : public testing::TestWithParam<Abandoned> {};
+
+// The endings' sequences belong to the controller. Most of their steps move the camera or the rope, and die with
+// those anyway; what has to end with the controller is the rest: the waits and calls that target nothing, and every
+// step when the controller goes while the scene stays.
+INSTANTIATE_TEST_SUITE_P(TugOfWar, AnAbandonedEnding,
+                         testing::Values(Abandoned{"WinLeftByHomeWhileTheCameraTurns", true, true, 0.5f},
+                                         // Only the closing wait is left, which moves nothing.
+                                         Abandoned{"WinLeftByHomeAfterTheRopeIsHauledAway", true, true, 2.5f},
+                                         Abandoned{"LossLeftByHomeAfterTheTeamIsDragged", false, true, 2},
+                                         Abandoned{"WinWhoseControllerGoesWhileTheCameraTurns", true, false, 0.5f},
+                                         Abandoned{"LossWhoseControllerGoesWhileTheCameraTurns", false, false, 0.5f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(AnAbandonedEnding, MovesNothingScreamsNotAndReportsNothing) {
+  const Abandoned& ending = GetParam();
+  const int stage = ending.win ? 2 : 3;
+  TugOfWar game(stage, {.language = "en"}, kMenuSettleSeconds);
   game.start();
-  game.key("Space");
-  ASSERT_TRUE(game.rules().m_isGoinResult);
-  game.wait(0.5f);
-  game.home();
+  // A loss by the rope, left untouched; a win by the quick-clear key.
+  if (ending.win) game.key("Space");
+  ASSERT_TRUE(game.waitUntil([&] { return game.rules().m_isGoinResult; }, 30));
+  game.wait(ending.after);
+  const Ref<Object> camera = newUI_mainUI::game->find("Main Camera");
+  const Ref<Object> rope = newUI_mainUI::game->find("RopeModel/shengZi");
+  const std::vector<Ref<BHPlayerController>> pullers = game.rules().m_AllPlayerController;
+  const auto fallen = [&] {
+    return std::ranges::count_if(
+        pullers, [](const auto& puller) { return puller && puller->m_CurrentRoleState == BHEOLESTATE::DEATH; });
+  };
   game.run("sounds");
-  game.frames(2);
-  EXPECT_LE(tweenCount(), menuTweens) << "a tween of the game outlived it";
+  if (!ending.byHome) {
+    const Vec3 seen = camera->position();
+    const float ropeZ = rope->localPosition().z;
+    const auto fell = fallen();
+    newUI_mainUI::game->get<BHManController>()->destroyComponentNow();
+    game.frames(2);
+    ASSERT_THAT(camera->position(), IsNear(seen, 1e-4f)) << "the ending went on without its controller";
+    game.wait(5);
+    EXPECT_THAT(camera->position(), IsNear(seen, 1e-4f));
+    EXPECT_FLOAT_EQ(rope->localPosition().z, ropeZ);
+    EXPECT_EQ(fallen(), fell) << "a team was dragged into the pit";
+  }
+  game.home();
+  game.wait(1);
+  ASSERT_LE(tweenCount(), game.restingTweens) << "a step of the ending outlived the game";
   game.wait(6);
   EXPECT_THAT(game.run("sounds")["clips"].dump(), testing::Not(HasSubstr("baHe/scream")));
-  EXPECT_EQ(Store::getInt("diff_baHe"), 1) << "the abandoned win was stored";
-  EXPECT_FALSE(game.find("*/winPanel") && game.find("*/winPanel")->activeInHierarchy());
+  EXPECT_EQ(Store::getInt("diff_baHe"), stage - 1) << "the abandoned ending was stored";
+  for (const char* panel : {"*/winPanel", "*/failPanel"})
+    EXPECT_FALSE(game.find(panel) && game.find(panel)->activeInHierarchy()) << panel;
 }
 
 TEST(TugOfWar, AnEmptyTableLeavesHomeWorking) {
@@ -193,6 +252,22 @@ TEST(TugOfWar, AMemberWithoutAFigureStandsInQuietly) {
   scene.wait(0.5f);
   EXPECT_EQ(puller->m_CurrentRoleState, BHEOLESTATE::DEATH);
   EXPECT_NEAR(bare->position().x, -3, 0.01f);
+}
+
+// The drag belongs to its puller: a member whose controller goes stays where it was, and does not fall.
+TEST(TugOfWar, ADragEndsWithThePullerThatOwnsIt) {
+  Fixture scene;
+  const Ref<Object> member = scene.spawn(R"({"name": "Member", "BHPlayerController": {}})");
+  const Ref<BHPlayerController> puller = member->get<BHPlayerController>();
+  puller->onPlayDragAniamtion(-3, 0.4f);
+  scene.wait(0.1f);
+  const float x = member->position().x;
+  puller->destroyComponentNow();
+  scene.frames(2);
+  ASSERT_FLOAT_EQ(member->position().x, x) << "the drag went on without its puller";
+  scene.wait(0.5f);
+  EXPECT_FLOAT_EQ(member->position().x, x);
+  EXPECT_EQ(tweenCount(), 0);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ kit.game('squid_', 'enterGame_baHe') {
     badTips: kit.numbered('GameCanvas/UI/Tips/Bad', 3),
   },
   children: [
-    stage.camera([pit.pitX + 17, 5, -4.5], [pit.pitX - 3, 0, 0.3], fieldOfView=50) {
+    stage.camera([pit.pitX + 23, 6.3, -4.1], [pit.pitX - 2, 0, 0.7], fieldOfView=50) {
       name: 'Main Camera',
       Camera+: { nearPlane: 0.3, farPlane: 300 },
       Sky+: { top: '#6db9f0', horizon: '#e6f5fb', bottom: '#e6f5fb', horizonHeight: 0.62 } + stage.haze(60, 200),
