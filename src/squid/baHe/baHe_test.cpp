@@ -5,6 +5,7 @@
 #include "shell/ProjectStart.h"
 #include "shell/ShellTesting.h"
 #include "squid/baHe/BHManController.h"
+#include "squid/tables/LoadConfigData.h"
 
 namespace calm {
 namespace {
@@ -229,6 +230,20 @@ TEST_P(AnAbandonedEnding, MovesNothingScreamsNotAndReportsNothing) {
   EXPECT_EQ(Store::getInt("diff_baHe"), stage - 1) << "the abandoned ending was stored";
   for (const char* panel : {"*/winPanel", "*/failPanel"})
     EXPECT_FALSE(game.find(panel) && game.find(panel)->activeInHierarchy()) << panel;
+}
+
+TEST(TugOfWarTable, EachStageDrainsFasterMovesTheBandMoreAndGivesLessTime) {
+  Play game;
+  const auto& rows = VQFramework::LoadConfigData::_Map_level3Manager.loaded();
+  ASSERT_EQ(rows.size(), 6u);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_GT(rows[i].level_speed, rows[i - 1].level_speed) << "stage " << i + 1;
+    EXPECT_GT(rows[i].level_range, rows[i - 1].level_range) << "stage " << i + 1;
+    EXPECT_LT(rows[i].level_frequency, rows[i - 1].level_frequency) << "stage " << i + 1;
+    EXPECT_LT(rows[i].level_time, rows[i - 1].level_time) << "stage " << i + 1;
+    EXPECT_LT(rows[i].level_distance, rows[i - 1].level_distance) << "stage " << i + 1;
+    EXPECT_GT(rows[i].level_gold_min, rows[i - 1].level_gold_min) << "stage " << i + 1;
+  }
 }
 
 TEST(TugOfWar, AnEmptyTableLeavesHomeWorking) {
