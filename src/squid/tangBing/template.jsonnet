@@ -19,10 +19,11 @@ local lid(i) = {
   name: 'Cover_' + i,
   position: around(seats[i - 1], slotRadius, top),
   children: [
-    stage.solid('Dome', m.group([
-      m.lathe([[0, 0], [0.86, 0], [0.87, 0.05], [0.8, 0.1], [0.65, 0.3], [0.39, 0.41], [0, 0.44]]) { smooth: 2, color: [palette.coral.mid, palette.sky.mid, palette.mint.mid, palette.honey.mid, palette.lilac.mid, palette.leaf.mid, palette.coral.light][i - 1] },
-      m.sphere(0.12) { position: [0, 0.5, 0], color: palette.cream.light },
-    ]), stage.plastic()) + unshadowed,
+    // One dome and one knob for every cover, tinted each its own colour, so that all are drawn at once.
+    stage.solid('Dome', m.lathe([[0, 0], [0.86, 0], [0.87, 0.05], [0.8, 0.1], [0.65, 0.3], [0.39, 0.41], [0, 0.44]]) { smooth: 2 }, stage.plastic()) + unshadowed {
+      MeshRenderer+: { color: [palette.coral.mid, palette.sky.mid, palette.mint.mid, palette.honey.mid, palette.lilac.mid, palette.leaf.mid, palette.coral.light][i - 1] },
+    },
+    stage.solid('Knob', m.sphere(0.12), stage.plastic(palette.cream.light), [0, 0.5, 0]) + unshadowed,
     { name: 'Hit', tag: 'Cover', position: [0, 0.25, 0], BoxCollider: { size: [1.7, 0.5, 1.7] } },
   ],
 };
@@ -82,7 +83,7 @@ local room = kit.group('Room', [
   stage.backdrop('BackWall', m.box([30, 18, 0.3]) { position: [0, 9, 11] }, stage.matte('#ffd3dc') { rim: 0 }),
   stage.backdrop('LeftWall', m.box([0.3, 18, 30]) { position: [-11, 9, 0] }, stage.matte('#cdeaf7') { rim: 0 }),
   stage.backdrop('RightWall', m.box([0.3, 18, 30]) { position: [11, 9, 0] }, stage.matte('#d9f3e6') { rim: 0 }),
-  stage.backdrop('Stairs', m.group([m.box([2.4, 0.5 * (k + 1), 1]) { position: [-6 + 1.2 * k, 0.25 * (k + 1), 10.3], color: [palette.coral.mid, palette.sky.mid, palette.honey.mid, palette.mint.mid, palette.lilac.mid][k % 5] } for k in std.range(0, 9)]), stage.plastic()) + unshadowed,
+  stage.backdrop('Stairs', m.group([m.box([1.2, 0.5 * (k + 1), 1]) { position: [-5.4 + 1.2 * k, 0.25 * (k + 1), 10.3], color: [palette.coral.mid, palette.sky.mid, palette.honey.mid, palette.mint.mid, palette.lilac.mid][k % 5] } for k in std.range(0, 9)]), stage.plastic()) + unshadowed,
   // The wall behind the player's seat, which the dance is seen against.
   stage.backdrop('FrontWall', m.box([30, 18, 0.3]) { position: [0, 9, -13] }, stage.matte('#fff0c8') { rim: 0 }),
   stage.backdrop('Bunting', m.group([
