@@ -11,7 +11,9 @@ local around(degrees, radius, y=0) = [radius * std.sin(degrees * 0.0174533), y, 
 // The player's seat faces the opening camera; the gap at the far side is the guard's.
 local seats = [180, 132, 228, 86, 274, 42, 318];
 // The covers stand apart, so that a chosen cake is seen with room around it.
-local slotRadius = 2.6, tableRadius = 3.6, seatRadius = 4.5;
+local slotRadius = 2.6, tableRadius = 3.6;
+// The players stand a little nearer at the sides, where the screen is narrow.
+local seat(degrees) = [4.1 * std.sin(degrees * 0.0174533), 0, 4.5 * std.cos(degrees * 0.0174533)];
 // Only the cloth, the table, the floor and the sugar itself show shadows: on the rest they are not missed.
 local unshadowed = { MeshRenderer+: { receivesShadows: false } };
 
@@ -120,7 +122,7 @@ kit.game('squid_', 'enterGame_tangBing') {
     keFinishAudioSources: ['snap_' + i for i in [1, 2, 3]],
   },
   children: [
-    stage.camera([-0.08, 7.29, -8.8], fieldOfView=66) {
+    stage.camera([-0.08, 7.29, -8.8], fieldOfView=70) {
       name: 'Main Camera',
       rotation: [17.16, 0, 0],
       Camera+: { nearPlane: 0.3, farPlane: 200 },
@@ -129,7 +131,7 @@ kit.game('squid_', 'enterGame_tangBing') {
     stage.light(softness=0.6, distance=30) { name: 'Directional Light' },
     room,
     table,
-    kit.group('hero', [{ name: 'p_' + i, position: around(seats[i - 1], seatRadius), rotation: [0, seats[i - 1] + 180, 0], scale: 2.2 } for i in std.range(1, 7)]),
+    kit.group('hero', [{ name: 'p_' + i, position: seat(seats[i - 1]), rotation: [0, seats[i - 1] + 180, 0], scale: 2.2 } for i in std.range(1, 7)]),
     guard,
     kit.group('othermodel', [
       // In the middle of the table, out of the way of every cake: a cup of spare needles.
