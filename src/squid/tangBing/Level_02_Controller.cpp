@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -47,6 +48,11 @@ constexpr float kFinalSeconds = 6, kTickVolume = 0.25f, kRedBelow = 20, kLeastSe
 constexpr int kMostTicks = 5;
 const Color kRedClock = Color::rgb(0xff3b30);
 constexpr float kResultDelay = 0.5f, kLossBloodDelay = 0.8f, kAfterAttack = 0.5f;
+
+/// A cake under its cover cannot be seen from anywhere, so it draws nothing until its cover is lifted.
+void showCake(const Ref<Object>& cake, bool shown) {
+  for (const Ref<MeshRenderer>& part : cake->getAllBelow<MeshRenderer>(true)) part->setEnabled(shown);
+}
 
 std::string clockText(float secondsLeft) {
   const int whole = std::max(0, int(secondsLeft));
@@ -148,6 +154,7 @@ void Level_02_Controller::laySugarCakes() {
     if (i >= count) continue;
     const Ref<Object> cake = instantiate(cakes[i], {.parent = slot});
     cake->name = cakes[i]->name();
+    showCake(cake, false);
     m_allSugarCakeObjList.push_back(cake);
     if (const Ref<Object> path = cake->find("Spline_" + cake->name)) {
       if (const Ref<TQ::SplineComputer> spline = path->get<TQ::SplineComputer>()) {
@@ -267,6 +274,7 @@ void Level_02_Controller::onRayHitSelectCake(Ref<Object> cover) {
   m_ChooseTipObj->setActive(false);
   const Ref<Object> lid = cover->parent() ? cover->parent() : cover;
   const int index = lid->siblingIndex();
+  if (index < int(m_allSugarCakeObjList.size())) showCake(m_allSugarCakeObjList[index], true);
   const Vec3 above{cover->position().x, kChoosingHeight, cover->position().z};
   toyTweens.sequence()
       .append(toyTweens.move(m_ModelCamera, above, 0.5f))

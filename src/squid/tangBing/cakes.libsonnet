@@ -106,10 +106,10 @@ local cake(name, shape) =
       m_FragmentObjList: ['Piece_' + (k + 1) for k in std.range(0, pieces - 1)],
     },
     children: [
-      stage.solid('Tin', m.lathe([[0, -0.45], [5.3, -0.45], [5.5, -0.2], [5.35, -0.2], [5.15, -0.38], [0, -0.38]]), stage.metal('#dfe3ee')),
+      stage.solid('Tin', m.lathe([[0, -0.45], [5.3, -0.45], [5.5, -0.2], [5.35, -0.2], [5.15, -0.38], [0, -0.38]]), stage.metal('#dfe3ee')) { MeshRenderer+: { receivesShadows: false } },
       stage.solid('Shape', m.group([
         flat(ring, crust),
-        m.tube([[p[0], depth + 0.03, p[1]] for p in ring], 0.07) { closed: true, color: caramel },
+        m.tube([[p[0], depth + 0.03, p[1]] for p in ring], 0.07) { closed: true, sides: 6, color: caramel },
       ]), stage.clay()),
     ] + [piece(k) for k in std.range(0, pieces - 1)] + [crack(k) for k in std.range(0, pieces - 1)] + [
       {

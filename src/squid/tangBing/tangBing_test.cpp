@@ -2,6 +2,7 @@
 #include "driver/TestServer.h"
 #include "engine/assets/Package.h"
 #include "engine/io/Store.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/Testing.h"
@@ -103,6 +104,14 @@ TEST_P(SugarCakeShapes, PartPieceByPieceAlongTheNeedle) {
   const Ref<SugarCakeMainController> cake =
       game.findAll(format("*/sugar/*/{}", GetParam())).at(0)->get<SugarCakeMainController>();
   ASSERT_EQ(cake->m_PerList.size(), 12u);
+  // The uncovered cake is drawn, its crack pieces ready to be; those still under their covers are not.
+  for (const Ref<Object>& slot : game.find("*/Table/sugar")->children()) {
+    const Ref<Object> lying = slot->children().at(0);
+    const auto parts = lying->getAllBelow<MeshRenderer>(true);
+    ASSERT_EQ(parts.size(), 26u);
+    for (const Ref<MeshRenderer>& part : parts)
+      EXPECT_EQ(part->enabled(), lying == cake->object()) << part->object()->name;
+  }
   std::vector<int> order;
   while (rules().m_IsStartGame) {
     press();
