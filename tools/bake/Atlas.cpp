@@ -103,7 +103,10 @@ std::map<std::string, std::string> spriteFiles(const std::map<std::string, Pictu
   std::map<std::string, std::string> files;
   std::vector<Placed> waiting;
   for (const auto& [path, picture] : pictures) {
-    if (!atlasPath.empty() && sharesTexture(picture)) {
+    // The menu shows a game's icon long before the game is played, so the icon keeps a texture of its own: the
+    // menu should not decode and hold the game's whole atlas to show one card.
+    const bool isMenuIcon = path.starts_with("icons/");
+    if (!atlasPath.empty() && sharesTexture(picture) && !isMenuIcon) {
       waiting.push_back({&path, &picture});
     } else {
       files[path + ".png"] = picture.png;

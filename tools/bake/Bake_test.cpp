@@ -135,8 +135,10 @@ TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
 
 TEST_F(Baking, SpritesKeepTheirMeasuresAndHaveNoFringe) {
   write({{"src/toy/art/red.svg", square("#ff0000", "data-scale='2' data-pivot='0.5 0' data-border='1 2 3 4'")},
-         {"src/toy/art.jsonnet",
-          Json::object({{"blue", square("#0000ff")}, {"/lone", square("red", "data-atlas='no'")}}).dump()}});
+         {"src/toy/art.jsonnet", Json::object({{"blue", square("#0000ff")},
+                                               {"/lone", square("red", "data-atlas='no'")},
+                                               {"/icons/toy", square("#00ff00")}})
+                                     .dump()}});
   ASSERT_EQ(bake(), "");
   const Json red = Json::parse(baked("resources/toy/red.sprite"));
   EXPECT_EQ(red["texture"], Json::parse(baked("resources/toy/blue.sprite"))["texture"]);
@@ -144,6 +146,8 @@ TEST_F(Baking, SpritesKeepTheirMeasuresAndHaveNoFringe) {
   EXPECT_EQ(decode<Vec2>(red["pivot"]), Vec2(0.5f, 0));
   EXPECT_EQ(decode<Vec4>(red["border"]), Vec4(1, 2, 3, 4));
   EXPECT_EQ(Bitmap::decodePng(baked("resources/lone.png")).width, 20);
+  EXPECT_EQ(Json::parse(baked("resources/icons/toy.sprite"))["texture"], Json("icons/toy"))
+      << "a menu icon shares its game's atlas";
 
   const glm::ivec4 region = decode<Vec4>(red["region"]);
   ASSERT_EQ(region.w, 40);
