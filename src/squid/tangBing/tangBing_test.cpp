@@ -247,6 +247,26 @@ TEST_F(SugarCake, SpaceBeforeAnyCakeIsChosenWinsWithoutAShape) {
   EXPECT_EQ(game.state()["errors"].asInt(), 0);
 }
 
+/// Takes the game's controller away while its scene stays: what it had started must stop with it.
+class AbandonedSugarCake : public SugarCake {
+ protected:
+  void expectStillAfterTheControllerGoes() {
+    const Ref<Object> camera = newUI_mainUI::game->find("Main Camera");
+    const Vec3 at = camera->position(), angles = camera->euler();
+    newUI_mainUI::game->get<Level_02_Controller>()->destroyComponentNow();
+    game.wait(2);
+    EXPECT_THAT(camera->position(), IsNear(at, 1e-4f));
+    EXPECT_THAT(camera->euler(), IsNear(angles, 1e-3f));
+    EXPECT_EQ(game.state()["errors"].asInt(), 0);
+  }
+};
+
+TEST_F(AbandonedSugarCake, TheIntroEndsWithItsController) {
+  game.tap("*/Bt_StartGame");
+  game.wait(0.3f);
+  expectStillAfterTheControllerGoes();
+}
+
 TEST_F(SugarCake, HomeDuringTheEndDeliversNoResult) {
   start();
   choose(slotOf("heart"));
