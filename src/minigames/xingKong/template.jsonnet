@@ -72,7 +72,7 @@ local bowl(radius) = m.lathe([[radius * std.cos(g[0] * rad), radius * std.sin(g[
 };
 local dome = bowl(196);
 
-// What the lake mirrors: the same things turned over about its face, darker. The water over them is clear enough.
+// What the lake mirrors: the same things turned over about its face, darker.
 // It is the same mesh, so it is built once.
 local mirrored(solid, shade='#8c90b0') = solid {
   name+: 'InWater',
@@ -108,7 +108,7 @@ local starList = [
 ];
 local fieldList = [
   local up = 0.03 + 0.97 * (i + chance(i, 4)) / 110;
-  { at: onSky(up, chance(i, 5), stars + 1), size: 42, color: dim(tints[(i * 7) % std.length(tints)], (0.55 + 0.45 * chance(i, 6)) * clearness(up)), roll: 360 * chance(i, 7) }
+  { at: onSky(up, chance(i, 5), stars + 1), size: 36, color: dim(tints[(i * 7) % std.length(tints)], (0.55 + 0.45 * chance(i, 6)) * clearness(up)), roll: 360 * chance(i, 7) }
   for i in std.range(0, 109)
 ];
 local bandList = std.prune([
@@ -120,9 +120,9 @@ local bandList = std.prune([
 ]);
 local show(list, shade=1) = [facing(s.at, s.size, dim(s.color, shade), if 'roll' in s then s.roll else 0) for s in list];
 local inWater(list) = [s { at: [s.at[0], 2 * water - s.at[1], s.at[2]] } for s in list if s.at[1] < 0.3 * stars];
-local skyStars = m.group(show(starList) + show(inWater(starList), 0.8));
-local starField = m.group(show(fieldList) + show(inWater(fieldList), 0.7));
-local starBand = m.group(show(bandList) + show(inWater(bandList), 0.7));
+local skyStars = m.group(show(starList) + show(inWater(starList), 0.6));
+local starField = m.group(show(fieldList) + show(inWater(fieldList), 0.5));
+local starBand = m.group(show(bandList) + show(inWater(bandList), 0.5));
 
 // The few bright stars, each with its rays.
 local flares = m.group([
@@ -144,9 +144,9 @@ local galaxy = m.group(std.prune([
 ]));
 // And the wide, soft light that the band sheds round it.
 local galaxyGlow = m.group(std.prune([
-  local along = (i + 0.5) / 16, p = onBand(along, 0);
-  if p[1] < 0 then null else facing(scaled(p, stars + 6), [110, 70], dim('#2c2a4c', 0.5 + 0.5 * std.sin(along * pi)), bandRoll(along))
-  for i in std.range(0, 15)
+  local along = (i + 0.5) / 11, p = onBand(along, 0);
+  if p[1] < 0 then null else facing(scaled(p, stars + 6), [96, 60], dim('#2c2a4c', 0.5 + 0.5 * std.sin(along * pi)), bandRoll(along))
+  for i in std.range(0, 10)
 ]));
 
 // The moon, and its glow again in the water.
@@ -187,13 +187,6 @@ local mist(radius, low, high, color) = m.lathe([[radius, low], [radius, high]]) 
   inside: true,
   detail: 1.5,
   color: [[0, color + 'a0'], [0.3, color + '60'], [1, color + '00']],
-};
-
-// The face of the lake, dark and clear close by, where one looks down into it, and more a mirror far off.
-local lake = m.lathe([[r, r * 0.001] for r in [0, 14, 24, 40, 70, 110, 150]]) {
-  detail: 1,
-  color: [[0, '#080a24d0'], [0.16, '#0c1030b0'], [0.3, '#10143870'], [0.5, '#14184050'], [1, '#1a1c4830']],
-  position: [0, water, 0],
 };
 
 // The moon's path on the water: glints laid flat, across the line of sight, thickest under the moon.
@@ -334,7 +327,8 @@ kit.game('ab2_', 'enterGame_xingKong') {
     ]),
     kit.group('Sky', [
       flat('Dome', dome),
-      mirrored(flat('Dome', dome), '#cccccc'),
+      // The lake is its mirror: darker than the sky, as water is.
+      mirrored(flat('Dome', dome), '#9090ac'),
       [mirrored(flat(name, land[name])) for name in std.objectFields(land)],
       lights('GalaxyGlow', galaxyGlow, 'halo', 1),
       lights('Galaxy', galaxy, 'cloud', 1),
@@ -349,9 +343,6 @@ kit.game('ab2_', 'enterGame_xingKong') {
       },
       [flat(name, land[name]) for name in std.objectFields(land)],
       flat('Window', window),
-      stage.solid('Lake', lake, stage.glowing('#ffffff') { transparent: true, twoSided: true }) {
-        MeshRenderer+: { castsShadows: false, receivesShadows: false, sortingOrder: 6 },
-      },
       stage.solid('Mist',
                   m.group([mist(100, water - 0.5, water + 5, '#6a5aa4'), mist(155, water - 0.5, water + 12, '#7563ab')]),
                   stage.glowing('#ffffff') { transparent: true }) {
