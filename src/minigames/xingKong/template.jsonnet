@@ -108,7 +108,7 @@ local starList = [
 ];
 local fieldList = [
   local up = 0.03 + 0.97 * (i + chance(i, 4)) / 110;
-  { at: onSky(up, chance(i, 5), stars + 1), size: 36, color: dim(tints[(i * 7) % std.length(tints)], (0.55 + 0.45 * chance(i, 6)) * clearness(up)), roll: 360 * chance(i, 7) }
+  { at: onSky(up, chance(i, 5), stars + 1), size: 31, color: dim(tints[(i * 7) % std.length(tints)], (0.55 + 0.45 * chance(i, 6)) * clearness(up)), roll: 360 * chance(i, 7) }
   for i in std.range(0, 109)
 ];
 local bandList = std.prune([
@@ -133,26 +133,26 @@ local flares = m.group([
 
 // The galaxy's glow, patch after patch along the band, the brightest near its middle.
 local galaxy = m.group(std.prune([
-  local along = (i + chance(i, 31)) / 46, off = (chance(i, 32) - 0.5) * 0.12;
+  local along = (i + chance(i, 31)) / 36, off = (chance(i, 32) - 0.5) * 0.12;
   local p = onBand(along, off);
   if p[1] < -0.02 then null else
     facing(scaled(p, stars + 4),
            [44 + 30 * chance(i, 33), 22 + 14 * chance(i, 34)],
            dim(if i % 3 == 0 then '#66587e' else '#54548e', (0.45 + 0.55 * std.sin(along * pi)) * (0.6 + 0.4 * chance(i, 35)) * clearness(p[1] + 0.1)),
            bandRoll(along) + 20 * (chance(i, 36) - 0.5))
-  for i in std.range(0, 45)
+  for i in std.range(0, 35)
 ]));
 // And the wide, soft light that the band sheds round it.
 local galaxyGlow = m.group(std.prune([
-  local along = (i + 0.5) / 11, p = onBand(along, 0);
-  if p[1] < 0 then null else facing(scaled(p, stars + 6), [96, 60], dim('#2c2a4c', 0.5 + 0.5 * std.sin(along * pi)), bandRoll(along))
-  for i in std.range(0, 10)
+  local along = (i + 0.5) / 8, p = onBand(along, 0);
+  if p[1] < 0 then null else facing(scaled(p, stars + 6), [96, 56], dim('#2c2a4c', 0.5 + 0.5 * std.sin(along * pi)), bandRoll(along))
+  for i in std.range(0, 7)
 ]));
 
 // The moon, and its glow again in the water.
 local moonYaw = 12, moonAt = towards(14, moonYaw, 150), moonBelow = [moonAt[0], 2 * water - moonAt[1], moonAt[2]];
 local moon = m.group([facing(moonAt, 15, '#ffffff')]);
-local moonHalo = m.group([facing(scaled(moonAt, 149), 84, '#4a4068'), facing(moonBelow, [40, 80], '#221e34')]);
+local moonHalo = m.group([facing(scaled(moonAt, 149), 64, '#4a4068'), facing(moonBelow, [40, 80], '#221e34')]);
 
 // A ridge all round at `distance`, whose top stands `height(yaw)` degrees above the horizon: upright panels, each
 // facing the eye, that meet where they overlap, standing in the water. Dark on top, paler in the mist at its foot.
