@@ -71,18 +71,11 @@ local ring = svg.centred(800, 800, |||
                                    |||
                                    % { c: print, dots: std.join('', ['<circle cx="%.1f" cy="%.1f" r="7"/>' % [368 * std.sin(k * 3.14159265 / 8), 368 * std.cos(k * 3.14159265 / 8)] for k in std.range(0, 15)]) }, 'data-scale="0.5"');
 local corner = svg.picture(400, 400, '<g fill="none" stroke="%s" opacity=".35"><path d="M40 0A360 360 0 0 0 400 360" stroke-width="8"/><path d="M80 0A320 320 0 0 0 400 320" stroke-width="3"/></g>' % print, 'data-scale="0.5"');
-local border = svg.picture(200, 200, '<rect x="20" y="20" width="160" height="160" rx="24" fill="none" stroke="%s" stroke-width="5" opacity=".35"/><rect x="34" y="34" width="132" height="132" rx="14" fill="none" stroke="%s" stroke-width="2" opacity=".3"/>' % [print, print], 'data-border="60" data-scale="0.5"');
+local border = svg.picture(100, 12, '<rect y="2" width="100" height="3" fill="%s" opacity=".35"/><rect y="8" width="100" height="1.5" fill="%s" opacity=".3"/>' % [print, print], 'data-atlas="no"');
 
-// The lamp over the table: a warm pool of light in the middle that falls off to shade at the rails.
-local lamp = svg.centred(600, 900, |||
-  <radialGradient id="pool" cx=".5" cy=".5" r=".5" gradientTransform="translate(.5 .5) scale(1 1) translate(-.5 -.5)">
-    <stop stop-color="#fff2c8" stop-opacity=".16"/><stop offset=".35" stop-color="#fff2c8" stop-opacity=".05"/>
-    <stop offset=".6" stop-color="#0c2a1e" stop-opacity="0"/><stop offset="1" stop-color="#0c2a1e" stop-opacity=".42"/></radialGradient>
-  <rect x="-300" y="-450" width="600" height="900" fill="url(#pool)"/>
-|||, 'data-scale="0.25"');
-
-// The shade that a rail throws on the felt beside it, darkest at the rail.
-local railShade = svg.picture(100, 40, '<linearGradient id="d" x2="0" y2="1"><stop stop-color="#0a2018" stop-opacity=".5"/><stop offset=".45" stop-color="#0a2018" stop-opacity=".18"/><stop offset="1" stop-color="#0a2018" stop-opacity="0"/></linearGradient><rect width="100" height="40" fill="url(#d)"/>', 'data-scale="0.5"');
+// The shade that a rail throws on the felt beside it, darkest at the rail and fading far into the felt, as the
+// lamp over the middle of the table would leave it.
+local railShade = svg.picture(100, 40, '<linearGradient id="d" x2="0" y2="1"><stop stop-color="#0a2018" stop-opacity=".5"/><stop offset=".2" stop-color="#0a2018" stop-opacity=".22"/><stop offset="1" stop-color="#0a2018" stop-opacity="0"/></linearGradient><rect width="100" height="40" fill="url(#d)"/>', 'data-scale="0.5"');
 
 // The wooden rails round the table, drawn lying along the picture with the felt below it: a rounded top with its
 // grain and gleam, and a dark rubber cushion on the side that meets the felt.
@@ -125,7 +118,6 @@ local icon = svg.picture(400, 320, [
   ring: ring,
   corner: corner,
   border: border,
-  lamp: lamp,
   railShade: railShade,
   railAcross: rail(3100),
   railAlong: rail(4400),

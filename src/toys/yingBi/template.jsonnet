@@ -50,7 +50,7 @@ local shade(position, length, turn) = {
   name: 'RailShade',
   position: position,
   rotation: [0, 0, turn],
-  SpriteRenderer: { sprite: 'yingBi/railShade', size: [length, 0.6], sortingOrder: 3 },
+  SpriteRenderer: { sprite: 'yingBi/railShade', size: [length, 1.4], sortingOrder: 3 },
 };
 
 kit.game('ab3_', 'enterGame_yingBi') {
@@ -68,8 +68,14 @@ kit.game('ab3_', 'enterGame_yingBi') {
     { name: 'Floor', position: [0, 0, 1], SpriteRenderer: { sprite: 'yingBi/floor', size: [80, 100], sortingOrder: -1 } },
     kit.group('Table', [tile(x, y) for x in std.range(0, across - 1) for y in std.range(0, along - 1)] + [
       { name: 'Ring', position: [0, 0.2, 0.4], SpriteRenderer: { sprite: 'yingBi/ring', sortingOrder: 2 } },
-      { name: 'Border', position: [0, 0, 0.4], SpriteRenderer: { sprite: 'yingBi/border', size: [table.width - 1.2, table.length - 1.2], sortingOrder: 2 } },
-      { name: 'Lamp', position: [0, 0, 0.35], SpriteRenderer: { sprite: 'yingBi/lamp', size: [table.width + 2, table.length + 2], sortingOrder: 3 } },
+    ] + [
+      // A line printed round the edge, a hand inside the rails; thin strips, so that no sprite covers the whole felt.
+      {
+        name: 'Border',
+        position: at,
+        SpriteRenderer: { sprite: 'yingBi/border', size: if at[0] == 0 then [table.width - 1.6, 0.12] else [0.12, table.length - 1.6], sortingOrder: 2 },
+      }
+      for at in [[0, table.length / 2 - 0.8, 0.4], [0, -table.length / 2 + 0.8, 0.4], [table.width / 2 - 0.8, 0, 0.4], [-table.width / 2 + 0.8, 0, 0.4]]
     ] + [
       {
         name: 'Corner',
@@ -84,10 +90,10 @@ kit.game('ab3_', 'enterGame_yingBi') {
     rail('RailBottom', [0, -table.length / 2 - 0.45], [table.width + 1.8, 0.9], 'railAcross', 180),
     rail('RailLeft', [-table.width / 2 - 0.45, 0], [0.9, table.length], 'railAlong', 90),
     rail('RailRight', [table.width / 2 + 0.45, 0], [0.9, table.length], 'railAlong', -90),
-    shade([0, table.length / 2 - 0.3, 0.3], table.width, 0),
-    shade([0, -table.length / 2 + 0.3, 0.3], table.width, 180),
-    shade([-table.width / 2 + 0.3, 0, 0.3], table.length, 90),
-    shade([table.width / 2 - 0.3, 0, 0.3], table.length, -90),
+    shade([0, table.length / 2 - 0.7, 0.3], table.width, 0),
+    shade([0, -table.length / 2 + 0.7, 0.3], table.width, 180),
+    shade([-table.width / 2 + 0.7, 0, 0.3], table.length, 90),
+    shade([table.width / 2 - 0.7, 0, 0.3], table.length, -90),
     {
       name: 'GoalLine',
       WorldLine: { worldSpace: true, sprite: 'yingBi/dash', tileLength: 0.5, width: 0.16, roundCaps: false, sortingOrder: 4, color: '#fff8e6d0' },
