@@ -24,12 +24,19 @@ local plus(p, q) = [p[i] + q[i] for i in [0, 1, 2]];
 local scaled(p, radius) = [radius * p[i] / length(p) for i in [0, 1, 2]];
 
 // A colour times a brightness, with an alpha of its own when given.
-local hex(c) = '%02x%02x%02x' % [clamp(std.floor(c[0] + 0.5), 0, 255), clamp(std.floor(c[1] + 0.5), 0, 255), clamp(std.floor(c[2] + 0.5), 0, 255)];
-local rgb(color) = [std.parseHex(color[1:3]), std.parseHex(color[3:5]), std.parseHex(color[5:7])];
+// Written out by hand: formatting and parsing hex through the standard library is slow enough to be felt in a
+// template with hundreds of colours.
+local digits = '0123456789abcdef';
+local valueOf = { [digits[i]]: i for i in std.range(0, 15) } + { [std.asciiUpper(digits[i])]: i for i in std.range(10, 15) };
+local byte(x) = local b = clamp(std.floor(x + 0.5), 0, 255); digits[b >> 4] + digits[b & 15];
+local hex(c) = byte(c[0]) + byte(c[1]) + byte(c[2]);
+local rgb(color) = [16 * valueOf[color[k]] + valueOf[color[k + 1]] for k in [1, 3, 5]];
 local dim(color, by) = '#' + hex([by * x for x in rgb(color)]);
 
 // A square that faces the eye from `at`, turned `roll` degrees about the line of sight.
 // Numbers to a hundredth, which keeps the template small enough to load at once.
+// The lists below leave out what is not drawn as null; this drops those, and only those.
+local present(list) = [x for x in list if x != null];
 local fine(x) = std.floor(x * 100 + 0.5) / 100;
 local fines(list) = std.map(fine, list);
 // A square that faces the eye from `at`, turned `roll` degrees about the line of sight. A plane faces up: turned a
@@ -111,7 +118,7 @@ local fieldList = [
   { at: onSky(up, chance(i, 5), stars + 1), size: 31, color: dim(tints[(i * 7) % std.length(tints)], (0.55 + 0.45 * chance(i, 6)) * clearness(up)), roll: 360 * chance(i, 7) }
   for i in std.range(0, 109)
 ];
-local bandList = std.prune([
+local bandList = present([
   local along = -0.04 + 1.08 * (i + chance(i, 11)) / 50, off = (chance(i, 12) + chance(i, 13) - 1) * 0.1;
   local p = onBand(along, off);
   if p[1] < 0.01 then null else
@@ -132,7 +139,7 @@ local flares = m.group([
 ]);
 
 // The galaxy's glow, patch after patch along the band, the brightest near its middle.
-local galaxy = m.group(std.prune([
+local galaxy = m.group(present([
   local along = (i + chance(i, 31)) / 36, off = (chance(i, 32) - 0.5) * 0.12;
   local p = onBand(along, off);
   if p[1] < -0.02 then null else
@@ -143,7 +150,7 @@ local galaxy = m.group(std.prune([
   for i in std.range(0, 35)
 ]));
 // And the wide, soft light that the band sheds round it.
-local galaxyGlow = m.group(std.prune([
+local galaxyGlow = m.group(present([
   local along = (i + 0.5) / 8, p = onBand(along, 0);
   if p[1] < 0 then null else facing(scaled(p, stars + 6), [96, 56], dim('#2c2a4c', 0.5 + 0.5 * std.sin(along * pi)), bandRoll(along))
   for i in std.range(0, 7)
@@ -223,8 +230,8 @@ local wood(from, to, count, salt, distance, top, tall) = [
     }
   for k in std.range(0, count - 1)
 ];
-local woods = m.group(std.prune(wood(-70, -34, 22, 51, 104, hillTop, 3.6) + wood(105, 128, 10, 53, 104, hillTop, 3)
-                                + wood(150, 240, 36, 55, 56, bankTop, 5.5))) { color: '#10133a' };
+local woods = m.group(present(wood(-70, -34, 22, 51, 104, hillTop, 3.6) + wood(105, 128, 10, 53, 104, hillTop, 3)
+                              + wood(150, 240, 36, 55, 56, bankTop, 5.5))) { color: '#10133a' };
 
 // A cabin on the far shore, its window lit, and both again in the water.
 local cabinYaw = -9, cabinFar = 92;
