@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "driver/Testing.h"
 #include "engine/io/Store.h"
@@ -22,18 +23,25 @@ struct TemporaryFolder {
   std::string path = std::filesystem::temp_directory_path() / "calmbox-test-XXXXXX";
 };
 
+/// The baked resources without some of their top folders, linked rather than copied, as for a game that is to come
+/// from its package.
+struct ResourcesWithout : TemporaryFolder {
+  explicit ResourcesWithout(const std::set<std::string>& leftOut) {
+    for (const auto& entry : std::filesystem::directory_iterator(executableFolder() + "/resources")) {
+      const std::string name = entry.path().filename();
+      if (!leftOut.contains(name)) std::filesystem::create_symlink(entry.path(), path + "/" + name);
+    }
+  }
+};
+
 /// The baked resources, with the fixture toy as the only toy of the older menu.
-struct OlderToyBox : TemporaryFolder {
+struct OlderToyBox : ResourcesWithout {
   static constexpr const char* kToy = "enterGame_taShi";
 
-  OlderToyBox() {
-    namespace fs = std::filesystem;
-    const fs::path baked = executableFolder() + "/resources";
-    for (const auto& entry : fs::directory_iterator(baked)) {
-      if (entry.path().filename() != "Games") fs::create_symlink(entry.path(), path / entry.path().filename());
-    }
-    fs::create_directory(path + "/Games");
-    fs::copy(baked / "gameplay-fixtures/olderToy.template", path + "/Games/" + kToy + ".template");
+  OlderToyBox() : ResourcesWithout({"Games"}) {
+    std::filesystem::create_directory(path + "/Games");
+    std::filesystem::copy(executableFolder() + "/resources/gameplay-fixtures/olderToy.template",
+                          path + "/Games/" + kToy + ".template");
   }
 
   /// The older menu over this box.

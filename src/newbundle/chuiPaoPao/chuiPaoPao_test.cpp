@@ -37,6 +37,15 @@ class BubbleWand : public GameTest {
       most = std::max(most, alive());
     }
   }
+  /// One round: blows a screenful, lets go and clears it.
+  void blowAndClear() {
+    waitReady();
+    blow(4.2f);
+    game.up(0);
+    game.frames(1);
+    game.tap("*/Clear");
+    game.wait(1);
+  }
   void tapWand() {
     game.down(0, grip());
     game.frames(2);
@@ -130,14 +139,7 @@ TEST_P(BubbleWandLooks, IsDippedDrawnThroughTheAirAndItsBubblesPopUntilTheBarIsF
   gallery("chuiPaoPao-end");
 
   // Blowing and popping go on until the bar is full.
-  for (int round = 0; round < 8 && !popup(); ++round) {
-    waitReady();
-    blow(4.2f);
-    game.up(0);
-    game.frames(1);
-    game.tap("*/Clear");
-    game.wait(1);
-  }
+  for (int round = 0; round < 8 && !popup(); ++round) blowAndClear();
   EXPECT_TRUE(game.waitUntil([&] { return popup(); }, 3));
 }
 
@@ -183,14 +185,7 @@ TEST_F(BubbleWand, ALockedColourIsUnlockedByAVideoAndStaysUnlocked) {
 }
 
 TEST_F(BubbleWand, AWandLetGoWhileThePopupIsUpStaysHeldUntilItIsLetGoAgain) {
-  for (int round = 0; round < 12 && bar() < 85; ++round) {
-    waitReady();
-    blow(4.2f);
-    game.up(0);
-    game.frames(1);
-    game.tap("*/Clear");
-    game.wait(1);
-  }
+  for (int round = 0; round < 12 && bar() < 85; ++round) blowAndClear();
   ASSERT_FALSE(popup());
   waitReady();
   // One finger holds the wand away from its rest while another pops bubbles until the bar is full.

@@ -281,23 +281,15 @@ TEST_P(RedLightStoredStage, IsTakenAsTheNearestOne) {
 
 INSTANTIATE_TEST_SUITE_P(, RedLightStoredStage, testing::Values(std::pair(-3, 1), std::pair(9, 6)));
 
-/// The built-in resources without the staged games' folder.
-std::string withoutSquidContent(const TemporaryFolder& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(executableFolder() + "/resources")) {
-    const std::string name = entry.path().filename();
-    if (std::ranges::count(std::array{"squid_assetbundle", "muTouRen", "figures", "panels", "game_scene_root"}, name))
-      continue;
-    std::filesystem::create_symlink(entry, folder.path + "/" + name);
-  }
-  return folder.path;
-}
+/// The built-in resources without the staged games' folders, which then come from their package.
+const std::set<std::string> kSquidContent{"squid_assetbundle", "muTouRen", "figures", "panels", "game_scene_root"};
 
 TEST(RedLight, IsWonFromItsPackage) {
-  TemporaryFolder resources;
+  ResourcesWithout resources(kSquidContent);
   TestServer server;
   server.serveFolder(executableFolder() + "/packages");
-  RedLight game(1, {.resourceFolder = withoutSquidContent(resources),
-                    .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
+  RedLight game(
+      1, {.resourceFolder = resources.path, .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
   game.start();
   game.win();
   EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("Gun_4_2"));

@@ -303,23 +303,14 @@ TEST(SugarCakePieces, BreakOneAFrameInMarkOrderAndAFailedBreakMovesItsCrack) {
   EXPECT_NE(cake->find("Piece_3")->localPosition(), Vec3());
 }
 
-/// The built-in resources without the staged games' folders.
-std::string withoutSquidContent(const TemporaryFolder& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(executableFolder() + "/resources")) {
-    const std::string name = entry.path().filename();
-    if (std::ranges::count(std::array{"squid_assetbundle", "tangBing", "figures", "panels", "game_scene_root"}, name))
-      continue;
-    std::filesystem::create_symlink(entry, folder.path + "/" + name);
-  }
-  return folder.path;
-}
+/// The built-in resources without the staged games' folders, which then come from their package.
+const std::set<std::string> kSquidContent{"squid_assetbundle", "tangBing", "figures", "panels", "game_scene_root"};
 
 TEST(SugarCakePackage, IsWonFromItsPackage) {
-  TemporaryFolder resources;
+  ResourcesWithout resources(kSquidContent);
   TestServer server;
   server.serveFolder(executableFolder() + "/packages");
-  Play game({.resourceFolder = withoutSquidContent(resources),
-             .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
+  Play game({.resourceFolder = resources.path, .settings = {{"loadAssestMode", "1"}, {"contentUrl", server.url()}}});
   Store::setInt("diff_tangBing", 0);
   game.launch("enterGame_tangBing");
   game.tap("*/Bt_StartGame");
