@@ -14,8 +14,8 @@ struct Clip::State {
   void write(int position, float sample);
 
   int sampleRate = Audio::kMixRate, channels = 1, sampleCount = 0;
-  /// The clip's file, for one that was loaded.
-  std::string encoded;
+  /// The clip's file, and its path, for one that was loaded.
+  std::string encoded, name;
   /// Interleaved. A recording holds only as much as was written; the rest of it is silence.
   std::vector<float> samples;
   /// Forwards and backwards. Last, so that a decoding is waited for before `encoded` goes.
