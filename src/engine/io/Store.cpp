@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -251,10 +253,24 @@ class SavedValues {
 
   void readWithoutWriting() {
     try {
-      values_ = Database(file_, Database::Access::ReadOnly).readAll();
-    } catch (const DatabaseError&) {
+      values_ = fs::exists(file_.string() + "-wal") ? readCopy() : Database(file_, Database::Access::ReadOnly).readAll();
+    } catch (const std::exception&) {
       // There is no earlier save either, and the log has said why.
     }
+  }
+
+  /// After a kill the latest values can still lie in the write-ahead log, which a database opened without writing
+  /// ignores: a copy of both, in a folder of its own, takes the log in when it is opened.
+  Values readCopy() const {
+    std::string folder = (fs::temp_directory_path() / "calmbox-save-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for a copy of the save");
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> removal(&folder, [](const std::string* made) {
+      std::error_code ignored;
+      fs::remove_all(*made, ignored);
+    });
+    const fs::path copy = fs::path(folder) / kFileName;
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(file_.string() + suffix, copy.string() + suffix);
+    return Database(copy, Database::Access::ReadWrite).readAll();
   }
 
   void cannotSave(const std::string& why) {
