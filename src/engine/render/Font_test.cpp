@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFont,
                          testing::Values(FontDamage{"fonts/bold.json", "{\"faces\":", "Bubble Wrap 泡膜"},
                                          FontDamage{"fonts/bold.json", "", "Bubble Wrap 泡膜"},
                                          FontDamage{"fonts/Quicksand-Bold.ttf", "garbage", "Bubble Wrap"},
-                                         FontDamage{"fonts/NotoSansCJK-Bold.ttc", std::string(1000, 'x'), "Play the game 泡膜"}));
+                                         FontDamage{"fonts/NotoSansCJK-Bold.ttc", std::string(1000, 'x'),
+                                                    "Play the game 泡膜"}));
 
 }  // namespace
 }  // namespace calm
