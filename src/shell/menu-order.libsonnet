@@ -56,4 +56,5 @@
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
   ['tuiQiu', 'sky'],
+  ['touQiu', 'lilac'],
 ]
