@@ -57,4 +57,5 @@
   ['tangBing', 'coral'],
   ['tuiQiu', 'sky'],
   ['touQiu', 'lilac'],
+  ['tanZhu', 'lilac'],
 ]
