@@ -85,6 +85,9 @@ local room = svg.picture(1080, 2400, [
   '<g fill="#fffaf0" opacity=".35">',
   svg.times(12, function(row) svg.times(7, function(col) '<circle cx="%s" cy="%s" r="6"/>' % [col * 170 + (if row % 2 == 0 then 30 else 115), 60 + row * 200])),
   '</g>',
+  // Seen on tall screens: the cabinet's legs below the table.
+  std.join('', ['<path d="M%s 2130L%s 2400H%sL%s 2130Z" fill="#8468cf"/><path d="M%s 2130L%s 2400H%sL%s 2130Z" fill="#b6a1ee"/>' % [x - 50, x - 40, x + 40, x + 50, x - 50, x - 40, x - 10, x - 20] for x in [260, 820]]),
+  '<ellipse cx="540" cy="2390" rx="480" ry="40" fill="#3d3a50" opacity=".12"/>',
 ], 'data-scale="0.5"');
 
 {

@@ -72,6 +72,7 @@ kit.game('ab3_', 'enterGame_tanZhu') {
         sling(-1, 'left_jiao'),
         sling(1, 'right_jiao'),
         kit.image('hua', 'tanZhu/flower', [0, 60], [100, 100]) { CircleCollider2D: { radius: 40, friction: 0, bounciness: 0.6 } },
+        kit.hint('Hint', '按住左边或右边，挡板就会抬起', 'Hold the left or right side to lift a flipper', 600, [0, 455]) { UiGroup: {}, HintFade: {} },
         flipper('left_taiGang', -1, 56),
         flipper('right_taiGang', 1, -56),
         {
@@ -90,7 +91,6 @@ kit.game('ab3_', 'enterGame_tanZhu') {
           children: [kit.image('Look', 'tanZhu/marble', [0, 0], [80, 80])],
         },
       ], [0, -20]),
-      kit.hint('Hint', '按住左边或右边，挡板就会抬起', 'Hold the left or right side to lift a flipper', 860, [0, -60]) { UiGroup: {}, HintFade: {} },
     ]),
   ],
 }
