@@ -149,24 +149,39 @@ class jianFengChaZhen_Zhen : public Component, public ContactHandler2D {
  private:
   void onLoaded() override { ri = get<Body2D>(); }
 
+  // A pin that strikes a stuck pin and the ball in the same step has met a pin, whichever contact is told first:
+  // what it met is settled at the start of the next step, before anything has moved again.
   void onContactBegin(const Contact2D& contact) override {
-    if (isDie || !ri->isDynamic() || object()->parent() == enterGame_TouQiu_1->qiuZhensPar) return;
+    if (!inFlight()) return;
     const Ref<Object> other = contact.colliderObject;
-    if (other->name == "qiu_collider") {
-      ri->stop();
-      ri->type = BodyType::Static;
-      object()->setParent(other->parent()->find("zhens"));
-      RankUI::Instance()->AddJieYaJinDuTiao(kPinProgress);
-      enterGame_TouQiu_1->PlayChaQiuSound();
-      enterGame_TouQiu_1->Stuck();
-      enterGame_TouQiu_1->ReadyToShoot();
-    } else if (other->name == "zhen_collider") {
+    if (other->name == "qiu_collider") metBall = other;
+    if (other->name == "zhen_collider") metPin = true;
+  }
+
+  void onPhysicsStep() override {
+    const Ref<Object> ball = std::exchange(metBall, {});
+    const bool pin = std::exchange(metPin, false);
+    if (!inFlight()) return;
+    if (pin) {
       enterGame_TouQiu_1->PlayZhuangZhenSound();
       MyAudios::Instance()->PlayOhNoFail();
       isDie = true;
       enterGame_TouQiu_1->Die(object());
+    } else if (ball) {
+      ri->stop();
+      ri->type = BodyType::Static;
+      object()->setParent(ball->parent()->find("zhens"));
+      RankUI::Instance()->AddJieYaJinDuTiao(kPinProgress);
+      enterGame_TouQiu_1->PlayChaQiuSound();
+      enterGame_TouQiu_1->Stuck();
+      enterGame_TouQiu_1->ReadyToShoot();
     }
   }
+
+  bool inFlight() const { return !isDie && ri->isDynamic() && object()->parent() != enterGame_TouQiu_1->qiuZhensPar; }
+
+  Ref<Object> metBall;
+  bool metPin = false;
 };
 
 void enterGame_touQiu::returnToPool(Ref<Object> pin) {

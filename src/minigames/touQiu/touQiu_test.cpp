@@ -81,6 +81,7 @@ TEST_P(PinsLooks, PinsGoInUntilOneMeetsAnotherAndTheNextBallComes) {
   game.wait(1.7f);
   EXPECT_EQ(stuck(), 0);
   EXPECT_EQ(counter(), "0");
+  EXPECT_GT(game.findAll("*/zhenPool").at(0)->children().size(), 8u) << "the copies made for the round are pooled too";
   EXPECT_TRUE(game.find("*/skin2"));
   EXPECT_FALSE(game.find("*/skin1"));
   EXPECT_TRUE(root("canShoot").asBool());
