@@ -41,8 +41,10 @@ class tanZhu_taiGang_iPointButton;
 /// The marble: what it meets decides how hard it is sent away.
 class tanZhu_qiu : public Component, public ContactHandler2D {
  public:
-  Asset<Clip> fuQiClip, taiGangClip, finishClip;
-  std::vector<Asset<Clip>> qiuTouchClip;
+  Asset<Clip> fuQiClip, finishClip;
+  /// Heard often, so each has several takes.
+  std::vector<Asset<Clip>> taiGangClip, qiuTouchClip;
+  Takes flips;
   /// The marble's speed after a plain bounce.
   float bounceForce = 10;
   /// The booster's kicks are counted in these.
@@ -83,7 +85,7 @@ class tanZhu_taiGang_iPointButton : public Component, public PressHandler {
   void onPointerDown(const PointerEvent&) override { isUping = true; }
   void onPointerUp(const PointerEvent&) override {
     isUping = false;
-    MyAudios::Instance()->PlaySound(tanZhu_Qiu_1->taiGangClip);
+    MyAudios::Instance()->PlaySound(tanZhu_Qiu_1->flips.next(tanZhu_Qiu_1->taiGangClip));
     RankUI::Instance()->AddJieYaJinDuTiao(kReleaseProgress);
   }
 

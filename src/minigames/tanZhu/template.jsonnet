@@ -82,7 +82,7 @@ kit.game('ab3_', 'enterGame_tanZhu') {
           CircleCollider2D: { radius: 28, friction: 0.1 },
           tanZhu_qiu: {
             fuQiClip: 'tanZhu/booster',
-            taiGangClip: 'tanZhu/flipper',
+            taiGangClip: kit.numbered('tanZhu/flipper', 3),
             qiuTouchClip: kit.numbered('tanZhu/knock', 4),
             finishClip: 'tanZhu/flower',
             bounceForce: 900,

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/Takes.h"
 #include "shell/MyGameManager.h"
 #include "shell/RankUI.h"
 
@@ -31,7 +32,9 @@ class enterGame_touQiu : public MiniGame {
   std::vector<Ref<Object>> zhenPool;
   Ref<Object> zhenTEMPLATE, zhenStartPointObj, curShootZhen;
   bool canShoot = false;
-  Asset<Clip> shootClip, zhaungZhenClip, chaQiuClip;
+  /// Heard at every shot, so each has several takes.
+  std::vector<Asset<Clip>> shootClip, chaQiuClip;
+  Asset<Clip> zhaungZhenClip;
   int curQiuSkinID = 1;
   Ref<Object> qiu;
   std::vector<Ref<Object>> usingZhens;
@@ -88,7 +91,7 @@ class enterGame_touQiu : public MiniGame {
   void BtnShoot() {
     if (!canShoot) return;
     canShoot = false;
-    MyAudios::Instance()->PlaySound(shootClip);
+    MyAudios::Instance()->PlaySound(shots.next(shootClip));
     MyGameManager::Vibrate(kShotVibration);
     Ref<Body2D> body = curShootZhen->get<Body2D>();
     body->type = BodyType::Dynamic;
@@ -122,10 +125,11 @@ class enterGame_touQiu : public MiniGame {
   }
 
   void PlayZhuangZhenSound() { MyAudios::Instance()->PlaySound(zhaungZhenClip); }
-  void PlayChaQiuSound() { MyAudios::Instance()->PlaySound(chaQiuClip); }
+  void PlayChaQiuSound() { MyAudios::Instance()->PlaySound(hits.next(chaQiuClip)); }
 
  private:
   Tween qiuTween;
+  Takes shots, hits;
 
   void returnToPool(Ref<Object> pin);
 
