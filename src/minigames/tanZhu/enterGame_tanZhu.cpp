@@ -114,8 +114,18 @@ void tanZhu_qiu::onContactBegin(const Contact2D& contact) {
   }
   if (name == "hua") {
     MyAudios::Instance()->PlaySound(finishClip);
-    other->setLocalPosition(
-        {MyTool::GetRandomFloatNum(kFlowerLeft, kFlowerRight), MyTool::GetRandomFloatNum(kFlowerLow, kFlowerHigh), 0});
+    // A few more tries keep it off the bumpers, where it would be hidden and hard to reach.
+    Vec3 spot;
+    for (int attempt = 0; attempt < kFlowerTries; ++attempt) {
+      spot = {MyTool::GetRandomFloatNum(kFlowerLeft, kFlowerRight), MyTool::GetRandomFloatNum(kFlowerLow, kFlowerHigh),
+              0};
+      const bool clear = std::ranges::none_of(other->parent()->children(), [&](Ref<Object> near) {
+        return near->name.starts_with("luYuanZhangAi_") &&
+               glm::distance(near->localPosition(), spot) < kFlowerClearance;
+      });
+      if (clear) break;
+    }
+    other->setLocalPosition(spot);
     return;
   }
 

@@ -125,6 +125,9 @@ TEST_F(MarbleTable, TheBoosterKicksUpAndTheFlowerJumpsAway) {
   const Vec3 was = flower->localPosition();
   dropOnto(flower->position(), 100);
   EXPECT_GT(glm::distance(flower->localPosition(), was), 1);
+  for (Ref<Object> bumper : game.findAll("*/luYuanZhangAi_*")) {
+    EXPECT_GT(glm::distance(flower->localPosition(), bumper->localPosition()), 100) << "not hidden under a bumper";
+  }
   EXPECT_EQ(started("tanZhu/flower"), 1);
   EXPECT_LT(body()->speed(), kPlain * 0.9f) << "the flower does not set the marble's speed";
 }
