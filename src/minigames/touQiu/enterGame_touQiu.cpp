@@ -1,3 +1,4 @@
+#include "engine/effects/Particles.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,8 @@ constexpr float kRestartSeconds = 2;
 constexpr float kPinProgress = 5;
 constexpr int kShotVibration = 20;
 constexpr int kSkins = 3;
+/// From a pin's middle to its point.
+constexpr float kPinReach = 120;
 constexpr Color kInk = Color::rgb(0x3d3a50), kMissColor = Color::rgb(0xdd5f53);
 
 }  // namespace
@@ -41,6 +44,8 @@ class enterGame_touQiu : public MiniGame {
   Ref<Object> qiuZhensPar;
   /// Gives way under each shot, and the ball nods when a pin goes in.
   Ref<Object> shootButton, ballFace;
+  /// Flies where a pin meets a pin.
+  Ref<Particles> spark;
 
   void StartGame() {
     shootNumTxt->color = kInk;
@@ -110,6 +115,8 @@ class enterGame_touQiu : public MiniGame {
     body->type = BodyType::Dynamic;
     body->gravityScale = kFailGravityScale;
     after(kRestartSeconds, [this] { StartGame(); });
+    spark->object()->setPosition(pin->toWorld({0, kPinReach, 0}));
+    spark->play();
     // The counter blushes and gives a start.
     shootNumTxt->color = kMissColor;
     Ref<Object> hub = shootNumTxt->object();
@@ -210,7 +217,7 @@ class touQiu_ShootPad : public Component, public PressHandler {
 
 CALM_COMPONENT(enterGame_touQiu) {
   FIELDS(skins, shootNumTxt, zhenPoolObj, zhenPool, zhenTEMPLATE, zhenStartPointObj, curShootZhen, canShoot, shootClip,
-         zhaungZhenClip, chaQiuClip, curQiuSkinID, qiu, usingZhens, qiuZhensPar, shootButton, ballFace);
+         zhaungZhenClip, chaQiuClip, curQiuSkinID, qiu, usingZhens, qiuZhensPar, shootButton, ballFace, spark);
   HANDLERS(BtnShoot);
 }
 CALM_COMPONENT(jianFengChaZhen_Zhen) { FIELDS(enterGame_TouQiu_1, isDie, ri); }

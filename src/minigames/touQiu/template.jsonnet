@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 
 local ballAt = [0, 280];
@@ -32,6 +33,7 @@ kit.game('ab3_', 'enterGame_touQiu') {
     qiuZhensPar: '#zhens',
     shootButton: '#ShootButton',
     ballFace: '#Face',
+    spark: '#Sparkle',
   },
   children: [
     kit.canvas('GameCanvas', [
@@ -55,6 +57,7 @@ kit.game('ab3_', 'enterGame_touQiu') {
       },
       kit.image('ShootButton', 'touQiu/shoot', shootAt, [180, 180]),
       { name: 'zhenStartPoint', position: startAt },
+      effects.onCanvas.sparkle('#fffaf0', effects.onDemand { burst: 10, speed: [250, 700] }),
       kit.hint('Hint', '点一下把针射进球里，别碰到别的针', 'Tap to shoot a pin in. Miss the other pins!', 860, [0, -420]) { UiGroup: {}, HintFade: {} },
       kit.group('zhenPool', [pin('zhen') for i in std.range(1, 8)]) { active: false },
       kit.group('Templates', [pin('zhenTEMPLATE')]) { active: false },
