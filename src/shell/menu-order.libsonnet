@@ -55,4 +55,7 @@
   ['xingKong', 'lilac'],
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
+  ['tuiQiu', 'sky'],
+  ['touQiu', 'lilac'],
+  ['tanZhu', 'lilac'],
 ]
