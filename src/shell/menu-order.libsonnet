@@ -57,5 +57,5 @@
   ['tangBing', 'coral'],
   ['tuiQiu', 'sky'],
   ['touQiu', 'lilac'],
-  ['tanZhu', 'lilac'],
+  ['tanZhu', 'mint'],
 ]
