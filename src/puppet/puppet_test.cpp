@@ -192,11 +192,11 @@ TEST_F(Puppet, OnlyAHardBlowOfTheHammerCracksTheStone) {
   start(13);
   const auto blows = [&] { return game.field("*/gameSapce/*", "Puppet_Level_13", "level_13_blows"); };
   pickUp("HammerRack/chuiZi");
-  // The head hangs about 300 pixels below the grip: it is set down on the stone.
+  // Held by its head, it is set down on the stone.
   moveTo(finger + Vec2(0, 400), 1);
   moveTo(onScreen("Stone") + Vec2(-180, 600), 1.5f);
   game.wait(1.5f);
-  moveTo(onScreen("Stone") + Vec2(-180, 290), 3);
+  moveTo(onScreen("Stone") + Vec2(-180, 20), 3);
   game.wait(1);
   EXPECT_EQ(blows().dump(), "0");
   strikeAt(onScreen("Stone") + Vec2(-180, 0));
@@ -231,6 +231,44 @@ TEST_F(Puppet, TheFieldBreaksWhatFallsOnItButNotWhatIsSetDown) {
   EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 4));
 }
 
+// The hammer hangs head down in its rack, and it is found where it is drawn: its point is its head, and a press on
+// either end of the head takes it.
+TEST_F(Puppet, TheHammerIsFoundWhereItIsDrawn) {
+  for (const float along : {-1.5f, 0.f, 1.5f}) {
+    start(13);
+    // The middle of the head is 2 along the rack and 4.1 above its foot.
+    const Vec3 head = part("Rack")->position() + Vec3(2, 4.1f, 0.4f);
+    const Vec2 drawn = Camera::main()->worldToScreen(head);
+    EXPECT_LT(glm::distance(onScreen("HammerRack/chuiZi"), drawn), 30);
+    game.down(0, Camera::main()->worldToScreen(head + Vec3(along, 0, 0)));
+    game.frames(2);
+    const Ref<SpringJoint> hold = part("dragObj/Rigidbody dragger-1")->get<SpringJoint>();
+    ASSERT_TRUE(hold->connectedBody) << "nothing held at " << along;
+    EXPECT_EQ(hold->connectedBody->object()->name, "chuiZi");
+    game.up(0);
+    game.home();
+  }
+}
+
+// The puppet on its crates stands clear of the top bar and of the edge, and the pit is low in the picture, with
+// little plain earth below it.
+class FramedPuppet : public PuppetLevelPlay, public testing::WithParamInterface<int> {
+ protected:
+  FramedPuppet() : PuppetLevelPlay(Look{"en", GetParam()}.options()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, FramedPuppet, testing::Values(1920, 2400), testing::PrintToStringParamName());
+
+TEST_P(FramedPuppet, StandsInTheOpenAboveTheMines) {
+  start(12);
+  const Vec2 screen = Screen::size(), head = onScreen("Bip001 Head"), pelvis = onScreen("Bip001 Pelvis");
+  EXPECT_LT(head.y, screen.y - 400) << "under the top bar";
+  EXPECT_LT(pelvis.x, screen.x - 180) << "at the edge";
+  for (const Ref<Object>& mine : game.findAll("*/gameSapce/*/Mines/*diLeiSum_break_0")) {
+    EXPECT_LT(game.pointOf(mine).y, screen.y * 0.25f) << "a quarter of the picture below the mines is plain earth";
+    EXPECT_GT(game.pointOf(mine).y, screen.y * 0.1f) << "the pit is cut off";
+  }
+}
+
 TEST_F(Puppet, AThrowableLeavesOneCopyInItsHolder) {
   start(13);
   const auto inRack = [&] { return game.findAll("*/gameSapce/*/HammerRack/chuiZi").size(); };
@@ -238,7 +276,7 @@ TEST_F(Puppet, AThrowableLeavesOneCopyInItsHolder) {
   ASSERT_EQ(inRack(), 1u);
   for (int taken = 1; taken <= 2; ++taken) {
     pickUp("HammerRack/chuiZi");
-    moveTo(finger + Vec2(200, 0), 0.4f);
+    moveTo(finger + Vec2(500, 200), 0.6f);
     game.up(0);
     game.wait(1.2f);
     EXPECT_EQ(inRack(), 1u);

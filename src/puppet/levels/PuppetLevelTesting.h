@@ -22,6 +22,8 @@ inline constexpr int kLastBuiltPuppetLevel = 24;
 /// Plays a puppet level by touches: it starts one and drags its parts about.
 class PuppetLevelPlay : public testing::Test {
  protected:
+  explicit PuppetLevelPlay(Options options = {}) : game(std::move(options)) {}
+
   void start(int campaignLevel) {
     Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
     game.launch("enterGame_puppet");

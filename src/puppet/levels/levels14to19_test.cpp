@@ -93,6 +93,26 @@ TEST_F(LaterPuppet, TheBalloonBearsANudgeAndBurstsUnderAHardThrow) {
   EXPECT_FALSE(balloon->activeSelf());
 }
 
+// A plain drag of about 280 pixels a second pushes the puppet into the balloon, by any part: that is only a nudge.
+TEST_F(LaterPuppet, APlainDragIntoTheBalloonDoesNotBurstIt) {
+  const std::pair<const char*, Vec2> drags[] = {{"Bip001 Head", {280, 0}},      {"Bip001 Pelvis", {280, 120}},
+                                                {"Bip001 Pelvis", {280, -120}}, {"Bip001 L Hand", {280, 250}},
+                                                {"Bip001 L Hand", {200, 200}},  {"Bip001 L Hand", {280, -120}}};
+  for (const auto& [grip, by] : drags) {
+    start(19);
+    pickUp(grip);
+    moveTo(finger + by, 1);
+    game.wait(1);
+    game.up(0);
+    game.wait(2);
+    EXPECT_FALSE(level()->isOver) << grip << " dragged by " << by.x << ", " << by.y;
+    game.home();
+  }
+  start(19);
+  play();
+  EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 5));
+}
+
 class LaterLevelTouchedAtRandom : public LaterPuppetLevel {};
 INSTANTIATE_TEST_SUITE_P(, LaterLevelTouchedAtRandom, testing::ValuesIn(kBuilt), testing::PrintToStringParamName());
 

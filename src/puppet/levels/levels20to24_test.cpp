@@ -168,6 +168,32 @@ TEST_F(RiverPuppet, ADartFlickedSlowlyFallsShortAndAQuickOneBreaksThePuppet) {
   EXPECT_TRUE(game.waitUntil([] { return level()->isOver; }, 3));
 }
 
+// A hand shows the flick, rising from the dart and starting again, and the advice goes once a finger is down.
+TEST_F(RiverPuppet, AHandShowsTheFlickUntilAFingerIsDown) {
+  start(23);
+  const Ref<Object> tip = part("TipUI"), hand = part("TipUI/Hand");
+  ASSERT_TRUE(tip && hand);
+  EXPECT_TRUE(tip->activeInHierarchy());
+  float lowest = hand->localPosition().y, highest = lowest;
+  int restarts = 0;
+  for (int frame = 0; frame < int(2.5f / Time::kFrame); ++frame) {
+    const float before = hand->localPosition().y;
+    game.frames();
+    const float now = hand->localPosition().y;
+    restarts += now < before - 100;
+    lowest = std::min(lowest, now);
+    highest = std::max(highest, now);
+  }
+  EXPECT_NEAR(highest - lowest, 300, 20);
+  EXPECT_EQ(restarts, 2);
+  game.down(0, onScreen("feiBiao_break_0"));
+  game.frames(2);
+  EXPECT_FALSE(tip->activeInHierarchy());
+  game.up(0);
+  game.wait(1);
+  EXPECT_FALSE(tip->activeInHierarchy());
+}
+
 // Each level's opening picture in both languages and at both heights of screen, for looking at beside the others.
 class LastPuppetLooks : public testing::TestWithParam<Look> {
  protected:
