@@ -389,16 +389,24 @@ TEST_P(PuppetOutOfRange, ALevelOutOfRangeIsTheFirstAndSpaceWinsOnlyARunningOne) 
   EXPECT_EQ(storedLevel(), 2);
 }
 
-TEST_F(Puppet, AMissingStageLeadsToTheMenu) {
+// The third stage's template loads, with places kept for the two stages before it, and a level of it that is not
+// built leads back to the menu.
+TEST_F(Puppet, AStageWhoseLevelIsNotBuiltLeadsToTheMenu) {
   start(1);
   game.key("Space");
   game.wait(1);
   Store::setInt(MyGameManager::kPuppetLevelKey, 40);
+  Log::take();
   tapContinue();
   EXPECT_EQ(game.state()["loading"], Json(true));
   game.wait(3);
+  // Only a stage that holds the places of the levels before it gets as far as this.
+  const std::vector<std::string> said = Log::take();
+  EXPECT_THAT(said, Contains(testing::HasSubstr("There is no puppet level 41")));
+  EXPECT_THAT(said, testing::Not(Contains(testing::HasSubstr("There is no game"))));
   EXPECT_EQ(game.state()["menu"], Json(true));
   EXPECT_EQ(game.state()["overlay"], Json(false));
+  EXPECT_EQ(storedLevel(), 41);
 }
 
 TEST(PuppetNames, CarryNumbers) {
