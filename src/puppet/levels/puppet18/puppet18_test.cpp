@@ -1,0 +1,16 @@
+#include "puppet/levels/PuppetLevelTesting.h"
+
+namespace calm {
+namespace {
+
+const PuppetLevelCase::Listed kLevel{{.number = 18,
+                                     .play = [](PuppetLevelPlay& hand) {
+                                       hand.pickUp("dianYun_break_0");
+                                       hand.moveTo(hand.onScreen("Bip001 Head"), 1.2f);
+                                       hand.midPlayShot();
+                                       hand.game.wait(0.5f);
+                                       hand.game.up(0);
+                                     }}};
+
+}  // namespace
+}  // namespace calm
