@@ -1,4 +1,5 @@
 #include "puppet/levels/PuppetLevelTesting.h"
+#include "puppet/levels/puppet22/ShakePar.h"
 
 namespace calm {
 namespace {
@@ -37,6 +38,25 @@ TEST_F(PuppetLevel22, TheCraneKeepsOneLoadOnEachHookAndClearsTheStreet) {
   // Each hook lets go every 6 to 10 s and a load lies for 12 s: never more than three from one hook at once.
   EXPECT_LE(lying(), 9) << "the street is never cleared";
   EXPECT_FALSE(level()->isOver);
+}
+
+// The crane stands still until it is asked to tremble, trembles close about its place, and comes back to it.
+TEST_F(PuppetLevel22, TheCraneTremblesOnlyWhenAskedAndComesBack) {
+  start(22);
+  const Ref<Object> crane = part("Crane");
+  const Vec3 place = crane->localPosition();
+  game.wait(2);
+  EXPECT_EQ(crane->localPosition(), place);
+  const Ref<Puppet_Level_22_shakePar> shaking = crane->get<Puppet_Level_22_shakePar>();
+  shaking->StartShaking(0.5f);
+  float furthest = 0;
+  for (int frame = 0; frame < 20; ++frame, game.frames())
+    furthest = std::max(furthest, glm::distance(crane->localPosition(), place));
+  EXPECT_GT(furthest, 0.01f);
+  EXPECT_LE(furthest, shaking->shakeAmount + 1e-4f);
+  game.wait(0.5f);
+  EXPECT_EQ(crane->localPosition(), place);
+  EXPECT_EQ(shaking->shakeTimer, 0);
 }
 
 }  // namespace
