@@ -39,15 +39,16 @@ local ring = m.group([
 ]);
 
 // The dart that lies ready is near the camera and glows, so that it is found at once.
-local thrown = stage.solid('Dart', dart('Dart'), stage.plastic(p.white)) {
+// Its point is towards +z, the way that it flies.
+local thrown = stage.solid('Dart', props.placed(dart('Dart'), [0, 0, 0], turn=180), stage.plastic(p.white)) {
   name: 'DartTemplate',
   active: false,
   scale: 1.3,
   Body: { type: 'Kinematic', mass: 0.3, drag: 0.1, continuous: true },
-  CapsuleCollider: { center: [0, 0, 0.5], radius: 0.35, height: 2.6, axis: 'z', friction: 0.6 },
+  CapsuleCollider: { center: [0, 0, -0.5], radius: 0.35, height: 2.6, axis: 'z', friction: 0.6 },
   children: [
-    { name: 'tx', position: [0, 0, 1.8], WorldTrail: effects.streak(0.5, 0.3) { color: '#fff8e0' } },
-    level.glow([0, 0, 0.6], [3.6, 5.6], '#fff0b0d0') { name: 'Ready', rotation: [90, 0, 0] } + level.looping(1.2, { '.': { scale: [[0, 1], [0.6, 1.15], [1.2, 1]] } }),
+    { name: 'tx', position: [0, 0, -1.8], WorldTrail: effects.streak(0.5, 0.3) { color: '#fff8e0' } },
+    level.glow([0, 0, -0.6], [3.6, 5.6], '#fff0b0d0') { name: 'Ready', rotation: [90, 0, 0] } + level.looping(1.2, { '.': { scale: [[0, 1], [0.6, 1.15], [1.2, 1]] } }),
   ],
 } + level.tool;
 
