@@ -8,9 +8,9 @@
 // The puppet is 9 units tall and plays in a thin slice around one z, which the walls keep it in.
 local effects = import 'effects.libsonnet';
 local figure = import 'figure.libsonnet';
+local stages = import 'puppet/campaign/stages.libsonnet';
 local ragdoll = import 'ragdoll.libsonnet';
 local stage = import 'stage.libsonnet';
-local stages = import 'puppet/campaign/stages.libsonnet';
 
 // The kit's effects are sized for things of about a unit.
 local effectScale = 7;

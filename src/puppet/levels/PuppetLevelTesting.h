@@ -21,7 +21,8 @@ namespace calm {
 class PuppetLevelPlay;
 
 /// What the tests of every level need to know of one level. Each level's folder gives its own, in its test file:
-///   const PuppetLevelCase::Listed level7{{.number = 7, .play = [](PuppetLevelPlay& hand) { ... }}};
+///   void play(PuppetLevelPlay& hand) { hand.carryOver(740); ... }
+///   const PuppetLevelCase::Listed kLevel{{.number = 7, .play = play}};
 struct PuppetLevelCase {
   int number = 0;
   /// Wins the running level by touches, from its start.

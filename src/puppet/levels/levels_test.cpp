@@ -99,8 +99,8 @@ TEST_P(PuppetLevel, LeavesNothingBehindWhenLeft) {
 TEST(PuppetLevels, AreTheFoldersThatHoldThem) {
   const Play game;
   for (int number = 1; number <= kHandMadeLevels; ++number) {
-    const std::string path = format("puppet/puppet_assetbundle_{}/enterGame_puppet_level_{}",
-                                    MyGameManager::puppetStageOf(number), number);
+    const std::string path =
+        format("puppet/puppet_assetbundle_{}/enterGame_puppet_level_{}", MyGameManager::puppetStageOf(number), number);
     EXPECT_EQ(Resources::hasFile(path + ".template"), PuppetLevelCase::all().contains(number)) << path;
   }
   EXPECT_GE(PuppetLevelCase::last(), 24);

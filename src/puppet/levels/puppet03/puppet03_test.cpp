@@ -3,12 +3,14 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 3,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       hand.carryOver(370);
-                                       hand.moveTo({hand.finger.x, 1400}, 2);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  hand.carryOver(370);
+  hand.moveTo({hand.finger.x, 1400}, 2);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 3, .play = play}};
 
 }  // namespace
 }  // namespace calm

@@ -10,12 +10,14 @@ void setDownOnTheRoad(PuppetLevelPlay& hand) {
   hand.moveTo({360, 960}, 1.5f);
 }
 
-const PuppetLevelCase::Listed kLevel{{.number = 4,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       setDownOnTheRoad(hand);
-                                       hand.game.waitUntil([] { return PuppetLevelPlay::level()->isOver; });
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  setDownOnTheRoad(hand);
+  hand.game.waitUntil([] { return PuppetLevelPlay::level()->isOver; });
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 4, .play = play}};
 
 class PuppetLevel4 : public PuppetLevelPlay {};
 

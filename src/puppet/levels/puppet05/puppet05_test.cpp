@@ -3,10 +3,12 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 5,
-                                     .play = [](PuppetLevelPlay&) {
-                                       // The car rides into the mountains by itself.
-                                     }, .movesByItself = true, .isWonByWaiting = true}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay&) {
+  // The car rides into the mountains by itself.
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 5, .play = play, .movesByItself = true, .isWonByWaiting = true}};
 
 }  // namespace
 }  // namespace calm

@@ -3,13 +3,15 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 6,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       hand.pickUp("ball_break_0");
-                                       hand.moveTo(hand.finger + Vec2(0, 560), 0.4f);
-                                       hand.game.wait(0.5f);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  hand.pickUp("ball_break_0");
+  hand.moveTo(hand.finger + Vec2(0, 560), 0.4f);
+  hand.game.wait(0.5f);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 6, .play = play}};
 
 class PuppetLevel6 : public PuppetLevelPlay {};
 

@@ -3,17 +3,19 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 8,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // A fast sweep tears the parachute off, and the puppet falls to the street.
-                                       hand.pickUp("Bip001 Head");
-                                       hand.moveTo(hand.finger + Vec2(-60, 700), 0.12f);
-                                       hand.moveTo({250, 1250}, 0.5f);
-                                       EXPECT_EQ(hand.game.field("*/gameSapce/*", "Puppet_Level_8", "hasTuoLi_JiangLuoSan"), Json(true));
-                                       hand.game.wait(0.3f);
-                                       hand.midPlayShot();
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // A fast sweep tears the parachute off, and the puppet falls to the street.
+  hand.pickUp("Bip001 Head");
+  hand.moveTo(hand.finger + Vec2(-60, 700), 0.12f);
+  hand.moveTo({250, 1250}, 0.5f);
+  EXPECT_EQ(hand.game.field("*/gameSapce/*", "Puppet_Level_8", "hasTuoLi_JiangLuoSan"), Json(true));
+  hand.game.wait(0.3f);
+  hand.midPlayShot();
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 8, .play = play}};
 
 class PuppetLevel8 : public PuppetLevelPlay {};
 

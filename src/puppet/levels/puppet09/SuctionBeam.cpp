@@ -73,7 +73,9 @@ class Puppet_Level_9_xiLiArea : public Component, public TriggerHandler {
  private:
   void onTriggerEnter(Ref<Collider> other) override { boneOf(other); }
   void onTriggerExit(Ref<Collider> other) override { boneOf(other); }
-  static Ref<PuppetPlayerMode_Part> boneOf(Ref<Collider> other) { return other->object()->get<PuppetPlayerMode_Part>(); }
+  static Ref<PuppetPlayerMode_Part> boneOf(Ref<Collider> other) {
+    return other->object()->get<PuppetPlayerMode_Part>();
+  }
 };
 
 CALM_COMPONENT(Puppet_Level_9_xiLiArea) {}

@@ -3,15 +3,17 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 9,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // Out of the beam it falls on the field.
-                                       hand.pickUp("Bip001 Spine1");
-                                       hand.moveTo({1040, hand.finger.y + 100}, 0.8f);
-                                       hand.game.wait(0.5f);
-                                       hand.midPlayShot();
-                                       hand.game.up(0);
-                                     }, .movesByItself = true}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // Out of the beam it falls on the field.
+  hand.pickUp("Bip001 Spine1");
+  hand.moveTo({1040, hand.finger.y + 100}, 0.8f);
+  hand.game.wait(0.5f);
+  hand.midPlayShot();
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 9, .play = play, .movesByItself = true}};
 
 class PuppetLevel9 : public PuppetLevelPlay {};
 

@@ -3,15 +3,17 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 10,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // A hard pull frees the puppet from the claw, and it is let go over the lava.
-                                       hand.pickUp("Bip001 Pelvis");
-                                       hand.moveTo(hand.finger + Vec2(-520, -120), 0.2f);
-                                       hand.game.wait(0.8f);
-                                       hand.midPlayShot();
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // A hard pull frees the puppet from the claw, and it is let go over the lava.
+  hand.pickUp("Bip001 Pelvis");
+  hand.moveTo(hand.finger + Vec2(-520, -120), 0.2f);
+  hand.game.wait(0.8f);
+  hand.midPlayShot();
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 10, .play = play}};
 
 class PuppetLevel10 : public PuppetLevelPlay {};
 

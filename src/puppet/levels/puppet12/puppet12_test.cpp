@@ -4,15 +4,17 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 12,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // Thrown down on a trapdoor, it goes through to the mines.
-                                       hand.carryOver(380);
-                                       hand.midPlayShot();
-                                       hand.moveTo({380, 300}, 0.2f);
-                                       hand.game.waitUntil([] { return PuppetLevelPlay::level()->isOver; }, 3);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // Thrown down on a trapdoor, it goes through to the mines.
+  hand.carryOver(380);
+  hand.midPlayShot();
+  hand.moveTo({380, 300}, 0.2f);
+  hand.game.waitUntil([] { return PuppetLevelPlay::level()->isOver; }, 3);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 12, .play = play}};
 
 // The puppet on its crates stands clear of the top bar and of the edge, and the pit is low in the picture, with
 // little plain earth below it.

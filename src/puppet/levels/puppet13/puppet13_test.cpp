@@ -3,16 +3,18 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 13,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // Three blows of the hammer split the stone.
-                                       hand.pickUp("HammerRack/chuiZi");
-                                       hand.moveTo(hand.onScreen("Stone") + Vec2(-180, 420), 0.5f);
-                                       hand.midPlayShot();
-                                       for (int blow = 0; blow < 3 && !PuppetLevelPlay::level()->isOver; ++blow)
-                                         hand.strikeAt(hand.onScreen("Stone") + Vec2(-180, 0));
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // Three blows of the hammer split the stone.
+  hand.pickUp("HammerRack/chuiZi");
+  hand.moveTo(hand.onScreen("Stone") + Vec2(-180, 420), 0.5f);
+  hand.midPlayShot();
+  for (int blow = 0; blow < 3 && !PuppetLevelPlay::level()->isOver; ++blow)
+    hand.strikeAt(hand.onScreen("Stone") + Vec2(-180, 0));
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 13, .play = play}};
 
 class PuppetLevel13 : public PuppetLevelPlay {};
 

@@ -3,10 +3,10 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 14,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       hand.yank("Bip001 Head", {0, -800});
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) { hand.yank("Bip001 Head", {0, -800}); }
+
+const PuppetLevelCase::Listed kLevel{{.number = 14, .play = play}};
 
 class PuppetLevel14 : public PuppetLevelPlay {};
 

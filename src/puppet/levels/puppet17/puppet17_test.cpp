@@ -3,16 +3,18 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 17,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       hand.pickUp("Bip001 Pelvis");
-                                       hand.moveTo(hand.finger + Vec2(0, 120), 0.5f);
-                                       hand.moveTo({780, hand.finger.y}, 1);
-                                       hand.moveTo({780, 560}, 1);
-                                       hand.midPlayShot();
-                                       hand.game.wait(0.5f);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  hand.pickUp("Bip001 Pelvis");
+  hand.moveTo(hand.finger + Vec2(0, 120), 0.5f);
+  hand.moveTo({780, hand.finger.y}, 1);
+  hand.moveTo({780, 560}, 1);
+  hand.midPlayShot();
+  hand.game.wait(0.5f);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 17, .play = play}};
 
 class PuppetLevel17 : public PuppetLevelPlay {};
 

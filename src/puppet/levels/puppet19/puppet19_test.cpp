@@ -3,15 +3,17 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 19,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       hand.pickUp("Bip001 Head");
-                                       hand.moveTo(hand.finger + Vec2(-60, 520), 0.8f);
-                                       hand.game.wait(0.4f);
-                                       hand.midPlayShot();
-                                       hand.moveTo(hand.onScreen("water_break_7000") + Vec2(260, -60), 0.15f);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  hand.pickUp("Bip001 Head");
+  hand.moveTo(hand.finger + Vec2(-60, 520), 0.8f);
+  hand.game.wait(0.4f);
+  hand.midPlayShot();
+  hand.moveTo(hand.onScreen("water_break_7000") + Vec2(260, -60), 0.15f);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 19, .play = play}};
 
 class PuppetLevel19 : public PuppetLevelPlay {};
 

@@ -3,16 +3,18 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 20,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // Lifted over the quay's wall and let go above the river.
-                                       hand.pickUp("Bip001 Pelvis");
-                                       hand.moveTo(hand.onScreen("QuayWall") + Vec2(-60, 420), 0.8f);
-                                       hand.moveTo(hand.onScreen("QuayWall") + Vec2(330, 260), 0.8f);
-                                       hand.game.wait(0.3f);
-                                       hand.midPlayShot();
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // Lifted over the quay's wall and let go above the river.
+  hand.pickUp("Bip001 Pelvis");
+  hand.moveTo(hand.onScreen("QuayWall") + Vec2(-60, 420), 0.8f);
+  hand.moveTo(hand.onScreen("QuayWall") + Vec2(330, 260), 0.8f);
+  hand.game.wait(0.3f);
+  hand.midPlayShot();
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 20, .play = play}};
 
 class PuppetLevel20 : public PuppetLevelPlay {};
 

@@ -3,16 +3,19 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 21,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // The durian is lifted off the stall, raised above the puppet and brought down on its head.
-                                       hand.pickUp("liuLian_break_1500");
-                                       hand.moveTo(hand.onScreen("Bip001 Head") + Vec2(40, 450), 1);
-                                       hand.game.wait(0.5f);
-                                       hand.midPlayShot();
-                                       hand.moveTo(hand.onScreen("Bip001 Head") + Vec2(0, -80), 0.12f);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // The durian is lifted off the stall, raised above the puppet and brought down
+  // on its head.
+  hand.pickUp("liuLian_break_1500");
+  hand.moveTo(hand.onScreen("Bip001 Head") + Vec2(40, 450), 1);
+  hand.game.wait(0.5f);
+  hand.midPlayShot();
+  hand.moveTo(hand.onScreen("Bip001 Head") + Vec2(0, -80), 0.12f);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 21, .play = play}};
 
 class PuppetLevel21 : public PuppetLevelPlay {};
 

@@ -1,7 +1,7 @@
-#include "puppet/levels/puppet22/ShakePar.h"
 #include "engine/math/Random.h"
 #include "puppet/level/EnterGame_Puppet.h"
 #include "puppet/level/Throwable.h"
+#include "puppet/levels/puppet22/ShakePar.h"
 #include "shell/MyAudios.h"
 
 namespace calm {

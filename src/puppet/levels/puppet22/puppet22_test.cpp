@@ -4,16 +4,18 @@
 namespace calm {
 namespace {
 
-const PuppetLevelCase::Listed kLevel{{.number = 22,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       // Carried off the roof's edge and flung down into the street.
-                                       hand.pickUp("Bip001 Pelvis");
-                                       hand.moveTo(hand.finger + Vec2(420, 60), 0.8f);
-                                       hand.game.wait(0.3f);
-                                       hand.midPlayShot();
-                                       hand.moveTo(hand.finger + Vec2(0, -700), 0.1f);
-                                       hand.game.up(0);
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  // Carried off the roof's edge and flung down into the street.
+  hand.pickUp("Bip001 Pelvis");
+  hand.moveTo(hand.finger + Vec2(420, 60), 0.8f);
+  hand.game.wait(0.3f);
+  hand.midPlayShot();
+  hand.moveTo(hand.finger + Vec2(0, -700), 0.1f);
+  hand.game.up(0);
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 22, .play = play}};
 
 class PuppetLevel22 : public PuppetLevelPlay {};
 

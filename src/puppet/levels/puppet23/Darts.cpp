@@ -127,8 +127,9 @@ class Puppet_Level_23 : public EnterGame_Puppet {
 
 CALM_COMPONENT(Puppet_Level_23) {
   BASE(EnterGame_Puppet);
-  FIELDS(level_23_hand, level_23_tipUI, level_23_canShoot, level_23_curFeiBiao, level_23_shootFeiBiao_template, level_23_hit_tx,
-         level_23_tab_feiBiaos, level_23_shoot_clip, level_23_slideStartPosition, level_23_mouseDown_time);
+  FIELDS(level_23_hand, level_23_tipUI, level_23_canShoot, level_23_curFeiBiao, level_23_shootFeiBiao_template,
+         level_23_hit_tx, level_23_tab_feiBiaos, level_23_shoot_clip, level_23_slideStartPosition,
+         level_23_mouseDown_time);
 }
 
 }  // namespace calm

@@ -11,12 +11,14 @@ void flick(PuppetLevelPlay& hand, float pixels, float seconds, float aside = 0) 
   hand.game.up(0);
 }
 
-const PuppetLevelCase::Listed kLevel{{.number = 23,
-                                     .play = [](PuppetLevelPlay& hand) {
-                                       flick(hand, 900, 0.1f);
-                                       hand.game.wait(0.4f);
-                                       hand.midPlayShot();
-                                     }}};
+/// How the level is won, from its start.
+void play(PuppetLevelPlay& hand) {
+  flick(hand, 900, 0.1f);
+  hand.game.wait(0.4f);
+  hand.midPlayShot();
+}
+
+const PuppetLevelCase::Listed kLevel{{.number = 23, .play = play}};
 
 class PuppetLevel23 : public PuppetLevelPlay {};
 
