@@ -65,6 +65,42 @@ TEST_F(Puppet, AStageWhoseLevelIsNotBuiltLeadsToTheMenu) {
   EXPECT_EQ(storedLevel(), 41);
 }
 
+/// The baked resources, with a bare level laid where the third stage looks for level 41.
+struct ResourcesWithALaterLevel : ResourcesWithout {
+  ResourcesWithALaterLevel() : ResourcesWithout({"puppet"}) {
+    namespace fs = std::filesystem;
+    const fs::path from = executableFolder() + "/resources/puppet", to = path + "/puppet";
+    const std::string stage = "puppet_assetbundle_3";
+    fs::create_directories(to / stage);
+    for (const auto& entry : fs::directory_iterator(from)) {
+      if (entry.path().filename() != stage) fs::create_symlink(entry.path(), to / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(from / stage))
+      fs::create_symlink(entry.path(), to / stage / entry.path().filename());
+    fs::copy(executableFolder() + "/resources/puppet-fixtures/laterLevel.template",
+             to / stage / "enterGame_puppet_level_41.template");
+  }
+};
+
+// A level of the third stage drops into it by its template alone, and the next one, not built, leads to the menu.
+TEST(PuppetLaterStage, TakesALevelThatIsAddedToIt) {
+  const ResourcesWithALaterLevel resources;
+  Play game({.resourceFolder = resources.path});
+  Store::setInt(MyGameManager::kPuppetLevelKey, 41);
+  game.launch("enterGame_puppet");
+  game.wait(1);
+  ASSERT_TRUE(EnterGame_Puppet::Instence);
+  EXPECT_EQ(EnterGame_Puppet::Instence->currentLevel, 41);
+  EXPECT_EQ(game.find("*/LevelText")->get<Text>()->text, "Lv 41");
+  game.key("Space");
+  game.wait(1);
+  Log::take();
+  game.tap("*Continue*");
+  game.wait(1);
+  EXPECT_THAT(Log::take(), Contains(testing::HasSubstr("There is no puppet level 42")));
+  EXPECT_EQ(game.state()["menu"], Json(true));
+}
+
 // Where the stages' templates come from a package, so do their levels.
 TEST(PuppetPackages, GiveEachStageItsLevels) {
   std::set<std::string> content{"puppet"};
