@@ -56,4 +56,5 @@
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
   ['taShi', 'coral'],
+  ['chanYuan', 'honey'],
 ]

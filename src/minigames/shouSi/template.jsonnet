@@ -26,7 +26,7 @@ local piece(kind) = sprite('food_' + kind, kind, [0, 0], [1.9, 1.1], 10) {
   BoxCollider2D: outline[kind] { cornerRadius: 0.16, friction: 0.55, bounciness: 0 },
   shuoSi_food: { shouSi_1: '/', die: 'die', foodDrapClip: kit.numbered('shouSi/land', 4) },
   // A puff of rice dust, shown anew at each landing.
-  children: [effects.inWorld.puff('#fffaf0', { burst: 7, speed: [0.6, 1.8], width: [0.18, 0.34], radius: 0.4 }) { name: 'die', active: false, position: [0, -0.3] }],
+  children: [effects.inWorld.puff('#fffaf0', { burst: 7, speed: [0.6, 1.8], width: [0.18, 0.34], radius: 0.4, flat: true, sortingOrder: 30 }) { name: 'die', active: false, position: [0, -0.3] }],
 };
 
 local box(name, position, size, trigger=false) = { name: name, position: position, BoxCollider2D: { size: size, isTrigger: trigger, friction: 0.6 } };
