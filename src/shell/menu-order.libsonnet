@@ -57,4 +57,5 @@
   ['tangBing', 'coral'],
   ['taShi', 'coral'],
   ['chanYuan', 'honey'],
+  ['shuiLian', 'mint'],
 ]
