@@ -170,12 +170,23 @@ local icon = svg.picture(400, 320, [
 
 local piece(body) = svg.centred(260, 150, body);
 
+// A lacquered chopstick, its tip at the left: red with a gold band and a darker square end.
+local chopstick = svg.picture(1000, 44, |||
+  <linearGradient id="lacquer" x2="0" y2="1"><stop stop-color="#ff9a86"/><stop offset=".45" stop-color="#dd5f53"/><stop offset="1" stop-color="#9c3a30"/></linearGradient>
+  <path d="M6 17L990 6V38L6 27Z" fill="#3d2a20" opacity=".25" transform="translate(4 6)" filter="url(#soft)"/>
+  <path d="M6 17L990 6V38L6 27Z" fill="url(#lacquer)"/>
+  <path d="M6 17L6 27L120 26L120 16Z" fill="#f6d9a8"/>
+  <rect x="700" y="8" width="26" height="29" fill="#ffcb52"/><rect x="736" y="8" width="8" height="29" fill="#e09c22"/>
+  <path d="M130 17L980 9" stroke="#ffffff" stroke-width="3" opacity=".55"/>
+|||);
+
 {
   salmon: piece(salmon),
   tuna: piece(tuna),
   egg: piece(egg),
   shrimp: piece(shrimp),
   roll: piece(roll),
+  chopstick: chopstick,
   wall: wall,
   counter: counter,
   board: board,

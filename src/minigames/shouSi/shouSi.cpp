@@ -17,6 +17,9 @@ constexpr float kGlideSpeed = 10;
 constexpr float kWebTapDelay = 0.3f;
 constexpr std::int64_t kLandVibration = 20;
 constexpr float kPopInSeconds = 0.22f, kClearSeconds = 0.3f;
+/// The chopsticks: their angles held and opened, how far they travel off to the right and back, and how long.
+constexpr float kUpperHeld = 24, kLowerHeld = 31, kOpenBy = 9;
+constexpr float kSticksAway = 7, kOpenSeconds = 0.1f, kLeaveSeconds = 0.35f, kComeSeconds = 0.3f;
 
 }  // namespace
 
@@ -43,6 +46,7 @@ class shouSi : public MiniGame {
   Asset<Clip> toppleClip;
   /// A landed piece whose middle sinks below its top has slipped off, wherever it came to rest.
   Ref<Collider2D> table;
+  Ref<Object> chopsticks, upperStick, lowerStick;
   Vec3 hangingSize_{1};
   /// Says why taps are refused while the board is cleared.
   Ref<Object> toppled;
@@ -61,6 +65,7 @@ class shouSi : public MiniGame {
     tweens.scale(piece, size, kPopInSeconds).ease(Ease::OutBack);
     curDanGao = piece;
     canControl = true;
+    bringSticks(size.y * piece->get<BoxCollider2D>()->size.value_or(Vec2(1)).y);
   }
 
   void RestartGame() {
@@ -84,6 +89,7 @@ class shouSi : public MiniGame {
           if (!std::exchange(first, false)) return;
           if (curDanGao) curDanGao->destroy();
           curDanGao = {};
+          openSticks();
         },
         kRestartSeconds, [this] { RestartGame(); }, &allTweens);
     // The pieces shrink away just before the board is cleared.
@@ -122,6 +128,30 @@ class shouSi : public MiniGame {
     body->gravityScale = 1;
     MyAudios::Instance()->PlaySound(drops_.next(clickClip));
     Progress::report(kDropProgress);
+    openSticks();
+  }
+
+  /// Brings the chopsticks in from the right, pinching a piece `height` units tall.
+  void bringSticks(float height) {
+    tweens.cancel(chopsticks);
+    tweens.cancel(upperStick);
+    tweens.cancel(lowerStick);
+    upperStick->setLocalPosition({0.15f, height / 2, 0});
+    lowerStick->setLocalPosition({0.15f, -height / 2, 0});
+    upperStick->setLocalEuler({0, 0, kUpperHeld});
+    lowerStick->setLocalEuler({0, 0, kLowerHeld});
+    const Vec3 at = startPoint->position();
+    chopsticks->setPosition(at + Vec3(kSticksAway, 0, 0));
+    tweens.move(chopsticks, at, kComeSeconds).ease(Ease::OutBack);
+  }
+
+  void openSticks() {
+    tweens.cancel(chopsticks);
+    tweens.rotateLocal(upperStick, Axis::Z, kUpperHeld + kOpenBy, kOpenSeconds);
+    tweens.rotateLocal(lowerStick, Axis::Z, kLowerHeld - kOpenBy, kOpenSeconds);
+    tweens.move(chopsticks, startPoint->position() + Vec3(kSticksAway, kSticksAway / 3, 0), kLeaveSeconds)
+        .delay(kOpenSeconds)
+        .ease(Ease::InQuad);
   }
 
   Takes drops_;
@@ -129,7 +159,8 @@ class shouSi : public MiniGame {
 
 CALM_COMPONENT(shouSi) {
   FIELDS(templates, gmaeSpace, startPoint, curGameAllObjs, leftSide, rightSide, isDie, dropTargetX, sideXVal,
-         canControl, curDanGao, mousDownPos, clickClip, canCheckUpdate, toppleClip, toppled, table);
+         canControl, curDanGao, mousDownPos, clickClip, canCheckUpdate, toppleClip, toppled, table, chopsticks,
+         upperStick, lowerStick);
 }
 
 /// One piece of sushi: it tells the stack when it lands and when it falls where nothing catches it.

@@ -42,6 +42,9 @@ kit.game('ab2_', 'enterGame_taShi') {
     toppleClip: 'shouSi/topple',
     toppled: '#Toppled',
     table: 'table',
+    chopsticks: 'Chopsticks',
+    upperStick: 'Chopsticks/Upper',
+    lowerStick: 'Chopsticks/Lower',
   },
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 12, keepWidth: false, background: '#f6e2bf' } },
@@ -60,6 +63,16 @@ kit.game('ab2_', 'enterGame_taShi') {
       { name: 'Right', children: [box('Face', [0, 0], [6, 60])] },
     ]),
     { name: 'StartPoint', position: [0, 6] },
+    // The chopsticks that hold the hanging piece by its top and bottom, and open to let it go. Each turns about its tip.
+    {
+      name: 'Chopsticks',
+      position: [0, 6],
+      children: [
+        { name: 'Upper', rotation: 24, children: [sprite('Stick', 'chopstick', [2.5, 0], [5, 0.22], 12)] },
+        // Behind the piece, as its tip is under it.
+        { name: 'Lower', rotation: 31, children: [sprite('Stick', 'chopstick', [2.5, 0], [5, 0.22], 9)] },
+      ],
+    },
     kit.group('Kinds', [piece(kind) for kind in kinds]),
     kit.group('Stack', []),
     kit.canvas('GameCanvas', [

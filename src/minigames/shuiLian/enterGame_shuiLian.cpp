@@ -1,7 +1,10 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/host/Options.h"
+#include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/MiniGame.h"
 #include "gameplay/Takes.h"
@@ -18,6 +21,8 @@ constexpr float kPopInSeconds = 0.5f;
 constexpr float kStartlePixels = 100;
 /// World units that a pond spot travels before it counts as pushed.
 constexpr float kPushedUnits = 10;
+/// A ring on the water where a finger finds no pad.
+constexpr float kRippleSeconds = 0.9f, kRippleFrom = 0.25f, kRippleTo = 1.3f;
 
 /// The frog's way off its pad, by the pad's `id`; empty for none.
 std::string frogAnimation(int id) {
@@ -51,6 +56,10 @@ class enterGame_shuiLian : public MiniGame {
   Ref<Object> gameSpace;
   float maxX = 0, minX = 0, maxY = 0, minY = 0;
   float screenBiLi = 1.7f;
+  Ref<Camera> camera;
+  /// Copied where the water is touched.
+  Ref<Object> ripple;
+  std::vector<Asset<Clip>> dipClips;
 
   void BirthNewHeHua(Vec3 position) {
     const Ref<Object> original = pefabHeHuas.at(std::size_t(MyTool::GetRandomIntNum(0, int(pefabHeHuas.size()) - 1)));
@@ -66,9 +75,32 @@ class enterGame_shuiLian : public MiniGame {
     maxY = 6.64f;
     minY = -4.62f;
   }
+
+  // Water touched beside the pads rings, so that a finger is answered wherever it lands.
+  void onUpdate() override {
+    if (Progress::interrupted()) return;
+    for (const Touch& touch : Input::touches()) {
+      if (touch.phase != TouchPhase::Began || MyTool::isTouchGameUIBtn(touch.position)) continue;
+      const Ray ray = camera->screenRay(touch.position);
+      if (Physics2D::pick(ray)) continue;
+      const Vec3 at = ray.hitPlane(gameSpace->position(), kForward).value_or(ray.at(10));
+      const Ref<Object> ring = instantiate(ripple, {.parent = ripple->parent(), .position = at});
+      ring->setActive(true);
+      MyAudios::Instance()->PlaySound(dips_.next(dipClips));
+      ring->setLocalScale(kRippleFrom);
+      tweens.scale(ring, kRippleTo, kRippleSeconds).ease(Ease::OutQuad).in(allTweens);
+      tweens.fade(ring->get<SpriteRenderer>(), 0, kRippleSeconds).ease(Ease::InQuad).in(allTweens).onComplete([ring] {
+        if (ring) ring->destroy();
+      });
+    }
+  }
+
+  Takes dips_;
 };
 
-CALM_COMPONENT(enterGame_shuiLian) { FIELDS(pefabHeHuas, gameSpace, maxX, minX, maxY, minY, screenBiLi); }
+CALM_COMPONENT(enterGame_shuiLian) {
+  FIELDS(pefabHeHuas, gameSpace, maxX, minX, maxY, minY, screenBiLi, camera, ripple, dipClips);
+}
 
 /// One lily pad, and the frog that may sit on it.
 class Ninfea : public Component, public ContactHandler2D, public PressHandler, public DragHandler {

@@ -78,6 +78,15 @@ TEST_F(Pond, AFrogKeepsStillUnderAShortPushAndRollsOffUnderALongOne) {
   EXPECT_EQ(started("shuiLian/jump"), 0) << "a roll is silent";
 }
 
+TEST_F(Pond, WaterTouchedBesideThePadsRingsAtOnce) {
+  started("");
+  game.tap(Vec2(540, 315));
+  EXPECT_EQ(game.findAll("*/Ripples/Ripple(Clone)").size(), 1u);
+  EXPECT_EQ(started("shuiLian/dip"), 1);
+  game.wait(1.2f);
+  EXPECT_TRUE(game.findAll("*/Ripples/Ripple(Clone)").empty()) << "the ring fades and is gone";
+}
+
 TEST_F(Pond, EachFrogHasAWayOfItsOwn) {
   const std::pair<const char*, const char*> frogs[] = {
       {"HeHua1", "jump1"}, {"HeHua3", "gun3"}, {"HeHua5", "jump2"}, {"HeHua7", "gun1"}, {"HeHua8", "gun2"}};

@@ -14,4 +14,10 @@ local jump(croak, plopAt) = v.mix([
   v.bubbles(0.35, 840, 30) { at: plopAt + 0.03, gain: 0.4 },
 ]) { level: -5 };
 
-v.variants('knock', 4, knock, spread=0.05) + { jump1: jump(270, 0.95), jump2: jump(240, 1.25) }
+// A fingertip dipped in the water: a small rising plip.
+local dip(take) = v.mix([
+  v.pop(700 + 80 * take, 0.05) { gain: 0.6 },
+  v.bubbles(0.18, 1100 + 90 * take, 40) { gain: 0.3, at: 0.02 },
+]) { level: -9 };
+
+v.variants('knock', 4, knock, spread=0.05) + v.variants('dip', 3, dip, spread=0.06) + { jump1: jump(270, 0.95), jump2: jump(240, 1.25) }

@@ -61,12 +61,16 @@ kit.game('ab1_', 'enterGame_shuiLian') {
   enterGame_shuiLian: {
     pefabHeHuas: ['Spares/' + pad.name for pad in spares],
     gameSpace: 'Pond',
+    camera: 'Camera',
+    ripple: 'Ripples/Ripple',
+    dipClips: kit.numbered('shuiLian/dip', 3),
   },
   MultiDragRigidbody2D: { maxTouch: 2, frequency: 3, dampingRatio: 0.9, linearDrag: 2.5, angularDrag: 3 },
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 6.4, keepWidth: false, background: '#4aa3b0' }, ColliderPicker: {} },
     sprite('Water', 'water', [0, 1.2], [8, 13], 0),
     sprite('Bank', 'bank', [0, -5.6], [8, 2.6], 30),
+    kit.group('Ripples', [sprite('Ripple', 'ripple', [0, 0], [1.6, 1.6], 1) { active: false }]),
     kit.group('Pond', pads),
     kit.group('Spares', [pad { active: false } for pad in spares]),
     kit.canvas('GameCanvas', [
