@@ -14,6 +14,7 @@ constexpr int kBeansUsed = 40;
 constexpr float kSpoiledSeconds = 2, kFullBowlSeconds = 2;
 constexpr float kLiftedScale = 1.25f, kLiftSeconds = 0.12f, kSettleSeconds = 0.35f;
 constexpr float kPopInSeconds = 0.3f, kPopInSpread = 0.35f;
+constexpr float kFlashScale = 1.7f, kFlashSeconds = 0.18f;
 
 }  // namespace
 
@@ -72,6 +73,13 @@ class jianDouZi_douZi : public Component, public PressHandler, public DragHandle
   /// The drawing, lifted while the bean is held.
   Ref<Object> look;
   std::vector<Asset<Clip>> pickClips;
+
+  /// Shows which bean it was that jumped out.
+  void flash() {
+    tweens.cancel(look);
+    look->setLocalScale(1);
+    tweens.scale(look, kFlashScale, kFlashSeconds).loops(4, Loop::Yoyo).ease(Ease::InOutSine);
+  }
 
   void popIn(float delay) {
     tweens.cancel(look);
@@ -194,6 +202,7 @@ void enterGame_chanYuan::beanOut(jianDouZi_douZi& bean) {
   if (bean.isInHand || isDieing) return;
   isDieing = true;
   spoiled->setActive(true);
+  bean.flash();
   MyAudios::Instance()->PlaySound(spillClip);
   after(kSpoiledSeconds, [this] { StartGame(); });
 }

@@ -75,6 +75,19 @@ TEST_F(Sushi, AimsTheTapAcrossTheWholeWidth) {
   }
 }
 
+TEST_F(Sushi, APressOnTheOverlayDropsNothingWhereverItIsLetGo) {
+  started("");
+  game.down(0, game.pointOf("*/MyGameUI_Home"));
+  game.frames(2);
+  game.move(0, Vec2(Screen::size().x / 2, Screen::size().y * 0.7f));
+  game.frames(2);
+  game.up(0);
+  game.frames(2);
+  EXPECT_TRUE(ready());
+  EXPECT_EQ(started("shouSi/drop"), 0);
+  EXPECT_EQ(game.state()["game"].asText(), "ab2_enterGame_taShi(Clone)");
+}
+
 // A piece dropped where neither the board nor the stack is ends the stack like a fall, so that play goes on.
 TEST_F(Sushi, APieceThatMissesTheBoardEndsTheStack) {
   started("");
