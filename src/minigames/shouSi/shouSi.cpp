@@ -176,7 +176,8 @@ class shuoSi_food : public Component, public ContactHandler2D, public TriggerHan
   void onStart() override { rb = object()->get<Body2D>(); }
 
   void onContactBegin(const Contact2D& contact) override {
-    if (isFinsh || shouSi_1->isDie) return;
+    // The hanging piece lands on nothing: a stack grown up to it only touches it.
+    if (isFinsh || shouSi_1->isDie || !dropped()) return;
     const std::string& other = contact.colliderObject->name;
     if (other.find("food_") == std::string::npos && other != "table") return;
     isFinsh = true;
