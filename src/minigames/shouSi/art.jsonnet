@@ -97,7 +97,7 @@ local wall = svg.picture(1400, 2400, [
   svg.scatter(60, 5, function(pick, i) '<circle cx="%.0f" cy="%.0f" r="%.1f" fill="#d8b98a" opacity=".25"/>' % [pick(1, 0, 1400), pick(2, 300, 2000), pick(3, 2, 5)]),
   // The slats behind the upper half, each a cane with its joints.
   svg.times(15, function(i) |||
-    <rect x="%(x)d" y="240" width="80" height="700" fill="url(#slat)"/><rect x="%(x)d" y="240" width="6" height="700" fill="#9c7434" opacity=".5"/>
+    <rect x="%(x)d" y="0" width="80" height="940" fill="url(#slat)"/><rect x="%(x)d" y="0" width="6" height="940" fill="#9c7434" opacity=".5"/>
     <rect x="%(x)d" y="%(j1)d" width="80" height="8" fill="#a9823f"/><rect x="%(x)d" y="%(j2)d" width="80" height="8" fill="#a9823f"/>
   ||| % { x: 10 + 92 * i, j1: 420 + 37 * (i % 3), j2: 720 - 29 * (i % 4) }),
   |||
@@ -131,6 +131,17 @@ local wall = svg.picture(1400, 2400, [
     <path d="M%(x)d 1380v60" stroke="#dd5f53" stroke-width="8" stroke-linecap="round"/>
     <ellipse cx="%(hx)d" cy="1196" rx="22" ry="46" fill="#ffffff" opacity=".55"/>
   ||| % { x: x, cx: x - 3, bx: x - 40, l: x - 70, r: x + 70, l2: x - 92, r2: x + 92, hx: x - 40 } for x in [160, 1240]]),
+]);
+
+// More of the same wall above, seen when a tall stack lifts the view: slats from a beam at the bottom.
+local upperWall = svg.picture(1400, 2400, [
+  '<rect width="1400" height="2400" fill="#fdf1dc"/>',
+  svg.times(15, function(i) |||
+    <rect x="%(x)d" y="0" width="80" height="2340" fill="url(#slat)"/><rect x="%(x)d" y="0" width="6" height="2340" fill="#9c7434" opacity=".5"/>
+    <rect x="%(x)d" y="%(j1)d" width="80" height="8" fill="#a9823f"/><rect x="%(x)d" y="%(j2)d" width="80" height="8" fill="#a9823f"/><rect x="%(x)d" y="%(j3)d" width="80" height="8" fill="#a9823f"/>
+  ||| % { x: 10 + 92 * i, j1: 400 + 37 * (i % 3), j2: 1100 - 29 * (i % 4), j3: 1800 + 23 * (i % 5) }),
+  '<linearGradient id="slat" x2="1"><stop stop-color="#c9a15e"/><stop offset=".4" stop-color="#ecd39a"/><stop offset="1" stop-color="#b08a4a"/></linearGradient>',
+  '<rect y="2340" width="1400" height="60" fill="#9c6638"/><rect y="2340" width="1400" height="12" fill="#dfab6b"/>',
 ]);
 
 // The counter that the board stands on: a thick honey-coloured plank with grain and a rounded front edge.
@@ -188,6 +199,7 @@ local chopstick = svg.picture(1000, 44, |||
   roll: piece(roll),
   chopstick: chopstick,
   wall: wall,
+  upperWall: upperWall,
   counter: counter,
   board: board,
   '/icons/taShi': icon,

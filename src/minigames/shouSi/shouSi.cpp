@@ -20,6 +20,8 @@ constexpr float kPopInSeconds = 0.22f, kClearSeconds = 0.3f;
 /// The chopsticks: their angles held and opened, how far they travel off to the right and back, and how long.
 constexpr float kUpperHeld = 24, kLowerHeld = 31, kOpenBy = 9;
 constexpr float kSticksAway = 7, kOpenSeconds = 0.1f, kLeaveSeconds = 0.35f, kComeSeconds = 0.3f;
+/// World units kept clear between the top of the stack and the hanging piece; a taller stack lifts the view.
+constexpr float kHeadroom = 4.5f, kLiftSeconds = 0.6f;
 
 }  // namespace
 
@@ -47,11 +49,14 @@ class shouSi : public MiniGame {
   /// A landed piece whose middle sinks below its top has slipped off, wherever it came to rest.
   Ref<Collider2D> table;
   Ref<Object> chopsticks, upperStick, lowerStick;
+  /// The camera, raised with the stack.
+  Ref<Object> view;
   Vec3 hangingSize_{1};
   /// Says why taps are refused while the board is cleared.
   Ref<Object> toppled;
 
   void BirthDanGao(bool isFirst) {
+    lift(isFirst);
     const Ref<Object> piece =
         instantiate(templates.at(std::size_t(MyTool::GetRandomIntNum(0, int(templates.size()) - 1))),
                     {.parent = gmaeSpace, .position = startPoint->position()});
@@ -102,6 +107,7 @@ class shouSi : public MiniGame {
 
  private:
   void onWake() override {
+    startY_ = startPoint->position().y;
     MyTool::Init_2dWorld_LeftRightSides(leftSide, rightSide, -9.75f, -8.4f, 9.71f, 8.37f);
     BirthDanGao(true);
     const auto [k, b] = MyTool::GetFun_kxb(1.778f, 6.75f, 2.222f, 5.4f);
@@ -154,13 +160,17 @@ class shouSi : public MiniGame {
         .ease(Ease::InQuad);
   }
 
+  /// Keeps the hanging piece clear above the stack, lifting the view with it; a new stack brings it down again.
+  void lift(bool isFirst);
+
   Takes drops_;
+  float startY_ = 0;
 };
 
 CALM_COMPONENT(shouSi) {
   FIELDS(templates, gmaeSpace, startPoint, curGameAllObjs, leftSide, rightSide, isDie, dropTargetX, sideXVal,
          canControl, curDanGao, mousDownPos, clickClip, canCheckUpdate, toppleClip, toppled, table, chopsticks,
-         upperStick, lowerStick);
+         upperStick, lowerStick, view);
 }
 
 /// One piece of sushi: it tells the stack when it lands and when it falls where nothing catches it.
@@ -207,5 +217,19 @@ class shuoSi_food : public Component, public ContactHandler2D, public TriggerHan
 };
 
 CALM_COMPONENT(shuoSi_food) { FIELDS(shouSi_1, rb, isFinsh, die, foodDrapClip); }
+
+void shouSi::lift(bool isFirst) {
+  float top = -kUnlimited;
+  for (Ref<Object> piece : curGameAllObjs) {
+    if (piece && !isFirst && piece->get<shuoSi_food>()->isFinsh)
+      top = std::max(top, piece->get<Collider2D>()->bounds().max.y);
+  }
+  const float raised = std::max(0.f, top + kHeadroom - startY_);
+  if (raised == view->position().y) return;
+  Vec3 at = startPoint->position();
+  at.y = startY_ + raised;
+  startPoint->setPosition(at);
+  tweens.move(view, Axis::Y, raised, kLiftSeconds).ease(Ease::InOutSine).in(allTweens);
+}
 
 }  // namespace calm

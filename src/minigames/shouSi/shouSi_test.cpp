@@ -88,6 +88,21 @@ TEST_F(Sushi, APressOnTheOverlayDropsNothingWhereverItIsLetGo) {
   EXPECT_EQ(game.state()["game"].asText(), "ab2_enterGame_taShi(Clone)");
 }
 
+TEST_F(Sushi, ATallStackLiftsTheViewAndANewStackBringsItDown) {
+  for (int drop = 0; drop < 14 && !field("isDie").asBool(); ++drop) ASSERT_TRUE(dropAt(0.5f));
+  ASSERT_FALSE(field("isDie").asBool()) << "a stack dropped straight down stands";
+  game.wait(1);
+  const float view = game.find("*/Camera")->position().y;
+  EXPECT_GT(view, 2);
+  EXPECT_NEAR(game.find("*/StartPoint")->position().y, view + 6, 0.01f)
+      << "the piece hangs where it hung on an empty board";
+  dropAt(0.02f);
+  ASSERT_TRUE(field("isDie").asBool());
+  ASSERT_TRUE(game.waitUntil([&] { return ready(); }, 3));
+  game.wait(1);
+  EXPECT_NEAR(game.find("*/Camera")->position().y, 0, 0.01f);
+}
+
 // A piece dropped where neither the board nor the stack is ends the stack like a fall, so that play goes on.
 TEST_F(Sushi, APieceThatMissesTheBoardEndsTheStack) {
   started("");
