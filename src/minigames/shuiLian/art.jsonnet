@@ -125,7 +125,7 @@ local drops = svg.centred(200, 200, svg.times(8, function(i) '<ellipse cx="0" cy
 // The icon: a frog in mid-leap between two pads.
 local flat(parts) = [if std.isArray(part) then std.join('', part) else part for part in parts];
 local icon = svg.picture(400, 320, flat([
-  '<rect x="6" y="6" width="388" height="308" rx="56" fill="#4aa3b0"/>',
+  '<ellipse cx="206" cy="176" rx="192" ry="134" fill="#2f7f8f" opacity=".3" filter="url(#soft)"/><ellipse cx="200" cy="168" rx="190" ry="132" fill="#4aa3b0"/><path d="M40 120Q120 40 260 44" stroke="#d3f2f0" stroke-width="8" stroke-linecap="round" fill="none" opacity=".5"/>',
   '<ellipse cx="130" cy="250" rx="70" ry="18" fill="none" stroke="#d3f2f0" stroke-width="5" opacity=".5"/><ellipse cx="320" cy="70" rx="44" ry="12" fill="none" stroke="#d3f2f0" stroke-width="5" opacity=".5"/>',
   '<g transform="translate(110 210) scale(0.72) rotate(-20)">',
   padBody(true),

@@ -61,6 +61,17 @@ class enterGame_shuiLian : public MiniGame {
   Ref<Object> ripple;
   std::vector<Asset<Clip>> dipClips;
 
+  /// A ring that widens on the water and fades.
+  void ringAt(Vec3 at, float size = 1) {
+    const Ref<Object> ring = instantiate(ripple, {.parent = ripple->parent(), .position = at});
+    ring->setActive(true);
+    ring->setLocalScale(kRippleFrom * size);
+    tweens.scale(ring, kRippleTo * size, kRippleSeconds).ease(Ease::OutQuad).in(allTweens);
+    tweens.fade(ring->get<SpriteRenderer>(), 0, kRippleSeconds).ease(Ease::InQuad).in(allTweens).onComplete([ring] {
+      if (ring) ring->destroy();
+    });
+  }
+
   void BirthNewHeHua(Vec3 position) {
     const Ref<Object> original = pefabHeHuas.at(std::size_t(MyTool::GetRandomIntNum(0, int(pefabHeHuas.size()) - 1)));
     const Ref<Object> pad = instantiate(original, {.parent = gameSpace, .position = position});
@@ -83,15 +94,8 @@ class enterGame_shuiLian : public MiniGame {
       if (touch.phase != TouchPhase::Began || MyTool::isTouchGameUIBtn(touch.position)) continue;
       const Ray ray = camera->screenRay(touch.position);
       if (Physics2D::pick(ray)) continue;
-      const Vec3 at = ray.hitPlane(gameSpace->position(), kForward).value_or(ray.at(10));
-      const Ref<Object> ring = instantiate(ripple, {.parent = ripple->parent(), .position = at});
-      ring->setActive(true);
+      ringAt(ray.hitPlane(gameSpace->position(), kForward).value_or(ray.at(10)));
       MyAudios::Instance()->PlaySound(dips_.next(dipClips));
-      ring->setLocalScale(kRippleFrom);
-      tweens.scale(ring, kRippleTo, kRippleSeconds).ease(Ease::OutQuad).in(allTweens);
-      tweens.fade(ring->get<SpriteRenderer>(), 0, kRippleSeconds).ease(Ease::InQuad).in(allTweens).onComplete([ring] {
-        if (ring) ring->destroy();
-      });
     }
   }
 
@@ -150,6 +154,7 @@ class Ninfea : public Component, public ContactHandler2D, public PressHandler, p
     if (at.x >= minX && at.x <= maxX && at.y >= minY && at.y <= maxY) return;
     canUpdate = false;
     isDie = true;
+    enterGame_ShuiLian_1->ringAt(at, 1.6f);
     enterGame_ShuiLian_1->BirthNewHeHua(startWorldPos);
     if (ani && isFall) ani->destroy();
     object()->destroy();
