@@ -15,6 +15,8 @@ constexpr float kSpoiledSeconds = 2, kFullBowlSeconds = 2;
 constexpr float kLiftedScale = 1.25f, kLiftSeconds = 0.12f, kSettleSeconds = 0.35f;
 constexpr float kPopInSeconds = 0.3f, kPopInSpread = 0.35f;
 constexpr float kFlashScale = 1.7f, kFlashSeconds = 0.18f;
+/// The places spread upwards from this line by the share of the screen's height above them that a taller screen adds.
+constexpr float kPlacesFloor = -0.8f, kPlacesStretchAt20To9 = 1.32f;
 
 }  // namespace
 
@@ -54,7 +56,15 @@ class enterGame_chanYuan : public MiniGame {
   void beanOut(jianDouZi_douZi& bean);
 
  private:
-  void onWake() override { StartGame(); }
+  void onWake() override {
+    const float stretch = MyTool::SetScreenRepairVal(1, kPlacesStretchAt20To9);
+    for (Ref<Object> place : douZiSuiJiPoints) {
+      Vec3 at = place->position();
+      at.y = kPlacesFloor + (at.y - kPlacesFloor) * stretch;
+      place->setPosition(at);
+    }
+    StartGame();
+  }
 };
 
 CALM_COMPONENT(enterGame_chanYuan) {
