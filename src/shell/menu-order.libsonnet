@@ -58,4 +58,7 @@
   ['tuiQiu', 'sky'],
   ['touQiu', 'lilac'],
   ['tanZhu', 'mint'],
+  ['taShi', 'coral'],
+  ['chanYuan', 'honey'],
+  ['shuiLian', 'mint'],
 ]
