@@ -12,7 +12,7 @@ local coin(i) = {
   Body2D: { useGravity: false, drag: 2.4, angularDrag: 4, freezeRotation: 'z', continuous: true },
   CircleCollider2D: { radius: coinRadius, bounciness: 0.55, friction: 0.1 },
   TriggerMonete: { indice: i, scriptMonete: '/' },
-  Pallina: { suono: 'yingBi/clink', sogliaRumore: 0.4 },
+  SuonoMoneta: { suoniMoneta: kit.numbered('yingBi/coin', 5), suoniSponda: kit.numbered('yingBi/rail', 4) },
   children: [
     { name: 'Shadow', position: [0.07, -0.1, 0.1], SpriteRenderer: { sprite: 'yingBi/coinShadow', sortingOrder: 5 } },
     { name: 'Face', SpriteRenderer: { sprite: 'yingBi/coin', sortingOrder: 6 } },
@@ -61,6 +61,7 @@ kit.game('ab3_', 'enterGame_yingBi') {
     linea: '#GoalLine',
     trigger: '#Goal',
     triggerCollider: '#GoalArea',
+    suonoVittoria: 'yingBi/goal',
   },
   MultiDragRigidbody2D: { maxTouch: 2, frequency: 6, dampingRatio: 0.7, linearDrag: 1, angularDrag: 4 },
   children: [
