@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/effects/Line.h"
+#include "engine/effects/Particles.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@ constexpr float kCameraZ = -10, kClosest = 5, kFarthest = 15;
 constexpr const char* kGoalTag = "ColliderMonete";
 /// A goal swells the dashed line, which then settles back within this time.
 constexpr float kGoalFlashSeconds = 0.6f, kGoalFlashWidth = 1.6f;
+constexpr int kSparkles = 16;
 /// Struck at the speed along the contact's normal, in units a second: a touch ticks, a hard flick clacks. A glance
 /// along a rail, with little speed into it, is barely heard.
 constexpr SpeedCurve kCoinOnCoin{
@@ -39,6 +41,8 @@ class CameraMonete : public Component {
   std::vector<Ref<Object>> moneteGoal;
   /// A coin through the goal.
   Asset<Clip> suonoVittoria;
+  /// The burst where a coin crosses the goal.
+  Ref<Particles> scintille;
   float distanza = 0;
 
   void TagliaTraguardo(int index) {
@@ -47,6 +51,7 @@ class CameraMonete : public Component {
     if (moneteGoal.at(0) != monete.at(index)) {
       flash_ = 1;
       MyAudios::Instance()->PlaySound(suonoVittoria);
+      if (scintille) scintille->emitAt(monete.at(index)->position() - kAbove, kSparkles);
     }
     moneteGoal.at(0) = monete.at(index);
   }
@@ -98,7 +103,7 @@ class CameraMonete : public Component {
 };
 
 CALM_COMPONENT(CameraMonete) {
-  FIELDS(monete, cam, myCam, linea, trigger, triggerCollider, moneteGoal, suonoVittoria, distanza);
+  FIELDS(monete, cam, myCam, linea, trigger, triggerCollider, moneteGoal, suonoVittoria, scintille, distanza);
   HANDLERS(TagliaTraguardo);
 }
 

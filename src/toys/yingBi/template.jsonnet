@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 
 // In world units. The table's felt is 28 across and 44 along, inside its rails.
@@ -62,6 +63,7 @@ kit.game('ab3_', 'enterGame_yingBi') {
     trigger: '#Goal',
     triggerCollider: '#GoalArea',
     suonoVittoria: 'yingBi/goal',
+    scintille: '#GoalSparkle',
   },
   MultiDragRigidbody2D: { maxTouch: 2, frequency: 6, dampingRatio: 0.7, linearDrag: 1, angularDrag: 4 },
   children: [
@@ -112,6 +114,8 @@ kit.game('ab3_', 'enterGame_yingBi') {
       }],
     },
     std.map(coin, std.range(0, 2)),
+    // Bursts where a coin crosses the goal, over the coins.
+    effects.inWorld.sparkle('#ffcb52', effects.onDemand { sortingOrder: 8, width: [0.1, 0.2], speed: [2, 5] }) { name: 'GoalSparkle', scale: 2 },
     kit.canvas('GameCanvas', [
       kit.hint('Hint', '把落单的硬币从另外两枚中间弹过去', 'Flick the lone coin between the other two', 900, [0, 170]) + kit.bottom { UiGroup: {}, HintFade: {} },
     ]),
