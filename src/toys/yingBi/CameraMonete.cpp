@@ -130,6 +130,8 @@ CALM_COMPONENT(TriggerMonete) { FIELDS(indice, scriptMonete, crossings); }
 class SuonoMoneta : public Component, public ContactHandler2D {
  public:
   std::vector<Asset<Clip>> suoniMoneta, suoniSponda;
+  /// The hush of the coin sliding over the felt, as loud as it is fast.
+  Ref<SpeedSound> strascico;
   /// Blows heard, for the tests.
   int colpi = 0;
 
@@ -150,9 +152,15 @@ class SuonoMoneta : public Component, public ContactHandler2D {
   }
 
  private:
+  void onWake() override { body_ = object()->get<Body2D>(); }
+  void onUpdate() override {
+    if (strascico && body_) strascico->follow(glm::length(body_->velocity()));
+  }
+
+  Ref<Body2D> body_;
   Takes coinTakes_, railTakes_;
 };
 
-CALM_COMPONENT(SuonoMoneta) { FIELDS(suoniMoneta, suoniSponda, colpi); }
+CALM_COMPONENT(SuonoMoneta) { FIELDS(suoniMoneta, suoniSponda, strascico, colpi); }
 
 }  // namespace calm

@@ -21,6 +21,11 @@ local rail(i) =
   ]) { room: 0.07, roomSize: 0.3, lowpass: 7000, level: -5 };
 
 {
+  // A coin sliding over the felt: a soft, close hush with the grain of the cloth in it.
+  felt: v.steady(v.mix([
+    v.noise(5, [1500, 2100, 1700], 0.7) { gain: 0.7, tremolo: [2.3, 0.15] },
+    v.grains(5, 160, 2600, spread=0.9, ring=0.006) { gain: 0.35 },
+  ]) { lowpass: 5200, highpass: 350 }, 3) { level: -16 },
   // A coin through the goal: two quick bright notes over a soft chime.
   goal: v.mix([
     v.melody('E6 B6:2', 'celesta') { gain: 0.8 },

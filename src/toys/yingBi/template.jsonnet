@@ -13,10 +13,15 @@ local coin(i) = {
   Body2D: { useGravity: false, drag: 2.4, angularDrag: 4, freezeRotation: 'z', continuous: true },
   CircleCollider2D: { radius: coinRadius, bounciness: 0.55, friction: 0.1 },
   TriggerMonete: { indice: i, scriptMonete: '/' },
-  SuonoMoneta: { suoniMoneta: kit.numbered('yingBi/coin', 5), suoniSponda: kit.numbered('yingBi/rail', 4) },
+  SuonoMoneta: { suoniMoneta: kit.numbered('yingBi/coin', 5), suoniSponda: kit.numbered('yingBi/rail', 4), strascico: 'Rub' },
   children: [
     { name: 'Shadow', position: [0.07, -0.1, 0.1], SpriteRenderer: { sprite: 'yingBi/coinShadow', sortingOrder: 5 } },
     { name: 'Face', SpriteRenderer: { sprite: 'yingBi/coin', sortingOrder: 6 } },
+    {
+      name: 'Rub',
+      AudioPlayer: { clip: 'yingBi/felt', loop: true },
+      SpeedSound: { quiet: 0.4, loud: 14, leastVolume: 0.08, mostVolume: 0.45, lowPitch: 0.9, highPitch: 1.15, fadePerSecond: 5 },
+    },
   ],
 };
 

@@ -1,4 +1,5 @@
 #include "driver/PlayTest.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 
 namespace calm {
@@ -113,8 +114,12 @@ TEST_F(CoinShove, CoinsClackOnEachOtherAndKnockOnTheRailsAsHardAsTheyMeet) {
   game.wait(1);
   const std::vector<std::string> clack = clipsHeard(game);
   ASSERT_FALSE(clack.empty());
-  EXPECT_THAT(clack.at(0), StartsWith("yingBi/coin")) << testing::PrintToString(clack);
+  const auto blow = std::ranges::find_if(clack, [](const std::string& clip) { return clip != "yingBi/felt"; });
+  ASSERT_NE(blow, clack.end());
+  EXPECT_THAT(*blow, StartsWith("yingBi/coin"))
+      << "the first blow is metal on metal: " << testing::PrintToString(clack);
   EXPECT_THAT(clack, Not(Contains("yingBi/goal"))) << "a post that crosses the line is not a goal";
+  EXPECT_THAT(clack, Contains("yingBi/felt")) << "and it hushes over the felt as it slides";
   // The lone coin walked to the right rail and pushed into it: wood.
   for (int stroke = 0; stroke < 12 && coins[0]->position().x < 12; ++stroke) {
     const Vec2 from = game.pointOf(coins[0]);
@@ -129,6 +134,7 @@ TEST_F(CoinShove, CoinsClackOnEachOtherAndKnockOnTheRailsAsHardAsTheyMeet) {
   // Resting against the rail, it is silent.
   game.wait(2);
   EXPECT_EQ(game.field("*/Coin1", "SuonoMoneta", "colpi").asInt(), blows);
+  for (const Ref<Object>& coin : coins) EXPECT_FALSE(coin->find("Rub")->get<AudioPlayer>()->isPlaying()) << coin->name;
   EXPECT_EQ(game.state()["errors"].asInt(), 0);
 }
 
