@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "driver/Testing.h"
+#include "engine/audio/ClipState.h"
 #include "engine/audio/Microphone.h"
 
 namespace calm {
@@ -247,6 +248,19 @@ TEST_F(Sound, ARecordingFillsWithTheFramesAndPlaysBack) {
     EXPECT_EQ(Microphone::isRecording(Microphone::devices()[0]), loop);
     EXPECT_EQ(Microphone::position(), loop ? 4000 : 0);
   }
+}
+
+TEST_F(Sound, ALongLoopThatBeginsSilentIsDecodedBeforeItIsTurnedUp) {
+  const Asset<Clip> hum = Resources::require<Clip>("audio-fixtures/longHum");
+  player->clip = hum;
+  player->loop = true;
+  player->volume = 0;
+  player->play();
+  game.frames(2);
+  EXPECT_TRUE(hum->state().buffers[0].valid()) << "it is decoded on the side, not in the frame that turns it up";
+  EXPECT_EQ(listen().peak, 0);
+  player->volume = 1;
+  EXPECT_GT(listen().peak, 0.02f) << "and the simulated mix has it at once";
 }
 
 TEST(SoundWithoutADevice, KeepsItsTiming) {

@@ -118,18 +118,32 @@ std::vector<float> Clip::samples(int first, int count) const {
   return result;
 }
 
+void Clip::State::prepare(bool reversed) {
+  auto& made = buffers[reversed];
+  if (made.valid() || encoded.empty() || sampleCount <= kLongestPromptSeconds * sampleRate) return;
+  const std::shared_ptr<Mixer::Device> device = Mixer::currentDevice();
+  if (!device) return;
+  made = std::async(std::launch::async, [this, device, reversed] {
+    std::vector<Mixer::StereoFrame> frames = Decoder(encoded, name).stereo();
+    if (reversed) std::ranges::reverse(frames);
+    return Mixer::Buffer::create(device, frames, sampleRate);
+  });
+}
+
 std::shared_ptr<Mixer::Buffer> Clip::State::buffer(bool reversed) {
+  // The simulated mix would wait for it at once, so it decodes it itself, as it would a short clip.
+  if (!options().simulated) prepare(reversed);
   auto& made = buffers[reversed];
   if (!made.valid()) {
     const std::shared_ptr<Mixer::Device> device = Mixer::currentDevice();
     if (!device) return nullptr;
-    const bool onTheSide = !encoded.empty() && !options().simulated && sampleCount > kLongestPromptSeconds * sampleRate;
-    made = std::async(onTheSide ? std::launch::async : std::launch::deferred, [this, device, reversed] {
+    made = std::async(std::launch::deferred, [this, device, reversed] {
       std::vector<Mixer::StereoFrame> frames = encoded.empty() ? asStereo(samples) : Decoder(encoded, name).stereo();
       if (reversed) std::ranges::reverse(frames);
       return Mixer::Buffer::create(device, frames, sampleRate);
     });
   }
+  if (options().simulated) return made.get();
   return made.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ? nullptr : made.get();
 }
 
