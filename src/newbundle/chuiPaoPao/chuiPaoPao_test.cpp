@@ -178,8 +178,16 @@ TEST_F(BubbleWand, ATapPuffsThreeWithoutBirthSoundsAndTheEleventhTapDipsAgain) {
 }
 
 TEST_F(BubbleWand, IsBusyAtItsBowlForAsLongAsItRefusesTouches) {
-  // A wand that looks ready in the hand while it still ignores the finger is a dead start.
+  // A wand that looks ready in the hand while it still ignores the finger is a dead start. The advice says what it
+  // is doing, and nods at a finger that comes too soon.
+  const Ref<Object> dipping = game.find("*/DipHint");
+  ASSERT_TRUE(dipping);
+  game.tap(grip());
+  game.frames(2);
+  EXPECT_GT(dipping->localScale().x, 1.03f);
   const auto [up, takes] = dipTimes();
+  EXPECT_FALSE(game.find("*/DipHint"));
+  EXPECT_TRUE(game.find("*/YinDao/Hand"));
   EXPECT_GT(takes, 3.5);
   EXPECT_GE(up, takes - 0.3) << "back in the hand long before it takes touches";
   EXPECT_LE(up, takes + 0.05);
