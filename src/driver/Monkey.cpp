@@ -55,6 +55,12 @@ class Monkey {
     static Random generator(Random(*options().seed).next());
     return generator;
   }
+  /// Whether a drag lifts while it moves has a generator of its own, so that the gestures themselves are drawn as
+  /// they always were.
+  static Random& flickDice() {
+    static Random generator(Random(*options().seed + 1).next());
+    return generator;
+  }
   static Vec2 anywhere() { return Vec2{dice().value(), dice().value()} * Screen::size(); }
 
   void act(int finger) {
@@ -86,7 +92,7 @@ class Monkey {
       gestures_[finger] = {from, from, {}, 0, dice().between(20, 90)};
     } else {
       gestures_[finger] = {
-          from, anywhere(), dice().inCircle() * 300.f, 0, dice().between(4, 50), dice().value() < 0.5f};
+          from, anywhere(), dice().inCircle() * 300.f, 0, dice().between(4, 50), flickDice().value() < 0.5f};
     }
     driver_.down(kFirstFinger + finger, from);
   }
