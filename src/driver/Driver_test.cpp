@@ -10,10 +10,24 @@
 #include <thread>
 
 #include "driver/Testing.h"
+#include "engine/input/Input.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Text.h"
 
 namespace calm {
+
+/// Counts the touches that lift while they still move, and those that lift at rest.
+struct LiftCounter : Component {
+  int moving = 0, resting = 0;
+
+  void onUpdate() override {
+    for (const Touch& touch : Input::touches()) {
+      if (touch.lifted()) ++(touch.delta == Vec2(0) ? resting : moving);
+    }
+  }
+};
+CALM_COMPONENT(LiftCounter) {}
+
 namespace {
 
 struct Outcome {
@@ -206,6 +220,14 @@ TEST(Game, WithoutADisplaySaysSoInOneLine) {
   const Outcome outcome = runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "calmbox 2>&1");
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.output, "calmbox: there is no display to open a window on\n");
+}
+
+TEST(Driver, TheMonkeysDragsSometimesLiftWhileMoving) {
+  Fixture game;
+  const Ref<LiftCounter> lifts = game.spawn(R"({"name": "Lifts", "LiftCounter": {}})")->get<LiftCounter>();
+  EXPECT_EQ(game.run("monkey 30")["ok"], Json(true));
+  EXPECT_GT(lifts->moving, 5);
+  EXPECT_GT(lifts->resting, 5);
 }
 
 TEST(Driver, TheSameSeedAndCommandsGiveTheSameShot) {

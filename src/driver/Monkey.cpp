@@ -28,7 +28,8 @@ bool leavesTheGame(Vec2 point) {
   return false;
 }
 
-/// Two fingers that tap, hold and drag by chance, one frame at a time.
+/// Two fingers that tap, hold and drag by chance, one frame at a time. Half the drags lift in the frame of their last
+/// move, as a flick does, and the others come to rest first.
 class Monkey {
  public:
   Monkey(Driver& driver, bool mayLeave) : driver_(driver), mayLeave_(mayLeave) {}
@@ -46,11 +47,18 @@ class Monkey {
   struct Gesture {
     Vec2 from, to, bend;
     int frame = 0, frames = 0;
+    bool liftsMoving = false;
   };
 
   /// Apart from the game's generator, so that the monkey's choices do not depend on how often the game draws.
   static Random& dice() {
     static Random generator(Random(*options().seed).next());
+    return generator;
+  }
+  /// Whether a drag lifts while it moves has a generator of its own, so that the gestures themselves are drawn as
+  /// they always were.
+  static Random& flickDice() {
+    static Random generator(Random(*options().seed + 1).next());
     return generator;
   }
   static Vec2 anywhere() { return Vec2{dice().value(), dice().value()} * Screen::size(); }
@@ -66,6 +74,10 @@ class Monkey {
     }
     const Vec2 point = lerp(gesture.from, gesture.to, t) + gesture.bend * std::sin(t * kPi);
     driver_.move(kFirstFinger + finger, clamp(point, Vec2(0), Screen::size() - 1.f));
+    if (gesture.frame == gesture.frames && gesture.liftsMoving) {
+      driver_.up(kFirstFinger + finger);
+      gesture = {};
+    }
   }
 
   void begin(int finger) {
@@ -79,7 +91,8 @@ class Monkey {
     } else if (kind < 0.5f) {
       gestures_[finger] = {from, from, {}, 0, dice().between(20, 90)};
     } else {
-      gestures_[finger] = {from, anywhere(), dice().inCircle() * 300.f, 0, dice().between(4, 50)};
+      gestures_[finger] = {
+          from, anywhere(), dice().inCircle() * 300.f, 0, dice().between(4, 50), flickDice().value() < 0.5f};
     }
     driver_.down(kFirstFinger + finger, from);
   }

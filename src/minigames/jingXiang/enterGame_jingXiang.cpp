@@ -18,6 +18,7 @@ constexpr float kPaperLeft = -3.8f, kPaperRight = 3.8f, kPaperBottom = -2.55f, k
 constexpr float kPenLeadX = 0.15f, kPenLeadY = 0.025f;
 constexpr ProgressStep kDrawProgress{.step = 1};
 constexpr Color kPressedTint = Color::rgb(0xffffff, 200 / 255.f);
+constexpr float kNodScale = 1.08f, kNodSeconds = 0.12f;
 
 }  // namespace
 
@@ -42,6 +43,8 @@ class enterGame_jingXiang : public MiniGame {
   std::vector<Color> inks;
   /// Takes of the pen's sound, which the player is given in turn.
   std::vector<Asset<Clip>> penClips;
+  /// The advice to watch while the pencil shows the way, and the advice to draw once the paper takes the finger.
+  Ref<Object> watchHint, drawHint;
 
   void PlayStartAni() {
     aniPoint->setPosition(ani_p1->position());
@@ -59,6 +62,8 @@ class enterGame_jingXiang : public MiniGame {
         Btn_Close();
         canDraw = true;
         btns->setActive(true);
+        if (watchHint) watchHint->setActive(false);
+        if (drawHint) drawHint->setActive(true);
       });
     });
     allTweens.add(figure);
@@ -139,7 +144,11 @@ class enterGame_jingXiang : public MiniGame {
       GetCurLineRender();
       DrawLine(aniPoint->position());
     }
-    if (!canDraw) return;
+    if (!canDraw) {
+      // A finger that tries to draw too soon is pointed at the advice to watch.
+      if (Input::pressed() && watchHint) nod(watchHint);
+      return;
+    }
     if (checkIsDrawInArea()) {
       if (Input::pressed()) {
         isMouseDownInGameAera = true;
@@ -155,8 +164,15 @@ class enterGame_jingXiang : public MiniGame {
     if (Input::released() && isMouseDownInGameAera) OnMyMouseUp();
   }
 
+  void nod(Ref<Object> advice) {
+    nod_.kill();
+    advice->setLocalScale(1);
+    nod_ = tweens.scale(advice, kNodScale, kNodSeconds).ease(Ease::OutQuad).loops(2, Loop::Yoyo);
+  }
+
   int strokesBegun = 0;
   Takes pens;
+  Tween nod_;
 };
 
 /// The input of the paper and of the two buttons under it.
@@ -225,7 +241,7 @@ bool enterGame_jingXiang::checkIsDrawInArea() const { return dragIPoint->isDragE
 CALM_COMPONENT(enterGame_jingXiang) {
   FIELDS(templateLineRenderConbin, btns, useLines, bi, curLineRenderPoints, aniPoint, ani_p1, ani_p2, ani_p3, ani_p4,
          ani_p5, ani_p6, curLineRenderCombin, curLineRender, curJingXiangLineRender, isPlayingTeach, canDraw,
-         curUsrLines, audioSource, dragIPoint, isMouseDownInGameAera, inks, penClips);
+         curUsrLines, audioSource, dragIPoint, isMouseDownInGameAera, inks, penClips, watchHint, drawHint);
 }
 
 CALM_COMPONENT(jingXiang_IPoint) {

@@ -33,6 +33,14 @@ TEST_P(MirrorDrawingLooks, DrawsEveryStrokeTwiceAboutTheMiddleOfThePaper) {
   game.wait(3);
   // The demonstration draws half a heart, and the mirror the rest; meanwhile the paper takes no stroke.
   EXPECT_TRUE(field(game, "isPlayingTeach").asBool());
+  // The advice says to watch, and nods at a finger that tries to draw.
+  const Ref<Object> watch = game.find("*/Watch");
+  ASSERT_TRUE(watch);
+  EXPECT_FALSE(game.find("*/Hint"));
+  game.down(0, onPaper(0, 0));
+  game.frames(4);
+  EXPECT_GT(watch->localScale().x, 1.03f);
+  game.up(0);
   draw(game, {onPaper(0, 0), onPaper(200, 200)}, 0.5f);
   EXPECT_EQ(strokes(game), 1);
   EXPECT_FALSE(game.find("*/Buttons"));
@@ -41,6 +49,8 @@ TEST_P(MirrorDrawingLooks, DrawsEveryStrokeTwiceAboutTheMiddleOfThePaper) {
   ASSERT_TRUE(game.waitUntil([&] { return field(game, "canDraw").asBool(); }));
   EXPECT_EQ(strokes(game), 0) << "the demonstration is taken away";
   EXPECT_TRUE(game.find("*/Buttons"));
+  EXPECT_FALSE(game.find("*/Watch")) << "the advice to watch lasts until the paper takes the finger";
+  EXPECT_TRUE(game.find("*/Hint"));
 
   // A stroke and its mirror image, point for point; the pencil draws left of and above the finger.
   draw(game, {onPaper(0, -200), onPaper(250, 0), onPaper(250, 300)}, 1.2f);

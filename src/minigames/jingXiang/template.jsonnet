@@ -37,6 +37,8 @@ kit.game('ab3_', 'enterGame_jingXiang') {
     dragIPoint: '#Paper',
     penClips: kit.numbered('jingXiang/pen', 3),
     inks: ['#dd5f53', '#4a94d0', '#4f9440', '#8468cf', '#e09c22'],
+    watchHint: '#Watch',
+    drawHint: '#Hint',
   },
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 8 } },
@@ -59,8 +61,10 @@ kit.game('ab3_', 'enterGame_jingXiang') {
         button('canel', 'undo', '撤销', 'Undo', -150),
         button('close', 'clear', '清空', 'Clear', 150),
       ], [0, -520]) { active: false },
+      // While the pencil shows the way the paper takes no finger, and the advice says so.
+      kit.hint('Watch', '先看铅笔画一遍……', 'Watch the pencil draw first…', 820, [0, 150]) + kit.bottom,
       kit.hint('Hint', '在一边画，镜子会画出另一边', 'Draw on one side, the mirror draws the other', 820, [0, 150])
-      + kit.bottom + { UiGroup: {}, HintFade: { touches: 2 } },
+      + kit.bottom + { active: false, UiGroup: {}, HintFade: {} },
     ]),
   ],
 }

@@ -19,8 +19,8 @@ class SpiritLamp : public testing::Test {
   int held() { return game.field("*/Hand", "jiuJingDeng_uiFollowMouse", "mouseImgStage").asInt(); }
   float bar() { return game.state()["bar"].asFloat(); }
   bool shows(const char* name) { return bool(game.find(format("*/{}", name))); }
-  /// Where the finger goes to hold what it carries over that place: the match's head and the cap are above it.
-  Vec2 below(const char* name) { return game.pointOf(format("*/{}", name)) - Vec2(0, kReach); }
+  /// Where the finger goes to hold what it carries over that place: the match's head and the cap are under it.
+  Vec2 at(const char* name) { return game.pointOf(format("*/{}", name)); }
 
   void pickUp(const char* name) {
     game.down(0, finger = game.pointOf(format("*/{}", name)));
@@ -50,10 +50,11 @@ class SpiritLamp : public testing::Test {
     game.up(0);
     game.frames(3);
   }
-  /// The match's head rubbed along the box's near strip, there and back, from beside it. A check for a strike
-  /// begins only when the match comes onto the strip after it last left it, so the way back counts too.
+  /// The finger, and the match's head under it, rubbed along the box's near strip, there and back, from beside it. A
+  /// check for a strike begins only when the match comes onto the strip after it last left it, so the way back counts
+  /// too.
   void strike(float seconds = 0.6f) {
-    const Vec2 strip = below("heZi_CaChu_1"), beside = strip - Vec2(300, 0);
+    const Vec2 strip = at("heZi_CaChu_1"), beside = strip - Vec2(300, 0);
     carryAlong({Vec2(beside.x, finger.y), beside});
     carryAlong({strip + Vec2(300, 0), beside, strip + Vec2(300, 0)}, seconds);
   }
@@ -64,17 +65,16 @@ class SpiritLamp : public testing::Test {
   }
   void recap() {
     pickUp("di_GaiZi");
-    carry(below("gaiZiAera"));
+    carry(at("gaiZiAera"));
     letGo();
   }
   void lightTheLamp() {
     pickUp("di_Gun");
     strike();
     ASSERT_EQ(held(), kBurning);
-    carry(below("deng_dianRan_1"));
+    carry(at("deng_dianRan_1"));
   }
 
-  static constexpr float kReach = 130;
   Play game;
   Vec2 finger;
 };
@@ -102,7 +102,7 @@ TEST_P(SpiritLampLooks, AStruckMatchLightsTheLampAndTheCapPutsItOut) {
   EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("laLian/strike"));
   gallery("laLian-match");
 
-  carry(below("deng_dianRan_1"));
+  carry(at("deng_dianRan_1"));
   EXPECT_TRUE(shows("Flame"));
   EXPECT_TRUE(shows("LampSound"));
   EXPECT_EQ(held(), kAsh);
@@ -138,7 +138,7 @@ TEST_F(SpiritLamp, ASlowRubLightsNothingAndADroppedMatchBurnsDownWhereItLies) {
   EXPECT_EQ(bar(), 0);
 
   // Back off the strip and strike again: it lights now, and let go it stays where it was left.
-  carry(below("heZi_CaChu_1") + Vec2(0, 200));
+  carry(at("heZi_CaChu_1") + Vec2(0, 200));
   strike();
   ASSERT_EQ(held(), kBurning);
   letGo();
@@ -161,7 +161,7 @@ TEST_F(SpiritLamp, AMatchLightsFromTheFlameAndTheAshHeapsStartAgainWhenAllAreSho
   letGo();
   for (int match = 2; match <= 5; ++match) {
     pickUp("di_Gun");
-    carry(below("fireAera"));
+    carry(at("fireAera"));
     EXPECT_EQ(held(), kBurning) << match;
     letGo();
     game.wait(6.3f);
@@ -171,9 +171,9 @@ TEST_F(SpiritLamp, AMatchLightsFromTheFlameAndTheAshHeapsStartAgainWhenAllAreSho
 
   // A burning match does nothing more to a lamp that burns.
   pickUp("di_Gun");
-  carry(below("fireAera"));
+  carry(at("fireAera"));
   const float before = bar();
-  carry(below("deng_dianRan_1"));
+  carry(at("deng_dianRan_1"));
   EXPECT_EQ(held(), kBurning);
   EXPECT_EQ(bar(), before);
 }
@@ -184,7 +184,7 @@ TEST_F(SpiritLamp, TheCapDroppedBesideTheLampLeavesItBurning) {
   game.wait(1.2f);
   letGo();
   pickUp("di_GaiZi");
-  carry(below("gaiZiAera") + Vec2(-420, 0));
+  carry(at("gaiZiAera") + Vec2(-420, 0));
   letGo();
   EXPECT_TRUE(shows("Flame"));
   EXPECT_TRUE(shows("di_GaiZi"));

@@ -67,11 +67,12 @@ kit.game('ab3_', 'enterGame_laLian') {
       { name: 'MatchSound', active: false, AudioPlayer: { clip: 'laLian/matchBurn', loop: true, playOnEnable: true } },
       kit.hint('Hint', '拿起火柴，在火柴盒上快速一划', 'Pick up the match and strike it briskly on the box', 900, [0, -760])
       { UiGroup: {}, HintFade: {} },
-      // What the finger holds. Its trigger is where the match's head or the cap is, above the fingertip.
+      // What the finger holds. The match's head, or the middle of the cap, lies under the fingertip, and so does the
+      // trigger: a finger rubbed on a strip strikes the match, and a finger on the wick lights it.
       {
         name: 'Hand',
         active: false,
-        BoxCollider2D: { size: [44, 44], offset: [0, 130], isTrigger: true },
+        BoxCollider2D: { size: [44, 44], isTrigger: true },
         jiuJingDeng_uiFollowMouse: {
           canvasRectTransform: '/Desk',
           enterGame_jiuJingDeng_1: '/',
@@ -81,10 +82,10 @@ kit.game('ab3_', 'enterGame_laLian') {
         },
         children: [
           kit.group('Looks', [
-            kit.image('gaiZi', 'laLian/cap', [0, 130]),
-            kit.image('gun', 'laLian/match', [0, -10]),
-            kit.image('shao', 'laLian/match-burning', [0, -10]) { children: [flicker('Flame', [0, 18], [90, 164])] },
-            kit.image('hui', 'laLian/match-ash', [0, -10]),
+            kit.image('gaiZi', 'laLian/cap'),
+            kit.image('gun', 'laLian/match', [0, -140]),
+            kit.image('shao', 'laLian/match-burning', [0, -140]) { children: [flicker('Flame', [0, 18], [90, 164])] },
+            kit.image('hui', 'laLian/match-ash', [0, -140]),
           ]),
         ],
       },

@@ -1,13 +1,14 @@
 local svg = import 'svg.libsonnet';
 
 // A soap bubble: clear film that shows the sky through it, colours that swirl round its rim, the reflection of a
-// window, and a little light gathered on the far side.
+// window, and a little light gathered on the far side. The film's radius is 124; the picture leaves room round it
+// for the colours' glow.
 local film = |||
   <radialGradient id="clear" cx=".42" cy=".38" r=".62"><stop stop-color="#fff" stop-opacity=".04"/><stop offset=".78" stop-color="#fff" stop-opacity=".1"/><stop offset=".95" stop-color="#fff" stop-opacity=".5"/><stop offset="1" stop-color="#fff" stop-opacity=".75"/></radialGradient>
   <filter id="swirl" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="7"/></filter>
 |||;
 
-local bubble = svg.centred(256, 256, [
+local bubble = svg.centred(320, 320, [
   film,
   '<circle r="124" fill="url(#clear)"/>',
   '<g fill="none" stroke-width="20" filter="url(#swirl)" opacity=".55">',

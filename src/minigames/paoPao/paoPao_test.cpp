@@ -1,5 +1,6 @@
 #include "driver/PlayTest.h"
 #include "engine/physics2d/Body2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace calm {
@@ -83,24 +84,51 @@ TEST_P(FloatingBubblesLooks, PopUnderTheFingerAndComeBackFromBelow) {
   gallery("paoPao-end");
 }
 
-TEST_F(FloatingBubbles, AReturnedBubbleCannotBePoppedForASecond) {
+TEST_F(FloatingBubbles, AReturnedBubbleCannotBePoppedForASecondAndIsOutOfSightTheWhile) {
   const Ref<Object> bubble = poppable();
   ASSERT_TRUE(bubble);
   game.tap(game.pointOf(bubble));
-  const double popped = Time::now();
   game.tap(game.pointOf(bubble));
   EXPECT_FLOAT_EQ(bar(), 1) << "a popped bubble does not pop again";
-  game.wait(0.6f);
-  // Risen into sight but not yet poppable.
+  const Ref<SpriteRenderer> film = bubble->find("spr")->get<SpriteRenderer>();
+  ASSERT_TRUE(game.waitUntil([&] { return film->enabled(); }, 1));
+  const double back = Time::now();
+
+  // The picture's top edge, glow and all, in screen pixels.
+  const auto topEdge = [&] {
+    const Vec3 top = film->object()->position() + Vec3(0, film->size.y / 2 * film->object()->worldScale().y, 0);
+    return Camera::main()->worldToScreen(top).y;
+  };
+  bool seen = false;
+  while (!seen && Time::now() - back < 3) {
+    game.frames(1);
+    seen = topEdge() > 0;
+    if (Time::now() - back < 0.95) {
+      ASSERT_TRUE(isDie(bubble));
+    }
+    if (seen) {
+      ASSERT_FALSE(isDie(bubble)) << "in sight but not poppable, " << Time::now() - back << " s after it came back";
+    }
+  }
+  ASSERT_TRUE(seen);
+
+  // A newcomer's tap on it as soon as it is well in sight pops it.
   ASSERT_TRUE(game.waitUntil([&] { return game.pointOf(bubble).y > 150; }, 1));
-  ASSERT_LT(Time::now() - popped, 1.5);
-  EXPECT_TRUE(isDie(bubble));
-  game.tap(game.pointOf(bubble));
-  EXPECT_FLOAT_EQ(bar(), 1);
-  game.wait(0.6f);
-  EXPECT_FALSE(isDie(bubble));
   game.tap(game.pointOf(bubble));
   EXPECT_FLOAT_EQ(bar(), 2);
+}
+
+TEST_F(FloatingBubbles, TheGlowFadesOutInsideThePicture) {
+  // A glow that reaches the picture's edge is cut off square round the bubble.
+  const Bitmap picture = Resources::require<Sprite>("paoPao/bubble")->copyPixels();
+  int strongest = 0;
+  for (int i = 0; i < picture.width; ++i) {
+    for (const int y : {0, picture.height - 1}) strongest = std::max<int>(strongest, picture.at(i, y).a);
+  }
+  for (int i = 0; i < picture.height; ++i) {
+    for (const int x : {0, picture.width - 1}) strongest = std::max<int>(strongest, picture.at(x, i).a);
+  }
+  EXPECT_LE(strongest, 2);
 }
 
 TEST_F(FloatingBubbles, WhenEveryWayBackIsTakenTheFirstIsUsedAgain) {
@@ -145,7 +173,7 @@ TEST_F(FloatingBubbles, DriftBetweenTheWallsWithoutEscapingAndRiseBriskly) {
       // The walls' faces lie a little beyond the places that the game gives them.
       ASSERT_GT(at.x, left + 0.26f) << bubble->name << " at " << second << " s";
       ASSERT_LT(at.x, right + 0.33f) << bubble->name << " at " << second << " s";
-      ASSERT_GT(at.y, -16.f);
+      ASSERT_GT(at.y, -24.f);
       ASSERT_LT(at.y, 8.9f);
       fastest = std::max(fastest, glm::length(bubble->get<Body2D>()->velocity()));
     }

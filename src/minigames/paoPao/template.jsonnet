@@ -1,8 +1,9 @@
 local kit = import 'kit.libsonnet';
 
 // The camera shows 24 units from bottom to top on every screen, so the walls are worked out for its width.
-// Bubbles that come back rise from below the screen; the floor and the ceiling keep the drifting ones in sight.
-local floorTop = -15, ceiling = 8.9, spawnY = -13.5;
+// Bubbles that come back rise from deep enough below the screen that they come into sight only once they can be
+// popped; the floor and the ceiling keep the drifting ones near.
+local floorTop = -23.5, ceiling = 8.9, spawnY = -21;
 
 // Radius and where each bubble starts, in units.
 local bubbles = [
@@ -40,7 +41,8 @@ local bursts(r) = kit.group('cuiPians', [
   ] + [sprite('Speck', 'drop', around(5, r * 0.6, i + 0.5), [0.46, 0.46], 30) for i in std.range(0, 4)]) { active: false },
 ]);
 
-// A bubble from its [radius, x, y] at the start.
+// A bubble from its [radius, x, y] at the start. Its picture is the film and the glow round it.
+local filmToPicture = 320 / 248;
 local bubble(index, start) = {
   local r = start[0],
   name: 'PaoPao' + (index + 1),
@@ -54,7 +56,7 @@ local bubble(index, start) = {
     rigidbody2D: '.',
     cuiYangShis: ['cuiPians/yangShi_1', 'cuiPians/yangShi_2', 'cuiPians/yangShi_3'],
   },
-  children: [sprite('spr', 'bubble', null, [2 * r * 256 / 248, 2 * r * 256 / 248], 10 + index), bursts(r)],
+  children: [sprite('spr', 'bubble', null, [2 * r * filmToPicture, 2 * r * filmToPicture], 10 + index), bursts(r)],
 };
 
 local box(name, position, size) = { name: name, position: position, BoxCollider2D: { size: size, friction: 0, bounciness: 0.3 } };

@@ -35,6 +35,7 @@ constexpr float kCrowdSpeed = 0.1f;
 constexpr float kDropImpulse = 0.8f, kDropMass = 0.1f, kDropLowest = -13, kDropHighest = -7;
 constexpr float kDropLifeLow = 1, kDropLifeHigh = 1.5f, kSplashSeconds = 0.43f;
 constexpr float kClearStepSeconds = 0.01f, kClearShare = 0.3f;
+constexpr float kNodScale = 1.08f, kNodSeconds = 0.12f;
 
 std::string skinOf(int n) { return n >= 1 && n <= int(kSkins.size()) ? kSkins.at(std::size_t(n - 1)) : std::string(); }
 
@@ -78,6 +79,8 @@ class ChuiPaoPao_GameControl : public MiniGame {
   Asset<Clip> birthPaoPaoClip;
   bool isPlayingChui = false;
   std::vector<Ref<Object>> vedioIcons;
+  /// Says that the wand is being dipped, for as long as the first dip keeps it from the finger.
+  Ref<Object> dipHint;
 
   static bool PopupOpen() { return Progress::interrupted(); }
   int Alive() const { return birthPaoPaosObj->childCount(); }
@@ -119,6 +122,7 @@ class ChuiPaoPao_GameControl : public MiniGame {
 
  private:
   void onStart() override;
+  void onUpdate() override;
   void onPhysicsStep() override;
   void onDestroy() override {
     if (chuiSource) chuiSource->stop();
@@ -128,6 +132,8 @@ class ChuiPaoPao_GameControl : public MiniGame {
   void birthAt(std::size_t point, bool isMove);
   /// The clear-all task.
   Task enumerator();
+
+  Tween nod_;
 };
 
 CALM_COMPONENT(ChuiPaoPao_GameControl) {
@@ -135,7 +141,7 @@ CALM_COMPONENT(ChuiPaoPao_GameControl) {
          bangHasBirthNumOnce, maxBangBirthNumOnce, chuiPaoPao_BangzIPar, paoPaoPools, birthPaoPaosObj,
          paoPaoTemplatesObj, birthPaoPaoPoints, leftSide, rightSide, leftBirthVal, rightBirthVal, shuiZhuSpaces,
          baoSkeletonsSpace, pressClip, shuiZhuTxs, huangDongClip, zhuanShuiClip, chuiSource, birthPaoPaoClip,
-         isPlayingChui, vedioIcons);
+         isPlayingChui, vedioIcons, dipHint);
   HANDLERS(Btn_SetSkin, Btn_Clear, ChuiAudioSourceStop);
 }
 
@@ -321,7 +327,10 @@ void ChuiPaoPao_GameControl::onStart() {
   after(kFirstShakeSeconds, [this] { play(huangDongClip); });
   PlayZhanShuiSheng_1();
   after(kInputAfterSeconds, [this] { canControlBangZi = true; });
-  after(kInputAfterSeconds, [this] { yinDao->setActive(true); });
+  after(kInputAfterSeconds, [this] {
+    yinDao->setActive(true);
+    if (dipHint) dipHint->setActive(false);
+  });
   MyTool::WorldSkeleton_Play(
       bangZi, "don1", &skeletonAniDicts, false, kDipSeconds,
       [this] {
@@ -329,6 +338,14 @@ void ChuiPaoPao_GameControl::onStart() {
         canControlBangZi = true;
       },
       &allTweens);
+}
+
+void ChuiPaoPao_GameControl::onUpdate() {
+  // A finger that comes too soon sees the advice nod.
+  if (!dipHint || !dipHint->activeInHierarchy() || !Input::pressed()) return;
+  nod_.kill();
+  dipHint->setLocalScale(1);
+  nod_ = tweens.scale(dipHint, kNodScale, kNodSeconds).ease(Ease::OutQuad).loops(2, Loop::Yoyo);
 }
 
 void ChuiPaoPao_GameControl::onPhysicsStep() {

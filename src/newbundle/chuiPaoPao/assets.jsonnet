@@ -8,9 +8,13 @@ local rest = [0, 0];
 // How far the wand goes down to reach the soap in the bowl.
 local down = -980;
 
-// Into the bowl, round twice in the soap, out with a film, a shake to lose the drips, and back to the hand.
-local dip(start) = {
-  length: 5.467,
+// Into the bowl, round in the soap, out with a film, a shake over the bowl to lose the drips, and back to the hand
+// at `up` seconds, when it takes touches again: until then it is plainly busy at its bowl.
+local length = 5.467;
+local dip(start, up) = {
+  local back = up - start,
+  local last = length - start,
+  length: length,
   bones: {
     wand: {
       position: anim.delayed(start, [
@@ -19,11 +23,13 @@ local dip(start) = {
         [0.7, [40, down + 60]],
         [1.0, [-40, down]],
         [1.25, [30, down + 40]],
-        [2.1, [0, -120], 'OutQuad'],
-        [2.5, [0, -80]],
-        [3.3, [0, -60]],
-        [4.4, [0, 24], 'OutBack'],
-        [5.467 - start, rest],
+        [1.5, [-24, down]],
+        [1.8, [0, down + 20]],
+        [2.6, [0, down + 560], 'OutQuad'],
+        [3.4, [0, down + 600]],
+        [back - 0.35, [0, down + 560]],
+        [back, rest, 'OutBack'],
+        [last, rest],
       ]),
       rotation: anim.delayed(start, [
         [0, 0],
@@ -31,21 +37,22 @@ local dip(start) = {
         [0.7, 10],
         [1.0, -10],
         [1.25, 6],
-        [2.1, 0],
-        [2.5, 0],
-        [2.62, 12],
-        [2.74, -12],
-        [2.86, 10],
-        [2.98, -9],
-        [3.1, 6],
-        [3.22, -4],
-        [3.4, 0],
-        [5.467 - start, 0],
+        [1.5, -6],
+        [1.8, 0],
+        [2.6, 0],
+        [2.72, 12],
+        [2.84, -12],
+        [2.96, 10],
+        [3.08, -9],
+        [3.2, 6],
+        [3.32, -4],
+        [3.45, 0],
+        [last, 0],
       ]),
     },
-    drip: { scale: anim.delayed(start, [[0, 0.01], [2.1, 0.01], [2.3, 1.1], [2.6, 0.01], [4.3, 0.01], [5.2, 1]]) },
+    drip: { scale: anim.delayed(start, [[0, 0.01], [2.4, 0.01], [2.6, 1.1], [2.9, 0.01], [back - 0.2, 0.01], [std.min(back + 0.7, last), 1]]) },
   },
-  slots: { film: { alpha: anim.delayed(start, [[0, 0], [1.0, 0], [1.9, 1]]) } },
+  slots: { film: { alpha: anim.delayed(start, [[0, 0], [1.8, 0], [2.5, 1]]) } },
 };
 
 {
@@ -65,9 +72,10 @@ local dip(start) = {
     ],
     skins: { [skin]: { stick: 'chuiPaoPao/stick-' + skin, ring: 'chuiPaoPao/ring-' + skin } for skin in skins },
     animations: {
-      don1: dip(0),
-      // The empty wand is shaken before it goes down again.
-      don2: dip(0.3) + {
+      // The first dip hands the wand back after four seconds, when it first takes touches.
+      don1: dip(0, 4),
+      // The empty wand is shaken before it goes down again, and is back in the hand when the dip ends.
+      don2: dip(0.3, length) + {
         bones+: { wand+: { rotation: [[0, 0], [0.1, 0], [0.16, 10], [0.22, -10], [0.28, 0]] + super.rotation[1:] } },
       },
       // Waiting with a full film that shimmers and sways.

@@ -53,6 +53,23 @@ class BubbleWand : public GameTest {
     game.frames(1);
   }
 
+  /// Seconds from now until a dipping wand is back up by the hand, and until it takes touches.
+  std::pair<double, double> dipTimes() {
+    // The ring's middle above the grip, in the wand's pixels, when the wand is in the hand.
+    constexpr float kRingAtRest = 520;
+    const double from = Time::now();
+    double up = -1, takes = -1;
+    bool wentDown = false;
+    while (Time::now() - from < 7 && (up < 0 || takes < 0)) {
+      game.frames(1);
+      const float below = kRingAtRest - wand->bonePosition("ring").y;
+      wentDown = wentDown || below > 300;
+      if (wentDown && up < 0 && below < 100) up = Time::now() - from;
+      if (takes < 0 && game.field(kRoot, kControl, "canControlBangZi").asBool()) takes = Time::now() - from;
+    }
+    return {up, takes};
+  }
+
   Ref<Skeleton> wand;
   /// The most bubbles alive at once while blowing.
   int most = 0;
@@ -158,6 +175,32 @@ TEST_F(BubbleWand, ATapPuffsThreeWithoutBirthSoundsAndTheEleventhTapDipsAgain) {
   EXPECT_EQ(alive(), 30);
   game.wait(3.5f);
   EXPECT_EQ(started("chuiPaoPao/shake"), 2);
+}
+
+TEST_F(BubbleWand, IsBusyAtItsBowlForAsLongAsItRefusesTouches) {
+  // A wand that looks ready in the hand while it still ignores the finger is a dead start. The advice says what it
+  // is doing, and nods at a finger that comes too soon.
+  const Ref<Object> dipping = game.find("*/DipHint");
+  ASSERT_TRUE(dipping);
+  game.tap(grip());
+  game.frames(2);
+  EXPECT_GT(dipping->localScale().x, 1.03f);
+  const auto [up, takes] = dipTimes();
+  EXPECT_FALSE(game.find("*/DipHint"));
+  EXPECT_TRUE(game.find("*/YinDao/Hand"));
+  EXPECT_GT(takes, 3.5);
+  EXPECT_GE(up, takes - 0.3) << "back in the hand long before it takes touches";
+  EXPECT_LE(up, takes + 0.05);
+
+  for (int tap = 0; tap < 11; ++tap) {
+    waitReady();
+    tapWand();
+  }
+  ASSERT_EQ(wand->animationName(), "don2");
+  const auto [upAgain, takesAgain] = dipTimes();
+  EXPECT_GT(takesAgain, 5);
+  EXPECT_GE(upAgain, takesAgain - 0.3);
+  EXPECT_LE(upAgain, takesAgain + 0.05);
 }
 
 TEST_F(BubbleWand, ALockedColourIsUnlockedByAVideoAndStaysUnlocked) {

@@ -71,6 +71,7 @@ kit.game('newAb1_', 'enterGame_chuiPaoPao') {
     chuiSource: 'Blow',
     birthPaoPaoClip: 'chuiPaoPao/birth',
     vedioIcons: ['#Skin_%d/vedioIcon' % n for n in std.range(1, 6)],
+    dipHint: '#DipHint',
   },
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 20, keepWidth: false }, ColliderPicker: {} },
@@ -106,6 +107,7 @@ kit.game('newAb1_', 'enterGame_chuiPaoPao') {
       for n in std.range(1, 6)
     ] + [
       kit.textButton('Clear', 'ChuiPaoPao_GameControl.Btn_Clear', '全戳破', 'Pop all', [250, 124], 'sky', [395, 110]) + kit.bottom,
+      kit.hint('DipHint', '泡泡棒正在蘸泡泡水……', 'The wand is dipping into the soap…', 800, [0, -220]) + kit.top,
       kit.group('YinDao', [
         kit.image('Hand', 'shell/hand', [70, -330]) {
           Animator: { clips: { drag: { loop: true, objects: { '.': {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/Flick.h"
 #include "gameplay/MiniGame.h"
 #include "toys/shuZi/ControllerFifteen.h"
 
@@ -38,6 +39,8 @@ class TileSlider : public Component {
     int finger;
     Vec2 from, at;
     bool lifted = false;
+    /// The finger's last flick, in cells a second.
+    Flick<Vec2> flick{};
   };
   /// The pressed tile and those ahead of it, as far as the gap.
   struct Train {
@@ -55,10 +58,12 @@ class TileSlider : public Component {
       const Vec2 point = cellsAt(touch.position);
       if (touch.phase == TouchPhase::Began && !Progress::interrupted() && strokes_.size() < kMostWaitingStrokes) {
         strokes_.push_back({touch.id, point, point});
+        strokes_.back().flick.start(point);
       }
       for (Stroke& stroke : strokes_) {
         if (stroke.finger != touch.id || stroke.lifted) continue;
         stroke.at = point;
+        stroke.flick.follow(point);
         stroke.lifted = touch.lifted();
       }
     }
@@ -89,7 +94,9 @@ class TileSlider : public Component {
 
     const float pulled = glm::dot(stroke.at - stroke.from, Vec2(train.direction));
     const bool tapped = std::max(farthest, glm::distance(stroke.at, stroke.from)) < kTapTravel;
-    const bool commits = tapped || pulled + speedOf(train, held) * kFlickSeconds > kCommitTravel;
+    // The finger's flick, not the tile's speed, which has dropped by the time a finger that rested a frame lifts.
+    const float flung = glm::dot(stroke.flick.perSecond(), Vec2(train.direction));
+    const bool commits = tapped || pulled + flung * kFlickSeconds > kCommitTravel;
     co_await glide(train, commits);
     if (commits) advance(train);
     co_await seat(train, commits);
@@ -170,7 +177,6 @@ class TileSlider : public Component {
   void drive(const Train& train, Int2 cell, float speed) {
     bodyIn(cell).setVelocity(railOf(train) * std::clamp(speed, -kTopSpeed, kTopSpeed) * pitch);
   }
-  float speedOf(const Train& train, Int2 cell) { return glm::dot(bodyIn(cell).velocity(), railOf(train)) / pitch; }
   float travelOf(const Train& train, Int2 cell) {
     return glm::dot(Vec2(bodyIn(cell).object()->localPosition() - middleOf(cell)), railOf(train)) / pitch;
   }

@@ -109,6 +109,29 @@ TEST_F(SlidingTiles, MovesWholeRowsAndOnlyIntoTheGap) {
   EXPECT_EQ(shown(), layout) << "a wild stroke along the bottom row, and at once a tap on the first column";
 }
 
+TEST_F(SlidingTiles, AShortFlickSlidesATileHoweverLateTheFingerLifts) {
+  game.wait(1);
+  Layout layout = shown();
+  // A quarter of a cell in three frames, into the gap, which moves back along the bottom row and up.
+  const std::array<std::pair<int, int>, 4> flicks{{{14, 15}, {13, 14}, {12, 13}, {8, 12}}};
+  for (int late = 0; late < 4; ++late) {
+    const auto [from, to] = flicks.at(std::size_t(late));
+    const Vec2 start = pointOf(from), way = (pointOf(to) - start) / 4.f;
+    game.down(0, start);
+    game.frames(2);
+    for (int frame = 1; frame <= 3; ++frame) {
+      game.move(0, start + way * float(frame) / 3.f);
+      if (frame < 3) game.frames();
+    }
+    game.frames(late);
+    game.up(0);
+    game.wait(0.6f);
+    std::swap(layout[from], layout[to]);
+    EXPECT_EQ(shown(), layout) << "lifted " << late << " frames after the last move";
+    layout = shown();
+  }
+}
+
 TEST_F(SlidingTiles, NeitherJumpsNorJamsUnderRandomTouching) {
   const std::vector<Ref<Object>> tiles = game.find("*/Board")->get<ControllerFifteen>()->cubetti;
   std::vector<Vec2> last;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "gameplay/Flick.h"
 #include "gameplay/SpeedSound.h"
 #include "shell/MyGameManager.h"
 
@@ -32,8 +33,9 @@ bool hits(const Camera& camera, Vec2 screenPoint, LayerMask layers) {
 
 }  // namespace
 
-/// A fidget spinner turned by one finger about its centre. Let go, it spins on at the speed of the last step and
-/// slows by a steady braking; a touch while it spins fast lets it run on, and takes hold only after a short hold.
+/// A fidget spinner turned by one finger about its centre. Let go, it spins on at the speed of the finger's last
+/// flick and slows by a steady braking; a touch while it spins fast lets it run on, and takes hold only after a short
+/// hold.
 class Spinner : public Component {
  public:
   int numTocchi = 0;
@@ -102,12 +104,17 @@ class Spinner : public Component {
         angoloCorrente = angleAt(posizioneDragger);
         deltaAngolo = angoloCorrente - angoloLastFrame;
         spinner->rotateLocal({0, 0, -deltaAngolo});
+        followFlick();
       }
     }
 
     if (inputSu && premuto) {
       premuto = false;
-      angoloInerzia = std::clamp(deltaAngolo * modificatoreInerzia, -clampInerzia, clampInerzia);
+      following_ = false;
+      // The speed of the last moments of the turn, not of its last frame alone, which is nothing when the finger
+      // lifts a frame after it last moved.
+      const float perFrame = flick_.perSecond() * Time::kFrame;
+      angoloInerzia = std::clamp(perFrame * modificatoreInerzia, -clampInerzia, clampInerzia);
     }
 
     if (angoloInerzia != 0) {
@@ -123,6 +130,13 @@ class Spinner : public Component {
     if (hum_) hum_->follow(std::abs(angoloInerzia));
   }
 
+  /// Adds up the turn while held, the short way round each step, so that crossing the top is no leap.
+  void followFlick() {
+    if (!std::exchange(following_, true)) return flick_.start(turned_ = 0);
+    turned_ += std::remainder(deltaAngolo, 360.f);
+    flick_.follow(turned_);
+  }
+
   static Vec3 flat(Vec3 point) { return {point.x, point.y, 0}; }
   Vec3 worldPoint() const {
     if (!teleCamera) return {};
@@ -132,6 +146,9 @@ class Spinner : public Component {
   float angleAt(Vec3 point) const { return Angle360(kUpward, point - flat(spinner->position()), kRightward); }
 
   Ref<SpeedSound> hum_;
+  Flick<float> flick_;
+  float turned_ = 0;
+  bool following_ = false;
 };
 
 CALM_COMPONENT(Spinner) {

@@ -17,8 +17,9 @@ class FidgetSpinner : public testing::Test {
   bool held() { return game.field("*tuoLuo(Clone)/Spinner", "Spinner", "premuto").asBool(); }
   float turn() const { return spinner->euler().z; }
 
-  /// A finger on an arm, round the middle clockwise by `degrees` a frame, lifting as it still moves.
-  void flick(float degrees, int frames = 4) {
+  /// A finger on an arm, round the middle clockwise by `degrees` a frame, lifting as it still moves or `late`
+  /// frames after its last move.
+  void flick(float degrees, int frames = 4, int late = 0) {
     const Vec2 middle = game.pointOf(spinner);
     const float reach = 200;
     game.down(0, middle + Vec2(0, reach));
@@ -28,6 +29,7 @@ class FidgetSpinner : public testing::Test {
       game.move(0, middle + reach * Vec2(std::sin(a), std::cos(a)));
       if (frame < frames) game.frames();
     }
+    game.frames(late);
     game.up(0);
     game.frames();
   }
@@ -78,13 +80,26 @@ TEST_F(FidgetSpinner, FollowsTheFingerAndAHardFlickIsClamped) {
   game.frames(2);
   EXPECT_TRUE(held());
   EXPECT_NEAR(std::fmod(start - turn() + 360, 360.f), 90, 1);
+  game.wait(0.2f);
   game.up(0);
   game.frames();
-  EXPECT_EQ(spin(), 0) << "a release without a last step leaves it still";
+  EXPECT_EQ(spin(), 0) << "a finger that rests before it lifts leaves it still";
 
   flick(60, 2);
   // Clamped to 40 a frame, less the one frame of braking since.
   EXPECT_NEAR(spin(), 40 - 2.6f / 60, 1e-3f);
+}
+
+TEST_F(FidgetSpinner, AFlickSpinsItHoweverLateTheFingerLifts) {
+  for (const int late : {0, 1, 2, 3}) {
+    flick(12, 6, late);
+    EXPECT_NEAR(spin(), 12 * 1.3f, 0.2f) << late << " frames late";
+    game.down(0, game.pointOf(spinner) + Vec2(0, 200));
+    game.wait(0.5f);
+    game.up(0);
+    game.frames();
+    ASSERT_EQ(spin(), 0);
+  }
 }
 
 TEST_F(FidgetSpinner, ATouchOnAFastSpinnerTakesHoldOnlyAfterAWhile) {
