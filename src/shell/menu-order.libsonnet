@@ -56,4 +56,5 @@
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
   ['zhuZi', 'sky'],
+  ['maoBi', 'honey'],
 ]
