@@ -57,4 +57,5 @@
   ['tangBing', 'coral'],
   ['zhuZi', 'sky'],
   ['maoBi', 'honey'],
+  ['maoQiu', 'lilac'],
 ]

@@ -116,6 +116,6 @@ local backdrop = svg.picture(1080, 2400, [
     '<g transform="translate(200 96) rotate(20) scale(.8)">%s</g>' % beanBody,
     '<g transform="translate(118 40) rotate(-30) scale(.6)">%s</g>' % beanBody,
     '<g transform="translate(300 50) rotate(10) scale(.7)">%s</g>' % beanBody,
-    '<g transform="translate(80 150) scale(.55)">%s</g>' % std.join('', bowlFrontBody),
+    '<g transform="translate(80 127.4) scale(.55)">%s</g>' % std.join('', bowlFrontBody),
   ]),
 }
