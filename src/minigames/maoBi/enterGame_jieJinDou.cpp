@@ -2,6 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/Audio.h"
+#include "engine/effects/Particles.h"
 #include "engine/host/Options.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
@@ -21,6 +22,8 @@ constexpr float kFallingGravity = 20;
 constexpr float kDroppedScale = 0.8f;
 constexpr ProgressStep kCatchProgress{.step = 2};
 constexpr float kFrozenSeconds = 1, kIdleAfterBombSeconds = 1;
+constexpr Vec2 kCatchSquash{1.05f, 0.95f};
+constexpr float kCatchRecoverySeconds = 0.45f;
 /// The bowl glides to a finger that comes down away from it, and then follows the finger.
 constexpr float kBowlGlideSeconds = 0.12f;
 
@@ -55,6 +58,9 @@ class enterGame_jieJinDou : public MiniGame {
   Ref<Object> zhaDanAni;
   Asset<Clip> baoZhaClip;
   std::vector<Ref<Object>> fallObjs;
+  /// A catch glints at the bowl's mouth, and the bowl gives a little under it.
+  Ref<Particles> catchSparkle;
+  std::vector<Ref<Object>> bowlLayers;
 
   void fallThings() {
     fallSpeed = kFallingGravity;
@@ -162,6 +168,12 @@ class enterGame_jieJinDou : public MiniGame {
 
   void counted() {
     MyAudios::Instance()->PlaySound(jieJinDouClip);
+    if (catchSparkle) catchSparkle->play();
+    for (const Ref<Object>& layer : bowlLayers) {
+      tweens.cancel(layer);
+      layer->setLocalScale({kCatchSquash.x, kCatchSquash.y, 1});
+      tweens.scale(layer, 1, kCatchRecoverySeconds).ease(Ease::OutElastic);
+    }
     Progress::report(kCatchProgress);
     RankUI& bar = *RankUI::Instance();
     bar.isStoppingMiniGame = bar.jieYaJinDuZhi >= RankUI::kFull;
@@ -190,7 +202,7 @@ CALM_COMPONENT(enterGame_jieJinDou) {
   FIELDS(jieJinDouClip, douZis, zhaDans, templates, upPos, downPos, leftPos, rightPos, worldPos_max_x, worldPos_min_x,
          worldPos_max_y, worldPos_min_y, canFalling, fall_timer, fall_timerTarget, douZiNum, pefab_douZi, pefab_zhaDan,
          fallThingsPar, douZiNumText, notHuiShuoObjs, penOut_Contails, penOut_DownPos, fallSpeed, hasReveieDouZis,
-         canMove, zhaDanAni, baoZhaClip, fallObjs);
+         canMove, zhaDanAni, baoZhaClip, fallObjs, catchSparkle, bowlLayers);
 }
 
 /// The bowl: it slides along the bottom under the finger, and its front and back follow it.
@@ -202,7 +214,7 @@ class jieJinDou_drag : public Component {
   Ref<enterGame_jieJinDou> enterGame_JieJinDou_1;
   float fallSpeed = 1;
   /// The bowl's middle stays this far inside the screen's edges.
-  float margin = 150;
+  float margin = 220;
 
  private:
   void onStart() override {

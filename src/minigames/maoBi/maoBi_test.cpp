@@ -25,35 +25,33 @@ class GoldBeans : public GameTest {
   /// One frame of a player who keeps the bowl under the lowest bean still above it, and first of all out from under
   /// the bombs. With `seekBombs` it goes for the lowest bomb instead.
   void steer(bool seekBombs = false) {
-    const float bowlX = game.pointOf(bowl).x, rim = game.pointOf(bowl).y + 60;
+    const float bowlX = game.pointOf(bowl).x, rim = game.pointOf(bowl).y + 70;
     std::vector<Vec2> bombs;
     for (const Ref<Object>& bomb : falling("zhaDan")) {
-      if (game.pointOf(bomb).y > rim - 20) bombs.push_back(game.pointOf(bomb));
+      const Vec2 at = game.pointOf(bomb);
+      if (at.y > rim - 80 && at.y < rim + 700) bombs.push_back(at);
     }
-    // A bomb is in the way when it is low and the bowl would pass under it on its way to `x`.
-    const auto inTheWay = [&](float x, float below) {
-      for (const Vec2& bomb : bombs) {
-        if (bomb.y < below && bomb.x > std::min(x, bowlX) - 230 && bomb.x < std::max(x, bowlX) + 230) return true;
-      }
-      return false;
+    // How far a place for the bowl is from the nearest low bomb, by its reach across and its fall.
+    const auto safety = [&](float x) {
+      float least = 1e9f;
+      for (const Vec2& bomb : bombs) least = std::min(least, std::abs(bomb.x - x) - 0.35f * (bomb.y - rim));
+      return least;
     };
     float target = bowlX, lowest = 1e9f;
     for (const Ref<Object>& item : falling(seekBombs ? "zhaDan" : "douZi")) {
-      Vec2 at = game.pointOf(item);
-      at.x = std::clamp(at.x, 150.f, 930.f);
-      if (at.y > rim && at.y < lowest && (seekBombs || !inTheWay(at.x, at.y))) lowest = at.y, target = at.x;
+      const Vec2 at = game.pointOf(item);
+      const float x = std::clamp(at.x, 220.f, 860.f);
+      if (at.y > rim && at.y < lowest && (seekBombs || safety(x) > 240)) lowest = at.y, target = x;
     }
-    if (!seekBombs && inTheWay(target, rim + 450)) {
-      // Nothing to go for: step away from the nearest low bomb, if that way is clear.
-      target = bowlX;
-      for (const Vec2& bomb : bombs) {
-        if (bomb.y < rim + 450 && std::abs(bomb.x - bowlX) < 260) {
-          const float away = std::clamp(bomb.x < bowlX ? bomb.x + 300 : bomb.x - 300, 150.f, 930.f);
-          if ((away - bowlX) * (bowlX - bomb.x) >= 0) target = away;
-        }
+    if (!seekBombs && safety(target) <= 240) {
+      // Nothing safe to go for: the safest place near where the bowl is.
+      float best = -1e9f;
+      for (float x = 220; x <= 860; x += 20) {
+        const float score = std::min(safety(x), 400.f) - 0.2f * std::abs(x - bowlX);
+        if (score > best) best = score, target = x;
       }
     }
-    game.move(0, {std::clamp(target, 150.f, 930.f), 500});
+    game.move(0, {target, 500});
     game.frames();
   }
 
@@ -71,21 +69,32 @@ TEST_P(GoldBeansLooks, TheBowlCatchesBeansFasterAndFasterUntilTheBarIsFull) {
   EXPECT_EQ(falling("zhaDan").size(), 1u);
 
   game.down(0, {540, 500});
-  bool shownPlay = false, sawTwoSeconds = false;
+  bool shownPlay = false;
+  int most = 0, last = 0, steady = 0;
+  int sinceThird = -1;
   // The player is caught out by a bomb now and then, and starts the count again.
   for (int frame = 0; frame < 60 * 360 && !popup(); ++frame) {
     steer();
-    if (!shownPlay && caught() == 3) {
+    // A moment after the third catch, while it still glints.
+    if (caught() != 3) sinceThird = -1;
+    if (caught() == 3 && ++sinceThird == 8 && !shownPlay) {
       gallery("maoBi-play");
       shownPlay = true;
     }
-    if (caught() >= 12 && caught() <= 25) {
-      sawTwoSeconds |= game.field(kRoot, "enterGame_jieJinDou", "fall_timerTarget").asFloat() == 2;
+    // The drops come every three seconds up to ten beans, every two up to twenty-five, then every second.
+    const float interval = game.field(kRoot, "enterGame_jieJinDou", "fall_timerTarget").asFloat();
+    const int beans = caught();
+    steady = beans == last ? steady + 1 : 0;
+    last = beans;
+    // It is worked out afresh in every physics step, so a catch shows in it a step later.
+    if (steady >= 3 && bar() < 100 && game.field(kRoot, "enterGame_jieJinDou", "canFalling").asBool()) {
+      EXPECT_EQ(interval, beans <= 10 ? 3.f : beans <= 25 ? 2.f : 1.f) << beans;
     }
+    most = std::max(most, beans);
   }
   game.up(0);
   EXPECT_TRUE(shownPlay);
-  EXPECT_TRUE(sawTwoSeconds) << "past ten beans the drops come every two seconds";
+  EXPECT_GT(most, 10) << "the player got past ten beans";
   EXPECT_TRUE(game.waitUntil([&] { return popup(); })) << "a full bar";
   EXPECT_GE(started("maoBi/catch"), 1);
   game.closePopup();
@@ -126,15 +135,15 @@ TEST_F(GoldBeans, ABombInTheBowlFreezesTheDropsClearsThemAndStartsTheCountAgain)
 
 TEST_F(GoldBeans, AFingerAnywhereBringsTheBowlAndMissedThingsGoBackToTheirPools) {
   const Vec2 start = game.pointOf(bowl);
-  game.down(0, {900, 1500});
+  game.down(0, {800, 1500});
   game.frames(1);
   EXPECT_GT(game.pointOf(bowl).x, start.x + 20) << "the first touch moves the bowl at once";
   game.frames(10);
-  EXPECT_NEAR(game.pointOf(bowl).x, 900, 1);
+  EXPECT_NEAR(game.pointOf(bowl).x, 800, 1);
   EXPECT_EQ(game.pointOf(bowl).y, start.y);
   game.move(0, {1070, 1500});
   game.frames(2);
-  EXPECT_LT(game.pointOf(bowl).x, 1000) << "it stays on the screen";
+  EXPECT_LE(game.pointOf(bowl).x + 216, 1080) << "it stays on the screen";
   game.up(0);
 
   // Left alone at the side, the bowl lets the drops fall past; all that falls lands on the floor and is pooled, so

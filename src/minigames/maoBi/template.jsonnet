@@ -1,5 +1,5 @@
-local kit = import 'kit.libsonnet';
 local effects = import 'effects.libsonnet';
+local kit = import 'kit.libsonnet';
 
 // Pixels from the bottom of the screen to the middle of the bowl.
 local bowlY = 330;
@@ -33,6 +33,8 @@ kit.game('ab3_', 'enterGame_maoBi') {
     penOut_Contails: 'GameCanvas/PenIn/Contains',
     penOut_DownPos: 'GameCanvas/PenIn/Contains/Bottom',
     zhaDanAni: 'GameCanvas/Explosion',
+    catchSparkle: 'GameCanvas/PenOut/Glint',
+    bowlLayers: ['GameCanvas/PenIn', 'GameCanvas/PenOut'],
   },
   children: [
     kit.canvas('GameCanvas', [
@@ -49,7 +51,9 @@ kit.game('ab3_', 'enterGame_maoBi') {
         { name: 'Down', anchor: [0.5, 1], position: [0, 120] },
         { name: 'Up', anchor: [0.5, 1], position: [0, 520] },
       ]) + kit.fill,
-      kit.image('PenOut', 'maoBi/bowlFront', [0, bowlY - 5]) + kit.bottom,
+      kit.image('PenOut', 'maoBi/bowlFront', [0, bowlY - 5]) + kit.bottom {
+        children: [effects.onCanvas.sparkle('#ffcb52', effects.onDemand { burst: 8, radius: 60 }) { name: 'Glint', position: [0, 105] }],
+      },
       {
         name: 'Bowl',
         position: [0, bowlY],

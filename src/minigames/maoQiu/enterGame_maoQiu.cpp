@@ -42,7 +42,8 @@ class enterGame_maoQiu : public MiniGame {
     const int count = MyTool::GetRandomIntNum(kFewestInAWave, kMostInAWave);
     std::vector<Vec2> used;
     for (int i = 0; i < count; ++i) {
-      const Ref<Object> original = paoPaoTemplates.at(std::size_t(MyTool::GetRandomIntNum(0, int(paoPaoTemplates.size()) - 1)));
+      const Ref<Object> original =
+          paoPaoTemplates.at(std::size_t(MyTool::GetRandomIntNum(0, int(paoPaoTemplates.size()) - 1)));
       const std::optional<Vec2> at = place(used);
       if (!at) break;
       used.push_back(*at);
@@ -51,7 +52,8 @@ class enterGame_maoQiu : public MiniGame {
       ball->setLocalScale(kBallScale);
       ball->setPosition({*at, kBallDepth});
       ball->setActive(true);
-      if (const Ref<Body2D> body = ball->get<Body2D>()) body->gravityScale = MyTool::GetRandomFloatNum(kLeastLift, kMostLift);
+      if (const Ref<Body2D> body = ball->get<Body2D>())
+        body->gravityScale = MyTool::GetRandomFloatNum(kLeastLift, kMostLift);
       const float life = (isFirstWavaPaoPao ? kFirstLifeSeconds : kLaterLifeSeconds) +
                          MyTool::GetRandomFloatNum(-kLifeJitterSeconds, kLifeJitterSeconds);
       after(life, [ball] {
@@ -83,7 +85,8 @@ class enterGame_maoQiu : public MiniGame {
     const float low = isFirstWavaPaoPao ? kFirstLowY : kLaterLowY, high = isFirstWavaPaoPao ? kFirstHighY : kLaterHighY;
     for (int draw = 0; draw < kMostDraws; ++draw) {
       const Vec2 at{MyTool::GetRandomFloatNum(-kSpreadX, kSpreadX), MyTool::GetRandomFloatNum(low, high)};
-      if (std::none_of(used.begin(), used.end(), [&](Vec2 other) { return glm::distance(at, other) <= kApart; })) return at;
+      if (std::none_of(used.begin(), used.end(), [&](Vec2 other) { return glm::distance(at, other) <= kApart; }))
+        return at;
     }
     return std::nullopt;
   }

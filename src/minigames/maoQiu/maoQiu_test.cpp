@@ -97,7 +97,8 @@ TEST_F(FuzzBalls, WavesComeInViewFirstThenFromBelowAndEachBallFadesAway) {
     if (std::find(first.begin(), first.end(), ball) == first.end()) second.push_back(ball);
   }
   ASSERT_GE(balls().size(), before + 1);
-  for (const Ref<Object>& ball : second) EXPECT_LT(ball->position().y, -3.95f) << "later waves start lower, out of view";
+  for (const Ref<Object>& ball : second)
+    EXPECT_LT(ball->position().y, -3.95f) << "later waves start lower, out of view";
   EXPECT_LT(bottom, -4);
 
   // The first wave is gone by 21 seconds: some 18 seconds, a second and a half either way, and a second's fade.

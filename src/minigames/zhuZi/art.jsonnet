@@ -1,6 +1,6 @@
+local layout = import 'layout.libsonnet';
 local palette = import 'palette.libsonnet';
 local svg = import 'svg.libsonnet';
-local layout = import 'layout.libsonnet';
 
 // A hundred pixels to the world's unit, as the camera shows them at 1080 wide.
 local px(units) = units * 100;
@@ -46,8 +46,28 @@ local clapper =
 local sail =
   local w = px(layout.sailSize[0]), h = px(layout.sailSize[1]), cx = w / 2 + 6;
   local outline = 'M%.1f 10C%.1f 40 %.1f 90 %.1f %.1fC%.1f %.1f %.1f %.1f %.1f %.1fC%.1f %.1f %.1f %.1f %.1f %.1fC%.1f 90 %.1f 40 %.1f 10Z'
-                  % [cx, cx - w * 0.5, cx - w * 0.5, cx - w * 0.42, h * 0.7, cx - w * 0.3, h * 0.92, cx - w * 0.1, h, cx, h + 4,
-                     cx + w * 0.1, h, cx + w * 0.3, h * 0.92, cx + w * 0.42, h * 0.7, cx + w * 0.5, cx + w * 0.5, cx];
+                  % [
+                    cx,
+                    cx - w * 0.5,
+                    cx - w * 0.5,
+                    cx - w * 0.42,
+                    h * 0.7,
+                    cx - w * 0.3,
+                    h * 0.92,
+                    cx - w * 0.1,
+                    h,
+                    cx,
+                    h + 4,
+                    cx + w * 0.1,
+                    h,
+                    cx + w * 0.3,
+                    h * 0.92,
+                    cx + w * 0.42,
+                    h * 0.7,
+                    cx + w * 0.5,
+                    cx + w * 0.5,
+                    cx,
+                  ];
   svg.picture(w + 12, h + 12, [
     '<defs><linearGradient id="plate" x2=".6" y2="1"><stop stop-color="#ffe3ad"/><stop offset=".45" stop-color="#ecbd7c"/><stop offset="1" stop-color="#b57a45"/></linearGradient></defs>',
     '<path d="%s" fill="#9c6638" transform="translate(0 5)"/>' % outline,
@@ -55,7 +75,7 @@ local sail =
     '<path d="%s" fill="url(#plate)" filter="url(#grain)" opacity=".55"/>' % outline,
     '<path d="M%.1f 34V%.1f" stroke="#9c6638" stroke-width="4" stroke-linecap="round" opacity=".7"/>' % [cx, h * 0.88],
     svg.times(4, function(i) '<path d="M%.1f %.1fq%.1f -10 %.1f -30M%.1f %.1fq%.1f -10 %.1f -30" stroke="#9c6638" stroke-width="3" fill="none" stroke-linecap="round" opacity=".55"/>'
-                                      % [cx, 70 + 30 * i, w * 0.12, w * 0.3, cx, 70 + 30 * i, -w * 0.12, -w * 0.3]),
+                             % [cx, 70 + 30 * i, w * 0.12, w * 0.3, cx, 70 + 30 * i, -w * 0.12, -w * 0.3]),
     '<circle cx="%.1f" cy="20" r="5" fill="#5a3a20"/>' % cx,
     '<path d="M%.1f 30Q%.1f 60 %.1f 120" stroke="#fffaf0" stroke-width="6" fill="none" stroke-linecap="round" opacity=".5"/>' % [cx - w * 0.3, cx - w * 0.42, cx - w * 0.36],
   ]);

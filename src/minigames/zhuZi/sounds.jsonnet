@@ -1,5 +1,5 @@
-local v = import 'voices.libsonnet';
 local layout = import 'layout.libsonnet';
+local v = import 'voices.libsonnet';
 
 // A metal tube hung from one end and struck near the middle. Its modes lie where a free bar's do, each a pair a
 // hair apart whose beating is the slow shimmer of a chime; the fundamental rings for seconds, the high modes die

@@ -23,7 +23,8 @@ class WindChime : public GameTest {
     std::set<std::string> heard;
     for (const Json& clip : sounds["clips"].items()) {
       const std::string name = clip.asText();
-      if (name.starts_with("zhuZi/") && name.find('-') != std::string::npos) heard.insert(name.substr(6, name.find('-') - 6));
+      if (name.starts_with("zhuZi/") && name.find('-') != std::string::npos)
+        heard.insert(name.substr(6, name.find('-') - 6));
     }
     return heard;
   }
@@ -111,7 +112,8 @@ TEST_F(WindChime, TheTrailFollowsTheFingerAndItsStretchesEndThemselves) {
     game.frames();
   }
   float nearest = 1e9f;
-  for (const Ref<Object>& stretch : stretches()) nearest = std::min(nearest, glm::distance(game.pointOf(stretch), {840, 940}));
+  for (const Ref<Object>& stretch : stretches())
+    nearest = std::min(nearest, glm::distance(game.pointOf(stretch), {840, 940}));
   EXPECT_LT(nearest, 30);
   EXPECT_GE(stretches().size(), 2u) << "a stroke of two thirds of a second is handed on";
   game.up(0);
