@@ -154,11 +154,19 @@ local backdrop = svg.picture(1080, 2400, [
     <path d="M790 2000H970L950 2150Q880 2170 810 2150Z" fill="url(#pot)"/>
     <rect x="780" y="1990" width="200" height="28" rx="10" fill="#ff8f7d"/><rect x="788" y="1994" width="184" height="6" rx="3" fill="#ffd9d0" opacity=".8"/>
   |||,
-  // A round cushion on the left.
+  // A low tea table on the left, with a pot and a cup.
   |||
-    <ellipse cx="200" cy="2200" rx="160" ry="30" fill="#3d3a50" opacity=".22" filter="url(#soft)"/>
-    <ellipse cx="200" cy="2150" rx="150" ry="52" fill="#8468cf"/><ellipse cx="200" cy="2135" rx="150" ry="48" fill="url(#lilac)"/>
-    <ellipse cx="200" cy="2128" rx="16" ry="8" fill="#8468cf" opacity=".7"/><ellipse cx="160" cy="2115" rx="70" ry="14" fill="#fff" opacity=".35"/>
+    <ellipse cx="220" cy="2235" rx="190" ry="30" fill="#3d3a50" opacity=".22" filter="url(#soft)"/>
+    <rect x="90" y="2130" width="26" height="100" rx="8" fill="#9c6638"/><rect x="324" y="2130" width="26" height="100" rx="8" fill="#9c6638"/>
+    <ellipse cx="220" cy="2140" rx="180" ry="40" fill="#8a5530"/><ellipse cx="220" cy="2128" rx="180" ry="38" fill="url(#wood)"/>
+    <ellipse cx="190" cy="2118" rx="110" ry="12" fill="#fffaf0" opacity=".35"/>
+    <ellipse cx="190" cy="2122" rx="62" ry="12" fill="#3d3a50" opacity=".2"/>
+    <path d="M236 2060q44-6 52-40" stroke="#4a94d0" stroke-width="14" fill="none" stroke-linecap="round"/>
+    <path d="M140 2060q-30 0-28-26q2-24 30-20" stroke="#4a94d0" stroke-width="10" fill="none"/>
+    <ellipse cx="190" cy="2070" rx="58" ry="52" fill="url(#sky-ball)"/>
+    <ellipse cx="190" cy="2022" rx="32" ry="9" fill="#4a94d0"/><circle cx="190" cy="2010" r="9" fill="#82c4f2"/>
+    <ellipse cx="170" cy="2050" rx="16" ry="10" fill="#fff" opacity=".5"/>
+    <path d="M282 2118h44l-6 -32h-32z" fill="#fffaf0"/><ellipse cx="304" cy="2086" rx="22" ry="6" fill="#dfab6b"/>
   |||,
 ], 'data-scale="0.5"');
 
