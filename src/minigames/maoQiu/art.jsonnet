@@ -58,6 +58,13 @@ local backdrop = svg.picture(1080, 2400, [
   svg.scatter(70, 3, function(pick, i) '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#fffaf0" opacity=".5"/>' % [pick(1, 0, 1080), pick(2, 0, 2400), pick(3, 5, 9)]),
   |||
     <circle cx="540" cy="760" r="420" fill="url(#halo)"/>
+    <g transform="translate(160 1250) rotate(-4)"><rect x="-70" y="-90" width="140" height="180" rx="10" fill="#dfab6b"/><rect x="-56" y="-76" width="112" height="152" rx="6" fill="#d3ecfd"/>
+      <path d="M-56 40q30-40 56-10t56-20v66h-112z" fill="#7fd8b6"/><circle cx="20" cy="-30" r="18" fill="#ffcb52"/></g>
+    <g transform="translate(920 1230) rotate(5)"><rect x="-64" y="-64" width="128" height="128" rx="64" fill="#dfab6b"/><rect x="-52" y="-52" width="104" height="104" rx="52" fill="#ffd9d0"/>
+      <path d="M0 30c-40-24-40-58-18-62c10-2 16 6 18 12c2-6 8-14 18-12c22 4 22 38-18 62z" fill="#ff8f7d"/></g>
+  |||,
+  svg.bunting([-20, 700], [540, 860], [1100, 700], 11, ['coral', 'honey', 'mint', 'sky', 'lilac']),
+  |||
     <rect x="300" y="1040" width="480" height="560" rx="240" fill="#9c6638"/>
     <rect x="318" y="1058" width="444" height="524" rx="222" fill="url(#dusk)"/>
     <g fill="#fffaf0"><circle cx="420" cy="1200" r="4"/><circle cx="640" cy="1160" r="3"/><circle cx="560" cy="1270" r="2.5"/><circle cx="690" cy="1310" r="3"/></g>

@@ -18,6 +18,12 @@ class FuzzBalls : public GameTest {
     return {};
   }
 
+  int inView() {
+    int count = 0;
+    for (const Ref<Object>& ball : balls()) count += game.pointOf(ball).y > 150;
+    return count;
+  }
+
   /// Takes the ball and swings it from wall to wall a few times, and lets go.
   void swing(const Ref<Object>& ball) {
     const Vec2 from = game.pointOf(ball);
@@ -42,6 +48,8 @@ CALM_IN_EVERY_LOOK(FuzzBallsLooks);
 TEST_P(FuzzBallsLooks, BallsSwungAgainstTheWallsAndEachOtherFillTheBar) {
   game.wait(1.4f);
   gallery("maoQiu-start");
+  // The second wave rises into view from below, while the first is still there.
+  game.wait(16);
   bool shownPlay = false;
   for (int turn = 0; turn < 400 && !popup(); ++turn) {
     const Ref<Object> ball = seen();
@@ -50,7 +58,7 @@ TEST_P(FuzzBallsLooks, BallsSwungAgainstTheWallsAndEachOtherFillTheBar) {
       continue;
     }
     swing(ball);
-    if (!shownPlay && bar() > 20) {
+    if (!shownPlay && bar() > 5 && (inView() >= 2 || bar() > 60)) {
       game.down(0, {900, Screen::height() * 0.7f});
       game.frames(20);
       gallery("maoQiu-play");

@@ -4,7 +4,7 @@ local wood = import 'toys/wood/wood.libsonnet';
 // World units. The camera keeps the height: the view runs from y = -4.2 to 13 on any screen, and the game moves the
 // walls in on a narrower one.
 local viewBottom = -4.2, halfHeight = 8.6;
-local lampY = 9.2;
+local lampY = 10.1;
 local hues = ['coral', 'sky', 'lilac', 'honey', 'mint'];
 
 local ball(hue) = {
@@ -58,7 +58,7 @@ kit.game('ab3_', 'enterGame_maoQiu') {
     wood.fingers,
     kit.canvas('GameCanvas', [
       kit.image('Basket', 'maoQiu/basket', [0, 0]) + kit.bottom { pivot: [0.5, 0] },
-      kit.hint('Hint', '拨一拨毛球，它们会看着你的手指', 'Nudge the fuzz balls; they watch your finger', 860, [0, 70]) + kit.bottom + { UiGroup: {}, HintFade: {} },
+      kit.hint('Hint', '拨一拨毛球，它们会看着你的手指', 'Nudge the fuzz balls; they watch your finger', 860, [0, -kit.overlayHeight - 40]) + kit.top + { UiGroup: {}, HintFade: {} },
     ]),
   ],
 }
