@@ -102,6 +102,8 @@ class enterGame_jieJinDou : public MiniGame {
   void GetZhaDan(Vec3 zhaDanWorldPos, Ref<Object> zhaDan) {
     canFalling = canMove = false;
     zhaDanAni->setPosition(zhaDanWorldPos);
+    // Shown afresh, so that its sparks fly again at every bomb.
+    zhaDanAni->setActive(false);
     zhaDanAni->setActive(true);
     if (const Ref<Skeleton> boom = zhaDanAni->get<Skeleton>()) boom->play("boom");
     if (zhaDan) zhaDan->setActive(false);
