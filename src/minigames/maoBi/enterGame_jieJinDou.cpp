@@ -267,6 +267,15 @@ class jieJinDou_PenOutCollider : public Component, public TriggerHandler2D {
       enterGame_JieJinDou_1->GetZhaDan(collider->position(), collider->parent());
     }
   }
+
+  // A bomb that fell in while the ranking popup was up lies in the bowl until the game goes on, and then goes off.
+  void onTriggerStay(Ref<Collider2D> other) override {
+    const Ref<Object> collider = other->object();
+    if (named(collider, kBomb) && collider->activeInHierarchy() && !Progress::interrupted() &&
+        enterGame_JieJinDou_1->canFalling) {
+      enterGame_JieJinDou_1->GetZhaDan(collider->position(), collider->parent());
+    }
+  }
 };
 
 CALM_COMPONENT(jieJinDou_PenOutCollider) { FIELDS(enterGame_JieJinDou_1); }

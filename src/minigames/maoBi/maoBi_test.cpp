@@ -99,6 +99,12 @@ TEST_P(GoldBeansLooks, TheBowlCatchesBeansFasterAndFasterUntilTheBarIsFull) {
   EXPECT_GE(started("maoBi/catch"), 1);
   game.closePopup();
   game.wait(1);
+  // A bomb that fell into the bowl while the popup was up does not stay there once the game goes on.
+  const Vec2 mouth = game.pointOf(bowl) + Vec2(0, 70);
+  for (const Ref<Object>& bomb : falling("zhaDan")) {
+    const Vec2 at = game.pointOf(bomb);
+    EXPECT_FALSE(std::abs(at.x - mouth.x) < 150 && std::abs(at.y - mouth.y) < 60) << "a bomb lies in the bowl";
+  }
   gallery("maoBi-end");
   EXPECT_EQ(game.state()["errors"].asInt(), 0);
 }
