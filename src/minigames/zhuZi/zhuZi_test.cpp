@@ -29,6 +29,17 @@ class WindChime : public GameTest {
     return heard;
   }
 
+  /// The clapper hangs between the two middle tubes, however they lean.
+  bool between() {
+    const Vec3 clapper = game.find("*/Chime/Clapper")->position();
+    const auto xAt = [&](const char* name) {
+      const Ref<Object> tube = game.find(std::string("*/Chime/") + name);
+      const Vec3 up = tube->rotation() * kUp;
+      return tube->position().x + up.x / up.y * (clapper.y - tube->position().y);
+    };
+    return xAt("Tube3") < clapper.x && clapper.x < xAt("Tube4");
+  }
+
   Ref<Object> sail;
 };
 
@@ -52,13 +63,18 @@ TEST_P(WindChimeLooks, SwipesSwingTheChimeAndItsTubesRingUntilTheBarIsFull) {
   EXPECT_NEAR(bar(), 2, 0.01f);
 
   std::set<std::string> all;
+  bool clapperBetween = true;
   for (int i = 0; i < 60 && !popup(); ++i) {
     swipe(i % 2 ? -0.5f : 0.5f, i % 2 ? 0.8f : 0.2f);
-    game.wait(0.2f);
+    for (int frame = 0; frame < 12; ++frame) {
+      game.frames();
+      clapperBetween &= between();
+    }
     for (const std::string& note : notes()) all.insert(note);
   }
   EXPECT_FALSE(hint->activeInHierarchy());
-  EXPECT_TRUE(game.waitUntil([&] { return popup(); })) << "a full bar";
+  EXPECT_TRUE(game.waitUntil([&] { return clapperBetween &= between(), popup(); })) << "a full bar";
+  EXPECT_TRUE(clapperBetween) << "the clapper never passes through a tube";
   EXPECT_GE(all.size(), 4u) << "swinging on, the chime rings most of its tubes";
   game.closePopup();
   game.wait(1);
