@@ -89,6 +89,24 @@ local backdrop = svg.picture(1080, 2400, [
       <path d="M140 480l6 14 14 6-14 6-6 14-6-14-14-6 14-6z"/><path d="M920 620l5 11 11 5-11 5-5 11-5-11-11-5 11-5z"/>
       <path d="M620 300l4 9 9 4-9 4-4 9-4-9-9-4 9-4z"/><path d="M480 1180l5 11 11 5-11 5-5 11-5-11-11-5 11-5z"/>
     </g>
+    <g transform="translate(130 900)">
+      <path d="M0-900V-70" stroke="#9c6638" stroke-width="4"/>
+      <rect x="-22" y="-84" width="44" height="16" rx="5" fill="#e09c22"/>
+      <ellipse cx="0" cy="0" rx="70" ry="62" fill="#dd5f53"/><ellipse cx="-18" cy="-16" rx="30" ry="24" fill="#ff8f7d" opacity=".8"/>
+      <g fill="none" stroke="#9e2f2b" stroke-width="3" opacity=".6"><ellipse rx="44" ry="62"/><ellipse rx="18" ry="62"/></g>
+      <rect x="-22" y="60" width="44" height="14" rx="5" fill="#e09c22"/><path d="M0 74v50" stroke="#ffcb52" stroke-width="6"/>
+    </g>
+    <g transform="translate(960 700) scale(.85)">
+      <path d="M0-900V-70" stroke="#9c6638" stroke-width="4"/>
+      <rect x="-22" y="-84" width="44" height="16" rx="5" fill="#e09c22"/>
+      <ellipse cx="0" cy="0" rx="70" ry="62" fill="#dd5f53"/><ellipse cx="-18" cy="-16" rx="30" ry="24" fill="#ff8f7d" opacity=".8"/>
+      <g fill="none" stroke="#9e2f2b" stroke-width="3" opacity=".6"><ellipse rx="44" ry="62"/><ellipse rx="18" ry="62"/></g>
+      <rect x="-22" y="60" width="44" height="14" rx="5" fill="#e09c22"/><path d="M0 74v50" stroke="#ffcb52" stroke-width="6"/>
+    </g>
+    <g fill="#fff6c8" stroke="#ffcb52" stroke-width="6" opacity=".9">
+      <path d="M560 1000h260a40 40 0 0 0-30-70a50 50 0 0 0-80-40a60 60 0 0 0-110 20a45 45 0 0 0-40 90z"/>
+      <path d="M200 1560h220a34 34 0 0 0-26-60a42 42 0 0 0-68-34a52 52 0 0 0-94 18a38 38 0 0 0-32 76z"/>
+    </g>
     <path d="M0 1850C180 1740 380 1760 560 1820S900 1760 1080 1800V2400H0Z" fill="url(#hills)" opacity=".55"/>
     <path d="M0 1960C220 1900 420 1930 600 1960S920 1920 1080 1940V2400H0Z" fill="url(#lawn)"/>
     <g fill="#4f9440" opacity=".5"><ellipse cx="180" cy="2100" rx="120" ry="14"/><ellipse cx="860" cy="2160" rx="150" ry="16"/><ellipse cx="520" cy="2300" rx="200" ry="18"/></g>
