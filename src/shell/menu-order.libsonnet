@@ -61,4 +61,7 @@
   ['taShi', 'coral'],
   ['chanYuan', 'honey'],
   ['shuiLian', 'mint'],
+  ['zhuZi', 'sky'],
+  ['maoBi', 'honey'],
+  ['maoQiu', 'lilac'],
 ]
