@@ -56,4 +56,5 @@
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
   ['qiQiu', 'coral'],
+  ['qieCai', 'honey'],
 ]
