@@ -57,4 +57,5 @@
   ['tangBing', 'coral'],
   ['qiQiu', 'coral'],
   ['qieCai', 'honey'],
+  ['xinFeng', 'sky'],
 ]
