@@ -43,6 +43,8 @@ class BalloonSkin : public Component {
   static constexpr float kSpring = 260, kDamping = 9, kKick = 7, kMostStretch = 0.18f;
   static constexpr float kTautFrom = 0.6f, kTautAt = 1.3f, kStrainFrom = 4.2f;
   static constexpr float kPalest = 0.35f, kTrembleDegrees = 1.6f;
+  /// It sways a little on its nozzle, as if in a draught.
+  static constexpr float kSwayDegrees = 2, kSwayPerSecond = 1.3f;
 
   float size() const { return object()->parent()->localScale().x; }
 
@@ -58,7 +60,8 @@ class BalloonSkin : public Component {
     stretch = std::clamp(stretch + stretchSpeed * dt, -kMostStretch, kMostStretch);
     object()->setLocalScale({1 - 0.6f * stretch, 1 + stretch, 1});
     const float strain = std::clamp((size() - kStrainFrom) / (kBurstScale - kStrainFrom), 0.f, 1.f);
-    object()->setLocalEuler({0, 0, strain * rng().range(-kTrembleDegrees, kTrembleDegrees)});
+    const float sway = kSwayDegrees * std::sin(float(Time::now()) * kSwayPerSecond);
+    object()->setLocalEuler({0, 0, sway + strain * rng().range(-kTrembleDegrees, kTrembleDegrees)});
     dress();
   }
 

@@ -10,7 +10,10 @@ constexpr float kNew = 0.5f, kTop = -139, kBottom = -407;
 
 class Balloon : public GameTest {
  protected:
-  explicit Balloon(Options options = {}) : GameTest(kKey, std::move(options)) {}
+  explicit Balloon(Options options = {}) : GameTest(kKey, std::move(options)) {
+    // A game that the menu had locked opens under a word that it is unlocked: the shots wait for it to go.
+    game.waitUntil([&] { return !game.find("/Canvas/toast(Clone)"); }, 5);
+  }
 
   Json pump(const char* name) { return game.field(kRoot, "enterGame_qiQiu", name); }
   float size() { return pump("curQiQiu_qiQiuObj_scale").asFloat(); }

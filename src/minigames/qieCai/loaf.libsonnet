@@ -16,5 +16,5 @@
   // The middle of the knife's toothed edge, in its picture.
   knifePivot: [103 / 420, 12 / 380],
   // The loaf's height above its foot at x, as its dome is drawn.
-  heightAt(x):: local t = (x + 370) / 740; 60 + (self.height - 60) * std.pow(std.sin(3.14159265 * t), 0.42),
+  heightAt(x):: local t = (x + 370) / 740; 24 + (self.height - 24) * std.pow(std.sin(3.14159265 * t), 0.36),
 }

@@ -10,7 +10,10 @@ constexpr const char* kKnife = "*/PlayArea";
 
 class Bread : public GameTest {
  protected:
-  explicit Bread(Options options = {}) : GameTest(kKey, std::move(options)) {}
+  explicit Bread(Options options = {}) : GameTest(kKey, std::move(options)) {
+    // A game that the menu had locked opens under a word that it is unlocked: the shots wait for it to go.
+    game.waitUntil([&] { return !game.find("/Canvas/toast(Clone)"); }, 5);
+  }
 
   Json knife(const char* name) { return game.field(kKnife, "qieMianBao_dao", name); }
   Ref<Object> loaf() { return game.find("*/Loaves/MianBao(Clone)"); }

@@ -55,18 +55,22 @@ local room = svg.centred(1080, 2400, [
   '<ellipse cx="0" cy="905" rx="560" ry="40" fill="#3d3a50" opacity=".3" filter="url(#soft)"/>',
 ], 'data-scale="0.4" data-atlas="no"');
 
-// The cup that a found ball is put in, on a short wooden stand.
+// The cup that a found ball is put in, on a short wooden stand; its bowl is drawn apart, in front of the ball.
 local holder = svg.picture(180, 170, [
   '<ellipse cx="90" cy="160" rx="70" ry="10" fill="url(#spot)"/>',
   '<rect x="78" y="90" width="24" height="70" fill="#9c6638"/><rect x="50" y="150" width="80" height="14" rx="7" fill="#9c6638"/>',
-  '<path d="M10 40H170L150 100Q90 120 30 100Z" fill="#dd5f53"/><path d="M10 40H170L164 58Q90 72 16 58Z" fill="#ff8f7d"/>',
-  '<ellipse cx="90" cy="40" rx="80" ry="14" fill="#b8443c"/><ellipse cx="90" cy="38" rx="80" ry="12" fill="none" stroke="#ffd9d0" stroke-width="4"/>',
+  '<ellipse cx="90" cy="40" rx="80" ry="14" fill="#b8443c"/>',
+], 'data-pivot="0.5 0.7"');
+local bowl = svg.picture(180, 170, [
+  '<path d="M10 40Q90 60 170 40L150 100Q90 120 30 100Z" fill="#dd5f53"/><path d="M10 40Q90 60 170 40L164 58Q90 76 16 58Z" fill="#ff8f7d"/>',
+  '<path d="M10 40Q90 56 170 40" fill="none" stroke="#ffd9d0" stroke-width="5" stroke-linecap="round"/>',
 ], 'data-pivot="0.5 0.7"');
 
 {
   pit: pit,
   room: room,
   holder: holder,
+  bowl: bowl,
 }
 + { ['ball-' + hue]: ball(hue + '-ball') for hue in hues }
 + { ['target' + (i + 1)]: targets[i] for i in std.range(0, 4) }

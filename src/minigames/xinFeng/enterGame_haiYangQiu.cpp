@@ -1,3 +1,4 @@
+#include "engine/effects/Particles.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
@@ -49,6 +50,8 @@ class enterGame_haiYangQiu : public MiniGame {
   Asset<Clip> winClip, shuffleClip;
   /// The fingers' pull, which rests while nothing may be moved.
   Ref<MultiDragRigidbody2D> drag;
+  /// Sparkles round the cup when a ball lands in it.
+  Ref<Particles> cheer;
 
   void StartGame() {
     for (int n = 0; n < std::ssize(titleTargets); ++n) titleTargets.at(n)->setActive(n == curTargetNum);
@@ -66,6 +69,7 @@ class enterGame_haiYangQiu : public MiniGame {
   void Win() {
     MyAudios::Instance()->PlaySound(winClip);
     MyGameManager::Vibrate(kWinVibrationMs);
+    cheer->play();
     const bool full = RankUI::Instance()->jieYaJinDuZhi >= 90;
     endRound([this] { nextRound(); }, kNextRoundSeconds);
     if (!full) RankUI::Instance()->AddJieYaJinDuTiao(kWinStep, [] {});
@@ -125,7 +129,7 @@ class enterGame_haiYangQiu : public MiniGame {
 
 CALM_COMPONENT(enterGame_haiYangQiu) {
   FIELDS(titleCn, titleEn, titleTargets, curTargetNum, qius, targetQiuPar, templateTargetQius, curTemplateQiu, up, down,
-         left, right, maxX, minX, maxY, minY, canControl, winClip, shuffleClip, drag);
+         left, right, maxX, minX, maxY, minY, canControl, winClip, shuffleClip, drag, cheer);
 }
 
 /// On every ball: a press takes it when it is the target, and a ball carried away and let go makes its sound and

@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 
 // A unit is a hundred pixels on the shorter screen; the camera keeps the width, 10.8 units.
@@ -38,6 +39,7 @@ kit.game('ab3_', 'enterGame_xinFeng') {
     right: 'Bounds/Right',
     winClip: 'xinFeng/win',
     shuffleClip: 'xinFeng/shuffle',
+    cheer: 'Holder/Sparkle',
     drag: '.',
   },
   MultiDragRigidbody2D: { frequency: 5, dampingRatio: 0.9, distance: 0.05 },
@@ -71,7 +73,9 @@ kit.game('ab3_', 'enterGame_xinFeng') {
       position: [3.4, 5.3],
       children: [
         { name: 'Stand', SpriteRenderer: { sprite: 'xinFeng/holder', size: [1.8, 1.7], sortingOrder: 0 } },
-        { name: 'Cup', position: [0, 0.42] },
+        { name: 'Cup', position: [0, 0.12] },
+        { name: 'Bowl', SpriteRenderer: { sprite: 'xinFeng/bowl', size: [1.8, 1.7], sortingOrder: 4 } },
+        effects.inWorld.sparkle('#ffcb52', effects.onDemand { radius: 0.4, sortingOrder: 5 }) { position: [0, 0.5] },
       ],
     },
     kit.canvas('TitleCanvas', [
@@ -79,7 +83,7 @@ kit.game('ab3_', 'enterGame_xinFeng') {
         kit.text('Cn', '找到这个球', 52, [-80, 0]),
         kit.text('En', 'Find this ball', 48, [-80, 0]),
         kit.group('Targets', [{ name: 'T0', active: false }] + [
-          kit.image('T' + n, 'xinFeng/target' + n, [200, 0], [130, 130]) { active: false }
+          kit.image('T' + n, 'xinFeng/target' + n, [200, 0], [130, 130]) { active: false, SpringIn: { from: 0.5, seconds: 0.5 } }
           for n in std.range(1, 5)
         ]),
       ], 'cream', [-150, -330]) + kit.top,

@@ -9,7 +9,10 @@ constexpr const char* kRoot = "*xinFeng(Clone)";
 
 class BallPit : public GameTest {
  protected:
-  explicit BallPit(Options options = {}) : GameTest(kKey, std::move(options), 2) {}
+  explicit BallPit(Options options = {}) : GameTest(kKey, std::move(options), 2) {
+    // A game that the menu had locked opens under a word that it is unlocked: the shots wait for it to go.
+    game.waitUntil([&] { return !game.find("/Canvas/toast(Clone)"); }, 5);
+  }
 
   Json pit(const char* name) { return game.field(kRoot, "enterGame_haiYangQiu", name); }
   int target() { return pit("curTargetNum").asInt(); }
