@@ -140,6 +140,18 @@ TEST_F(Bread, TheChopSoundsAtMostOnceASecond) {
   EXPECT_LE(heard, int(Time::now() - from) + 1);
 }
 
+// The bar's own step brings it to 95 first.
+TEST_F(Bread, ACutAddsTwoUpToNinetyFiveAndATenthAbove) {
+  RankUI::Instance()->AddJieYaJinDuTiao(95);
+  game.wait(3);
+  ASSERT_FLOAT_EQ(bar(), 95);
+  ASSERT_NO_FATAL_FAILURE(cut());
+  EXPECT_FLOAT_EQ(bar(), 97);
+  game.wait(0.5f);
+  ASSERT_NO_FATAL_FAILURE(cut());
+  EXPECT_NEAR(bar(), 97.1f, 0.001f);
+}
+
 // The loaf that fills the bar is finished while the bar still takes a step: the report of the full bar arrives
 // while the bar takes none, and the next loaf must come all the same once the popup closes. The step is the bar's
 // own, as any other gesture's would be, timed to end after the last slice has slid.

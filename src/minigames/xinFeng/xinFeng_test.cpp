@@ -129,6 +129,18 @@ TEST_F(BallPit, NoBallMovesWhileTheFoundOneFlies) {
   EXPECT_EQ(bar(), 0);
 }
 
+// The bar's own step brings it to 97 first.
+TEST_F(BallPit, AMoveAddsTwoUpToNinetySevenAndAHundredthAbove) {
+  RankUI::Instance()->AddJieYaJinDuTiao(97);
+  game.wait(3);
+  ASSERT_FLOAT_EQ(bar(), 97);
+  carry(7, {0, 400});
+  EXPECT_FLOAT_EQ(bar(), 99);
+  game.wait(0.2f);
+  carry(8, {0, 400});
+  EXPECT_NEAR(bar(), 99.01f, 0.001f);
+}
+
 // The last ball of a full bar is found while the bar still takes a step: the report of the full bar arrives while the
 // bar takes none, and the next round must come all the same once the popup closes. The step is the bar's own, as
 // any other gesture's would be, timed to end after the ball has reached its cup.
