@@ -4,6 +4,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/MiniGame.h"
+#include "gameplay/SpeedSound.h"
 #include "gameplay/Takes.h"
 #include "gameplay/drag/MultiDragRigidbody.h"
 #include "shell/MyGameManager.h"
@@ -52,6 +53,8 @@ class enterGame_haiYangQiu : public MiniGame {
   Ref<MultiDragRigidbody2D> drag;
   /// Sparkles round the cup when a ball lands in it.
   Ref<Particles> cheer;
+  /// Follows the balls that the fingers pull.
+  Ref<SpeedSound> rustle;
 
   void StartGame() {
     for (int n = 0; n < std::ssize(titleTargets); ++n) titleTargets.at(n)->setActive(n == curTargetNum);
@@ -109,6 +112,12 @@ class enterGame_haiYangQiu : public MiniGame {
     StartGame();
   }
 
+  void onUpdate() override {
+    for (int finger = 0; finger < drag->maxTouch; ++finger) {
+      if (const Ref<BodyBase> held = drag->heldBy(finger)) rustle->follow(held->speed());
+    }
+  }
+
   void nextRound() {
     curTargetNum = curTargetNum % kTargets + 1;
     StartGame();
@@ -129,7 +138,7 @@ class enterGame_haiYangQiu : public MiniGame {
 
 CALM_COMPONENT(enterGame_haiYangQiu) {
   FIELDS(titleCn, titleEn, titleTargets, curTargetNum, qius, targetQiuPar, templateTargetQius, curTemplateQiu, up, down,
-         left, right, maxX, minX, maxY, minY, canControl, winClip, shuffleClip, drag, cheer);
+         left, right, maxX, minX, maxY, minY, canControl, winClip, shuffleClip, drag, cheer, rustle);
 }
 
 /// On every ball: a press takes it when it is the target, and a ball carried away and let go makes its sound and

@@ -40,6 +40,7 @@ kit.game('ab3_', 'enterGame_xinFeng') {
     winClip: 'xinFeng/win',
     shuffleClip: 'xinFeng/shuffle',
     cheer: 'Holder/Sparkle',
+    rustle: 'Rustle',
     drag: '.',
   },
   MultiDragRigidbody2D: { frequency: 5, dampingRatio: 0.9, distance: 0.05 },
@@ -47,6 +48,8 @@ kit.game('ab3_', 'enterGame_xinFeng') {
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6 }, ColliderPicker: {} },
     { name: 'Room', position: [0, 0, 5], SpriteRenderer: { sprite: 'xinFeng/room', size: [10.8, 24], sortingOrder: -20 } },
     { name: 'Pit', position: [0, floor - 0.8, 4], SpriteRenderer: { sprite: 'xinFeng/pit', size: [10.8, 14], sortingOrder: -10 } },
+    // Units a second of the balls that the fingers pull.
+    { name: 'Rustle', AudioPlayer: { clip: 'xinFeng/rustle' }, SpeedSound: { quiet: 0.5, loud: 8, mostVolume: 0.7, highPitch: 1.15 } },
     kit.group('Bounds', [
       { name: 'Up', position: [0, bounds.up] },
       { name: 'Down', position: [0, bounds.down] },

@@ -66,7 +66,11 @@ TEST_P(BallPitLooks, CarriedBallsFeedTheBarAndTheBallShownIsFoundRoundAfterRound
   const Vec3 before = plainBall(3)->position();
   carry(3, {0, 500});
   EXPECT_GT(plainBall(3)->position().y, before.y + 2);
-  EXPECT_EQ(started("xinFeng/put"), 1);
+  const Json heard = game.run("sounds");
+  EXPECT_THAT(heard["clips"].dump(), testing::HasSubstr("xinFeng/rustle")) << "pulled through the others, it rustles";
+  EXPECT_EQ(std::ranges::count_if(heard["clips"].items(),
+                                  [](const Json& clip) { return clip.asText().starts_with("xinFeng/put"); }),
+            1);
   EXPECT_FLOAT_EQ(bar(), 2);
   gallery("xinFeng-play");
 
