@@ -110,7 +110,7 @@ class enterGame_qiQiu : public MiniGame {
     curQiQiu_qiQiuObj = curQiQiu->find("normalStage/qiu");
     curQiQiu_qiQiuObj_scale = kNewScale;
     curQiQiu_qiQiuObj->setLocalScale({kNewScale, kNewScale, 1});
-    isChongQiing = false;
+    isChongQiing = fingers_ > 0;
     canChongQi = true;
     qiQiuIsAlive = true;
     daQiGangLocalPos = {daQiGangLocalPos.x, kHandleTop, 0};
@@ -143,14 +143,18 @@ class enterGame_qiQiu : public MiniGame {
     });
   }
 
-  /// The pump's button.
+  /// The pump's button, and the pump itself, which a finger may hold as well.
   void press() {
+    ++fingers_;
     isChongQiing = true;
     if (!qiQiuIsAlive) return;
     playOnPump(strokes_.next(qiQiuChongQi));
     Progress::report(kPressProgress);
   }
-  void release() { isChongQiing = false; }
+  void release() {
+    fingers_ = std::max(fingers_ - 1, 0);
+    isChongQiing = fingers_ > 0;
+  }
 
  private:
   void onStart() override { Restart(); }
@@ -200,6 +204,8 @@ class enterGame_qiQiu : public MiniGame {
   }
 
   Takes strokes_;
+  /// Held on the button or the pump.
+  int fingers_ = 0;
 };
 
 CALM_COMPONENT(enterGame_qiQiu) {
@@ -207,23 +213,27 @@ CALM_COMPONENT(enterGame_qiQiu) {
          louQiSpeed, qiQiuExplsieon, qiQiuChongQi, daQiGang, daQiGangLocalPos, canChongQi, colours, balloons);
 }
 
-/// The pump's button: held, it drives the pump. Its cap sinks under the finger.
+/// The pump's button: held, it drives the pump. The cap of a button, where it has one, sinks under the finger.
 class QiQiu1_IPointButton : public Component, public PressHandler {
  public:
   Ref<enterGame_qiQiu> enterGame_QiQiu_1;
   Ref<Object> cap;
 
  private:
-  void onStart() override { capRest_ = cap->localPosition(); }
+  void onStart() override {
+    if (cap) capRest_ = cap->localPosition();
+  }
 
   void onPointerDown(const PointerEvent&) override {
     enterGame_QiQiu_1->press();
+    if (!cap) return;
     cap->setLocalPosition(capRest_ - Vec3(0, kCapTravel, 0));
     cap->setLocalScale({1.04f, 0.94f, 1});
   }
 
   void onPointerUp(const PointerEvent&) override {
     enterGame_QiQiu_1->release();
+    if (!cap) return;
     tweens.moveLocal(cap, capRest_, kCapReturnSeconds).ease(Ease::OutBack).in(enterGame_QiQiu_1->allTweens);
     tweens.scale(cap, 1, kCapReturnSeconds).ease(Ease::OutElastic).in(enterGame_QiQiu_1->allTweens);
   }

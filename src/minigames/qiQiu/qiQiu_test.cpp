@@ -125,6 +125,22 @@ TEST_F(Balloon, AHandleAtTheBottomPumpsNoMoreAndTheBalloonLeaksNoLowerThanNew) {
   EXPECT_EQ(handle(), kTop);
 }
 
+TEST_F(Balloon, ThePumpItselfPumpsTooAndTwoFingersPumpUntilBothLetGo) {
+  game.down(1, game.pointOf("*/Pump/Barrel"));
+  game.frames(3);
+  EXPECT_FLOAT_EQ(bar(), 2);
+  EXPECT_LT(handle(), kTop);
+  hold();
+  game.frames(1);
+  EXPECT_FLOAT_EQ(bar(), 4);
+  game.up(1);
+  game.frames(3);
+  EXPECT_TRUE(pump("isChongQiing").asBool()) << "the button is still held";
+  letGo();
+  game.frames(1);
+  EXPECT_FALSE(pump("isChongQiing").asBool());
+}
+
 TEST_F(Balloon, APressWhileItBurstsGivesNoSoundAndNoStep) {
   blowUntilItBursts();
   ASSERT_FALSE(alive());

@@ -85,6 +85,8 @@ kit.game('ab3_', 'enterGame_qiQiu') {
         kit.group('Pump', [
           kit.image('Handle', 'qiQiu/handle', [19.2, -139]) { pivot: [0.5, 0.88] },
           kit.image('Barrel', 'qiQiu/barrel', [19.2, 420 - pumpAt[1]]) { pivot: [0.5, 0] },
+          // The pump pumps under a finger too, handle and barrel alike.
+          kit.touchArea('PumpBody', [340, 900]) { position: [19.2, -520], QiQiu1_IPointButton: { enterGame_QiQiu_1: '/' } },
         ], pumpAt),
         kit.image('Stand', 'qiQiu/stand', [neck[0], neck[1] - 126]) { pivot: [0.5, 0] },
         kit.group('Balloons', [balloon]),
