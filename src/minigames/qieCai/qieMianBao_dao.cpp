@@ -3,6 +3,7 @@
 #include "engine/effects/Particles.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "gameplay/MiniGame.h"
 #include "gameplay/Takes.h"
 #include "shell/MyGameManager.h"
@@ -22,6 +23,9 @@ constexpr std::array<int, kCuts> kKnifePlace{4, 3, 2, 1};
 /// The slices that have slid to their places fan out, the outer ones leaning this many degrees.
 constexpr float kLean = 5;
 constexpr int kCrumbsPerChop = 12;
+constexpr float kMostStreak = 0.4f;
+/// How many frames of its way each ghost lags behind the one before.
+constexpr float kStreakFrames = 1.2f;
 
 /// The number after the first underscore of a part's name, or 0.
 int partNumber(const std::string& name) {
@@ -56,6 +60,8 @@ class qieMianBao_dao : public MiniGame, public PressHandler {
   std::vector<Asset<Clip>> qieMianBaoClip;
   bool canPlayClip = true, canQieMaioBao = false;
   Ref<Particles> crumbs;
+  /// Ghosts of the knife that trail behind it, the more clearly the faster it goes.
+  std::vector<Ref<Image>> streaks;
 
   void StartGame() {
     if (curMianBao) {
@@ -128,6 +134,7 @@ class qieMianBao_dao : public MiniGame, public PressHandler {
       }
     }
     dao->setPosition(daoWorldPos);
+    trail();
   }
 
   void onPointerDown(const PointerEvent&) override {
@@ -140,6 +147,16 @@ class qieMianBao_dao : public MiniGame, public PressHandler {
     MyGameManager::Vibrate(kCutVibrationMs);
     canQieMaioBao = false;
     after(kCutDelayAtTopSpeed * maxQieSpeed / qieSpeed, [this] { QieMiaoBao(); });
+  }
+
+  void trail() {
+    const float haste = (qieSpeed - startQieSpeed) / std::max(maxQieSpeed - startQieSpeed, 1.f);
+    const float behind = isDowning ? 1.f : isUping ? -1.f : 0.f;
+    for (int n = 0; n < std::ssize(streaks); ++n) {
+      const Ref<Image>& ghost = streaks[n];
+      ghost->color.a = kMostStreak * haste * std::abs(behind) / float(n + 1);
+      ghost->object()->setLocalPosition({0, behind * qieSpeed * kStreakFrames * float(n + 1), 0});
+    }
   }
 
   /// The blade meets the board: crumbs fly, and the chop sounds unless it sounded within the last second.
@@ -208,7 +225,7 @@ CALM_COMPONENT(qieMianBao_dao) {
   FIELDS(dao, daoStartPoint, daoQiePoint, startY, qieY, qieSpeed, addQieSpeed, slowQieSpeed, maxQieSpeed, startQieSpeed,
          daoWorldPos, isDowning, isUping, curMianBao, curMianBaoPar, templateMianBao, miaoBaoIndex, curMianBaoParts,
          mianBaoPartEndPoints, dao_1_points, dao_2_points, dao_3_points, moveToNextTime, moveToEndTime, daoPar,
-         qieMianBaoClip, canPlayClip, canQieMaioBao, crumbs);
+         qieMianBaoClip, canPlayClip, canQieMaioBao, crumbs, streaks);
 }
 
 }  // namespace calm

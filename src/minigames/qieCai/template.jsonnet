@@ -58,12 +58,19 @@ kit.game('ab2_', 'enterGame_qieCai') {
           daoPar: '/GameCanvas/KnifeHolder',
           qieMianBaoClip: kit.numbered('qieCai/chop', 3),
           crumbs: '/GameCanvas/Crumbs',
+          streaks: ['/GameCanvas/KnifeHolder/Dao/Streak1', '/GameCanvas/KnifeHolder/Dao/Streak2'],
         },
       },
       kit.image('Board', 'qieCai/board', [0, -270]),
       kit.group('Marks', [{ name: 'Start', position: [knifeX, 300] }, { name: 'Cut', position: [knifeX, loafAt[1] - 8] }]),
       kit.group('Loaves', [template]),
-      kit.group('KnifeHolder', [kit.image('Dao', 'qieCai/knife', [knifeX, 300]) { pivot: loaf.knifePivot }]),
+      kit.group('KnifeHolder', [kit.image('Dao', 'qieCai/knife', [knifeX, 300]) {
+        pivot: loaf.knifePivot,
+        Image+: { color: kit.palette.clear },
+        // Ghosts of the knife that trail behind it when it is fast, and the knife itself in front of them.
+        children: [kit.image('Streak' + n, 'qieCai/knife') + kit.fill { pivot: loaf.knifePivot, Image+: { color: kit.palette.clear } } for n in [2, 1]]
+                  + [kit.image('Blade', 'qieCai/knife') + kit.fill { pivot: loaf.knifePivot }],
+      }]),
       effects.onCanvas.puff('#fbe7c0', effects.onDemand {
         sprites: ['qieCai/crumb1', 'qieCai/crumb2', 'qieCai/crumb3'],
         sprite: 'qieCai/crumb1',
