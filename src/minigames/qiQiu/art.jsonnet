@@ -167,14 +167,17 @@ local buttonCap = svg.picture(240, 180, [
 }
 + { ['shred' + (i + 1)]: shred(i) for i in std.range(0, 5) }
 + {
+  // A round balloon on the pump's nozzle, with the pump beside it.
   '/icons/qiQiu': svg.picture(400, 320, [
-    rubber,
-    '<ellipse cx="200" cy="300" rx="150" ry="16" fill="url(#spot)"/>',
-    '<g transform="translate(96 16) scale(1.12)"><path d="M80 6C131 6 153 50 153 98C153 150 114 190 87 199L80 206L73 199C46 190 7 150 7 98C7 50 29 6 80 6Z" fill="#ff8f7d"/>',
-    '<path d="M80 6C131 6 153 50 153 98C153 150 114 190 87 199L80 206L73 199C46 190 7 150 7 98C7 50 29 6 80 6Z" fill="url(#rubber)" opacity=".45"/>',
-    '<path d="M70 224Q74 212 80 204Q86 212 90 224Q80 229 70 224Z" fill="#dd5f53"/>',
-    '<ellipse cx="44" cy="50" rx="9" ry="16" transform="rotate(28 44 50)" fill="#fff"/></g>',
-    '<path d="M186 270V296M214 270V296" stroke="#8f8aa6" stroke-width="10"/><rect x="170" y="262" width="60" height="16" rx="6" fill="#8f8aa6"/>',
-    '<g transform="translate(300 140)"><rect x="-26" y="20" width="52" height="150" rx="10" fill="#4a94d0"/><rect x="-60" y="0" width="120" height="26" rx="13" fill="#4a94d0"/><rect x="-8" y="10" width="16" height="20" fill="#8f8aa6"/></g>',
+    '<radialGradient id="skin" cx=".34" cy=".3" r=".8"><stop stop-color="#ffd9d0"/><stop offset=".5" stop-color="#ff8f7d"/><stop offset="1" stop-color="#dd5f53"/></radialGradient>',
+    '<linearGradient id="tube" x2="1"><stop stop-color="#3f7fbf"/><stop offset=".4" stop-color="#82c4f2"/><stop offset="1" stop-color="#3f7fbf"/></linearGradient>',
+    '<ellipse cx="200" cy="300" rx="170" ry="14" fill="url(#spot)"/>',
+    '<path d="M150 262Q150 300 240 296Q300 292 304 262" fill="none" stroke="#4a94d0" stroke-width="12" stroke-linecap="round"/>',
+    '<g transform="translate(62 6) scale(1.12)"><path d="M80 6C131 6 153 50 153 98C153 150 114 190 87 199L80 206L73 199C46 190 7 150 7 98C7 50 29 6 80 6Z" fill="url(#skin)" stroke="#dd5f53" stroke-width="3"/>',
+    '<ellipse cx="44" cy="50" rx="9" ry="17" transform="rotate(28 44 50)" fill="#fff" opacity=".9"/><circle cx="60" cy="28" r="4" fill="#fff"/>',
+    '<path d="M72 200Q80 214 88 200L86 222H74Z" fill="#dd5f53"/></g>',
+    '<rect x="140" y="252" width="20" height="40" rx="6" fill="#8f8aa6"/>',
+    '<rect x="292" y="150" width="40" height="140" rx="10" fill="url(#tube)"/><rect x="306" y="110" width="12" height="44" fill="#8f8aa6"/>',
+    '<rect x="262" y="96" width="100" height="22" rx="11" fill="#4a94d0"/><rect x="282" y="284" width="60" height="14" rx="6" fill="#4f4a66"/>',
   ]),
 }

@@ -1,14 +1,15 @@
 local svg = import 'svg.libsonnet';
 
 // A plastic ball of the pit, 100 pixels across: a glossy sphere, a darker lip and a window's gleam.
-local ball(fill, pattern='') = svg.centred(100, 100, [
+local ballBody(fill, pattern='', id='inside') = std.join('', [
   '<circle r="48" fill="url(#%s)"/>' % fill,
-  '<clipPath id="inside"><circle r="48"/></clipPath><g clip-path="url(#inside)">%s</g>' % pattern,
+  '<clipPath id="%s"><circle r="48"/></clipPath><g clip-path="url(#%s)">%s</g>' % [id, id, pattern],
   '<circle r="47" fill="none" stroke="#3d3a50" stroke-width="2" opacity=".18"/>',
   '<ellipse cx="-16" cy="-20" rx="16" ry="10" transform="rotate(-35 -16 -20)" fill="#fff" opacity=".8"/>',
   '<circle cx="-28" cy="-4" r="3.5" fill="#fff" opacity=".7"/>',
   '<path d="M20 38A44 44 0 0 0 40 16" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".35"/>',
 ]);
+local ball(fill, pattern='') = svg.centred(100, 100, ballBody(fill, pattern));
 
 local star(r, fill) = '<path d="%s" fill="%s"/>' % [
   'M' + std.join('L', ['%.2f %.2f' % [(if i % 2 == 0 then r else r * 0.45) * std.sin(3.14159265 * i / 5), -(if i % 2 == 0 then r else r * 0.45) * std.cos(3.14159265 * i / 5)] for i in std.range(0, 9)]) + 'Z',
@@ -17,13 +18,14 @@ local star(r, fill) = '<path d="%s" fill="%s"/>' % [
 local heart(s, fill) = '<path transform="scale(%s)" d="M0 14C-20 0-26-8-22-16C-18-24-6-24 0-14C6-24 18-24 22-16C26-8 20 0 0 14Z" fill="%s"/>' % [s, fill];
 
 // Each target is a ball like no other in the pit.
-local targets = [
-  ball('honey-ball', star(30, '#fffaf0') + star(22, '#ffeeb8')),
-  ball('cream-ball', svg.times(6, function(i) '<path d="M0 0L%.2f %.2fA50 50 0 0 1 %.2f %.2fZ" fill="%s"/>' % [50 * std.cos(i * 1.0472), 50 * std.sin(i * 1.0472), 50 * std.cos((i + 0.5) * 1.0472), 50 * std.sin((i + 0.5) * 1.0472), ['#ff8f7d', '#82c4f2', '#ffcb52'][i % 3]]) + '<circle r="9" fill="#fffaf0"/>'),
-  ball('mint-ball', '<circle cx="-14" cy="-6" r="6" fill="#3d3a50"/><circle cx="14" cy="-6" r="6" fill="#3d3a50"/><path d="M-18 12Q0 28 18 12" fill="none" stroke="#3d3a50" stroke-width="6" stroke-linecap="round"/><circle cx="-24" cy="10" r="6" fill="#ff8f7d" opacity=".6"/><circle cx="24" cy="10" r="6" fill="#ff8f7d" opacity=".6"/>'),
-  ball('lilac-ball', svg.times(9, function(i) '<circle cx="%.2f" cy="%.2f" r="8" fill="#fffaf0"/>' % [-30 + 30 * (i % 3) + 10 * (std.floor(i / 3) % 2), -30 + 30 * std.floor(i / 3)])),
-  ball('coral-ball', heart(1.5, '#fffaf0') + heart(1.1, '#ffd9d0')),
+local patterns = [
+  ['honey-ball', star(30, '#fffaf0') + star(22, '#ffeeb8')],
+  ['cream-ball', svg.times(6, function(i) '<path d="M0 0L%.2f %.2fA50 50 0 0 1 %.2f %.2fZ" fill="%s"/>' % [50 * std.cos(i * 1.0472), 50 * std.sin(i * 1.0472), 50 * std.cos((i + 0.5) * 1.0472), 50 * std.sin((i + 0.5) * 1.0472), ['#ff8f7d', '#82c4f2', '#ffcb52'][i % 3]]) + '<circle r="9" fill="#fffaf0"/>'],
+  ['mint-ball', '<circle cx="-14" cy="-6" r="6" fill="#3d3a50"/><circle cx="14" cy="-6" r="6" fill="#3d3a50"/><path d="M-18 12Q0 28 18 12" fill="none" stroke="#3d3a50" stroke-width="6" stroke-linecap="round"/><circle cx="-24" cy="10" r="6" fill="#ff8f7d" opacity=".6"/><circle cx="24" cy="10" r="6" fill="#ff8f7d" opacity=".6"/>'],
+  ['lilac-ball', svg.times(9, function(i) '<circle cx="%.2f" cy="%.2f" r="8" fill="#fffaf0"/>' % [-30 + 30 * (i % 3) + 10 * (std.floor(i / 3) % 2), -30 + 30 * std.floor(i / 3)])],
+  ['coral-ball', heart(1.5, '#fffaf0') + heart(1.1, '#ffd9d0')],
 ];
+local targets = [ball(p[0], p[1]) for p in patterns];
 local hues = ['coral', 'sky', 'honey', 'mint', 'lilac', 'leaf'];
 
 // The pit: a deep padded pool of soft blue with cushioned walls, seen across.
@@ -76,8 +78,12 @@ local bowl = svg.picture(180, 170, [
 + { ['target' + (i + 1)]: targets[i] for i in std.range(0, 4) }
 + {
   '/icons/xinFeng': svg.picture(400, 320, [
-    '<rect x="30" y="120" width="340" height="180" rx="30" fill="#82c4f2"/><rect x="30" y="270" width="340" height="30" rx="15" fill="#4a94d0"/>',
-    svg.times(14, function(i) '<g transform="translate(%d %d) scale(.7)">%s</g>' % [50 + 50 * (i % 7) + 25 * (std.floor(i / 7) % 2), 180 + 50 * std.floor(i / 7), ball(hues[i % 6] + '-ball')]),
-    '<g transform="translate(200 110) scale(1.1)">%s</g>' % targets[0],
+    '<ellipse cx="200" cy="300" rx="170" ry="14" fill="url(#spot)"/>',
+    '<rect x="30" y="130" width="340" height="170" rx="34" fill="#4a94d0"/><rect x="30" y="120" width="340" height="164" rx="34" fill="#82c4f2"/>',
+    svg.times(13, function(i)
+      local row = std.floor(i / 5), x = 72 + 64 * (i % 5) + 32 * (row % 2), y = 246 - 52 * row;
+      '<g transform="translate(%d %d) scale(.62)">%s</g>' % [x, y, ballBody(hues[i % 6] + '-ball', '', 'in%d' % i)]),
+    '<g transform="translate(200 96) scale(.95)">%s</g>' % ballBody(patterns[0][0], patterns[0][1], 'star'),
+    '<rect x="30" y="250" width="340" height="40" rx="20" fill="#4a94d0" opacity=".9"/>',
   ]),
 }
