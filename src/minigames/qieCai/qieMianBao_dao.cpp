@@ -23,6 +23,8 @@ constexpr std::array<int, kCuts> kKnifePlace{4, 3, 2, 1};
 /// The slices that have slid to their places fan out, the outer ones leaning this many degrees.
 constexpr float kLean = 5;
 constexpr int kCrumbsPerChop = 12;
+/// A new loaf falls onto the board from this many pixels, in less time than the quickest cut takes to begin.
+constexpr float kDropHeight = 90, kDropSeconds = 0.16f;
 constexpr float kMostStreak = 0.4f;
 /// How many frames of its way each ghost lags behind the one before.
 constexpr float kStreakFrames = 1.2f;
@@ -58,6 +60,7 @@ class qieMianBao_dao : public MiniGame, public PressHandler {
   Ref<Object> daoPar;
   /// Takes of the chop.
   std::vector<Asset<Clip>> qieMianBaoClip;
+  Asset<Clip> loafClip;
   bool canPlayClip = true, canQieMaioBao = false;
   Ref<Particles> crumbs;
   /// Ghosts of the knife that trail behind it, the more clearly the faster it goes.
@@ -74,6 +77,7 @@ class qieMianBao_dao : public MiniGame, public PressHandler {
     curMianBao->setActive(true);
     miaoBaoIndex = 1;
     readLoaf();
+    land();
     dao->setParent(curMianBao);
     dao->setSiblingIndex(kKnifePlace.front());
   }
@@ -147,6 +151,20 @@ class qieMianBao_dao : public MiniGame, public PressHandler {
     MyGameManager::Vibrate(kCutVibrationMs);
     canQieMaioBao = false;
     after(kCutDelayAtTopSpeed * maxQieSpeed / qieSpeed, [this] { QieMiaoBao(); });
+  }
+
+  /// The loaf comes down onto the board, its parts together, and lands with a soft thump.
+  void land() {
+    for (int n = 1; n <= kParts; ++n) {
+      const Ref<Object> part = curMianBaoParts.at(n);
+      const Vec3 place = part->localPosition();
+      part->setLocalPosition(place + Vec3(0, kDropHeight, 0));
+      tweens.moveLocal(part, place, kDropSeconds).ease(Ease::InQuad).in(allTweens);
+    }
+    after(kDropSeconds, [this] {
+      MyAudios::Instance()->PlaySound(loafClip);
+      crumbs->emitAt(curMianBao->position(), kCrumbsPerChop);
+    });
   }
 
   void trail() {
@@ -225,7 +243,7 @@ CALM_COMPONENT(qieMianBao_dao) {
   FIELDS(dao, daoStartPoint, daoQiePoint, startY, qieY, qieSpeed, addQieSpeed, slowQieSpeed, maxQieSpeed, startQieSpeed,
          daoWorldPos, isDowning, isUping, curMianBao, curMianBaoPar, templateMianBao, miaoBaoIndex, curMianBaoParts,
          mianBaoPartEndPoints, dao_1_points, dao_2_points, dao_3_points, moveToNextTime, moveToEndTime, daoPar,
-         qieMianBaoClip, canPlayClip, canQieMaioBao, crumbs, streaks);
+         qieMianBaoClip, loafClip, canPlayClip, canQieMaioBao, crumbs, streaks);
 }
 
 }  // namespace calm

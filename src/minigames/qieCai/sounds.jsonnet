@@ -7,4 +7,8 @@ local chop = v.mix([
   v.knock(190, 0.12) { at: 0.09, gain: 0.7 },
 ]) { level: -7 };
 
-v.variants('chop', 3, chop)
+{
+  // A loaf set down on the board: a soft, crusty thump.
+  loaf: v.mix([v.thud(110, 0.2), v.rustle(0.12, 2200) { gain: 0.3 }]) { level: -8 },
+}
++ v.variants('chop', 3, chop)

@@ -57,6 +57,7 @@ kit.game('ab2_', 'enterGame_qieCai') {
           templateMianBao: '/GameCanvas/Loaves/MianBao',
           daoPar: '/GameCanvas/KnifeHolder',
           qieMianBaoClip: kit.numbered('qieCai/chop', 3),
+          loafClip: 'qieCai/loaf',
           crumbs: '/GameCanvas/Crumbs',
           streaks: ['/GameCanvas/KnifeHolder/Dao/Streak1', '/GameCanvas/KnifeHolder/Dao/Streak2'],
         },
