@@ -62,7 +62,7 @@ Driver::~Driver() = default;
 
 void Driver::frames(int count) {
   for (int i = 0; i < count; ++i) {
-    if (std::exchange(state_->bootPending, false)) Scene::load(0);
+    if (std::exchange(state_->bootPending, false)) Scene::loadFirst();
     state_->engine.advance();
   }
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "driver/Testing.h"
+#include "engine/io/Store.h"
 #include "engine/ui/Text.h"
 
 namespace calm {
@@ -74,12 +75,35 @@ TEST(Driver, TheHashChangesWithAnyTransformOrDeclaredField) {
 
 TEST(Driver, ABadOptionIsOneLineAndExitCodeTwo) {
   for (const char* option :
-       {"--host moon", "--screen 1080", "--window 0x0", "--seed x", "--set nothing=1", "--set openAd=maybe",
-        "--set loadAssestMode=999", "--set loadAssestMode=-1", "--set jieYaPaiMing=0", "--config /no/file", "--fast"}) {
+       {"--host moon", "--screen 1080", "--window 0x0", "--seed x", "--seed -1", "--seed 99999999999999999999999",
+        "--seed 1.5", "--set nothing=1", "--set openAd=maybe", "--set loadAssestMode=999", "--set loadAssestMode=-1",
+        "--set jieYaPaiMing=0", "--config /no/file", "--fast"}) {
     const Outcome outcome = runProgram("", format("calmbox-drive {} 2>&1 </dev/null", option));
     EXPECT_EQ(outcome.exitCode, 2) << option;
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   }
+}
+
+TEST(Driver, ASecondCopyOnTheSameDataFolderRefusesToStart) {
+  const std::string folder = format("{}/calmbox-two-copies-{}", testing::TempDir(), getpid());
+  {
+    Fixture first({.dataFolder = folder});
+    Store::setInt("score", 400);
+    const Outcome second =
+        runProgram("printf 'store score 200\\n' |", format("calmbox-drive --data '{}' 2>&1", folder));
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.output, format("error: Another copy of the game is running with the data folder {}\n", folder));
+    EXPECT_EQ(Store::getInt("score"), 400);
+  }
+  const Outcome later =
+      runProgram("printf 'store score\\n' |", format("calmbox-drive --data '{}' 2>/dev/null", folder));
+  EXPECT_EQ(later.output, "{\"ok\":true,\"value\":400}\n") << "the first copy's values are there for the next";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Driver, AnswersABlankLine) {
+  EXPECT_EQ(runProgram("printf '\\n  \\nframes 1\\n' |", "calmbox-drive 2>/dev/null").output,
+            "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n");
 }
 
 TEST(Game, SavesInTheUsersDataFolderAndEndsCleanlyOnCtrlC) {

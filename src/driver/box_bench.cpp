@@ -5,7 +5,8 @@
 // twice more and judged by the median of the three. It exits with 1 when a figure is over its budget. The CPU column,
 // the time of all threads for a frame, moves far less than the clock when others share the machine, so compare
 // changes by it. "Sending CPU" is the drawing thread's own share: where it is near the frame, the picture waits on
-// triangles being set up, not on pixels.
+// triangles being set up, not on pixels. The logic's p99 has no budget of its own, but shows a hitch in the game's
+// rules, such as a sound decoded in the frame that starts it, which the drawing's p99 may hide.
 #include <chrono>
 #include <cstdio>
 
@@ -186,12 +187,14 @@ class Table {
           cell(figures["frameMs"]["median"], INFINITY), ratioCell(figures["frameMs"]["p99"], kFrameRatio, 1),
           cell(figures["cpuMs"], INFINITY), cell(figures["drawingMs"], INFINITY),
           ratioCell(figures["logicMs"]["median"], row.budget.logicRatio, 2),
-          cell(figures["loadMs"], row.budget.loadMs, 0), cell(figures["pictureMs"], INFINITY, 0),
-          figures["drawCalls"].dump(), cell(figures["rssMiB"], row.budget.residentMiB, 0));
+          ratioCell(figures["logicMs"]["p99"], INFINITY, 2), cell(figures["loadMs"], row.budget.loadMs, 0),
+          cell(figures["pictureMs"], INFINITY, 0), figures["drawCalls"].dump(),
+          cell(figures["rssMiB"], row.budget.residentMiB, 0));
   }
 
   static void print(const auto&... cells) {
-    fmt::print("| {:30} | {:>9} | {:>24} | {:>9} | {:>12} | {:>24} | {:>10} | {:>13} | {:>5} | {:>10} |\n", cells...);
+    fmt::print("| {:30} | {:>9} | {:>24} | {:>9} | {:>12} | {:>24} | {:>16} | {:>10} | {:>13} | {:>5} | {:>10} |\n",
+               cells...);
     std::fflush(stdout);
   }
 
@@ -226,9 +229,9 @@ int report(std::vector<std::string> keys) {
       "toys) or {}x (challenges)\n",
       yardstick, kFrameRatio, kToyLogicRatio, kChallengeLogicRatio);
   Table table(yardstick);
-  Table::print("540x960; ms", "frame", "frame p99", "CPU", "sending CPU", "logic", "load", "first picture", "draws",
-               "MiB");
-  Table::print("---", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
+  Table::print("540x960; ms", "frame", "frame p99", "CPU", "sending CPU", "logic", "logic p99", "load", "first picture",
+               "draws", "MiB");
+  Table::print("---", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
   for (const Row& row : rows) table.row(row);
   fmt::print("\nFrom the start of the process to the menu's first picture: {} ms\n",
              table.cell(rows.front().figures["startMs"], kStartBudgetMs, 0));

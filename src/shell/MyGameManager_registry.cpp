@@ -3,6 +3,7 @@
 #include "platform/QxGameAnalytics.h"
 #include "platform/QxUtils.h"
 #include "shell/MyGameManager.h"
+#include "shell/ProjectStart.h"
 #include "shell/StagedGame.h"
 
 namespace calm {
@@ -20,7 +21,14 @@ struct RegisteredGame {
 };
 
 RegisteredGame* registered(const std::string& key) {
-  static auto games = decode<std::map<std::string, RegisteredGame>>(Json::parse(Resources::readFile("registry.json")));
+  static auto games = [] {
+    try {
+      return decode<std::map<std::string, RegisteredGame>>(Json::parse(Resources::readFile("registry.json")));
+    } catch (const std::exception& error) {
+      ProjectStart::StopForDamagedFiles(format("The registry of games cannot be read: {}", error.what()));
+      return std::map<std::string, RegisteredGame>();
+    }
+  }();
   const auto found = games.find(key);
   return found == games.end() ? nullptr : &found->second;
 }

@@ -23,6 +23,16 @@ void contentDidNotArrive(float seconds) {
        "The game could not download its content.\nCheck the connection and try again.", seconds);
 }
 
+void filesAreDamaged(float seconds) {
+  tell("游戏文件已损坏，无法启动。\n请重新安装游戏。",
+       "The game's files are damaged, so it cannot start.\nPlease install it again.", seconds);
+}
+
+void anotherCopyIsOpen(float seconds) {
+  tell("放空小盒已经打开了。\n请回到已打开的窗口。", "Calmbox is open already.\nPlease go back to its window.",
+       seconds);
+}
+
 void progressCannotBeSaved() {
   static bool told = false;
   if (std::exchange(told, true)) return;

@@ -3,8 +3,10 @@
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/PlatUtils.h"
+#include "platform/QxTimer.h"
 #include "platform/QxUtils.h"
 #include "shell/AssestBundleManager.h"
 #include "shell/MyGameManager.h"
@@ -24,8 +26,25 @@ namespace {
 
 constexpr int kHandMadeLevels = 42, kLevelsBeforeARepeat = 20;
 constexpr const char* kRootName = "game_scene_root";
+/// The scenes when their list cannot be read.
+const bool builtInOrder = (Scene::setBuiltInOrder({"Main_NewUI"}), true);
+
 /// How long a start-up that cannot go on says why before the game ends.
 constexpr float kLastWordSeconds = 6;
+
+/// The scene of the platform alone, which shows a notice when the game's own cannot be.
+constexpr const char* kPlainScene = "platformOnly";
+
+/// Without the game's scene, the notice stands on the plain one, and the clock is the platform's own.
+void endWithoutTheGame(Scene::StartFailure why) {
+  MyGameManager::language = options().language.starts_with("zh") ? Language::Chinese : Language::English;
+  Scene::load(kPlainScene);
+  QxTimer::SetTimeout(0, [why] {
+    (why == Scene::StartFailure::FolderTaken ? Notices::anotherCopyIsOpen : Notices::filesAreDamaged)(kLastWordSeconds);
+    QxTimer::SetTimeout(kLastWordSeconds, [] { Engine::quit(1); });
+  });
+}
+const bool startFailureTold = (Scene::whenStartFails(endWithoutTheGame), true);
 
 Ref<Object> rootParent() { return Scene::find("/game_scene_root_par"); }
 
@@ -78,14 +97,25 @@ void ProjectStart::buildRootFromPackage() {
   const Asset<Template> stored = package ? package->load<Template>(kRootName) : nullptr;
   if (!stored) {
     Log::error("The start-up package did not arrive, so the game cannot start. Check the setting contentUrl.");
-    projectLoadingUI->get<ProjectLoadingUI>()->stopLoading();
-    Notices::contentDidNotArrive(kLastWordSeconds);
-    tweens.after(this, kLastWordSeconds, [] { Engine::quit(1); }).unscaled();
-    return;
+    return endWithNotice(Notices::contentDidNotArrive);
   }
   const Ref<Object> root = instantiate(stored, {.parent = rootParent()});
   root->name = kRootName;
   activateRoot(root);
+}
+
+void ProjectStart::endWithNotice(void (*notice)(float seconds)) {
+  projectLoadingUI->get<ProjectLoadingUI>()->stopLoading();
+  notice(kLastWordSeconds);
+  tweens.after(this, kLastWordSeconds, [] { Engine::quit(1); }).unscaled();
+}
+
+void ProjectStart::StopForDamagedFiles(const std::string& why) {
+  static bool stopping = false;
+  Log::error("{}", why);
+  if (std::exchange(stopping, true)) return;
+  if (!Instance) return Engine::quit(1);
+  Instance->endWithNotice(Notices::filesAreDamaged);
 }
 
 void ProjectStart::activateRoot(Ref<Object> root) {

@@ -32,6 +32,9 @@ class ProjectStart : public Component {
   /// False when `value` is among the twenty entries before `currentIndex`.
   static bool MuOuRenLevel_IsValueValid(std::span<const int> array, int value, int currentIndex);
   void InitGame();
+  /// The game's own files cannot be read: says so in the player's language and ends the game with exit code 1 once
+  /// the notice has been read. Logs `why`. Only the first call counts.
+  static void StopForDamagedFiles(const std::string& why);
 
  protected:
   void onStart() override;
@@ -41,6 +44,8 @@ class ProjectStart : public Component {
   void downloadRoot();
   void buildRootFromPackage();
   void activateRoot(Ref<Object> root);
+  /// Shows `notice` and ends the game with exit code 1 when it has been up long enough to be read.
+  void endWithNotice(void (*notice)(float seconds));
 
   // The launch ad and the start-up package can end in either order; the later one builds the root.
   bool hasHandleLoadAd = false, hasLoadFinishStartAssest = false;

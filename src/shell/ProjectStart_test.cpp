@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <set>
 #include <thread>
 
@@ -199,6 +204,81 @@ TEST_P(StartUp, ThatCannotGoOnSaysWhyAndEnds) {
 }
 // A manifest that is not a package, and one that lists no start-up package.
 INSTANTIATE_TEST_SUITE_P(, StartUp, testing::Values("not a package", Package::pack({{Package::kManifestFile, "[]"}})));
+
+/// Serves one of the game's own files cut short.
+class CutFile : public FileSource {
+ public:
+  CutFile(std::string file, bool empty) : file_(std::move(file)), empty_(empty) {}
+  bool has(const std::string& file) const override { return file == file_; }
+  std::optional<std::string> read(const std::string& file) const override {
+    if (file != file_) return std::nullopt;
+    const std::string whole = readFile(executableFolder() + "/resources/" + file).value();
+    return empty_ ? "" : whole.substr(0, whole.size() / 2);
+  }
+
+ private:
+  std::string file_;
+  bool empty_;
+};
+
+struct StartFile {
+  const char* file;
+  bool empty;
+};
+
+class DamagedStartFile : public testing::TestWithParam<StartFile> {};
+
+TEST_P(DamagedStartFile, SaysWhyAndEndsOrStartsWithTheBuiltInOrder) {
+  const std::string file = GetParam().file;
+  Play game({.language = "zh"});
+  Resources::mount(std::make_shared<CutFile>(file, GetParam().empty));
+  if (file == "scenes/order.json") {
+    EXPECT_EQ(game.keys().at(0), "enterGame_paoMo");
+    EXPECT_THAT(Log::take(), Contains(HasSubstr("the built-in one is used")));
+    return;
+  }
+  for (int frame = 0; frame < 300 && !game.find("/Canvas/toast*"); ++frame) game.frames();
+  EXPECT_EQ(toastText(game), "游戏文件已损坏，无法启动。\n请重新安装游戏。");
+  game.gallery("damaged-files-zh");
+  EXPECT_FALSE(Engine::exitCode()) << "not before the player has read it";
+  game.wait(7);
+  EXPECT_EQ(Engine::exitCode(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedStartFile,
+                         testing::ValuesIn(std::vector<StartFile>{{"scenes/Main_NewUI.template", false},
+                                                                  {"scenes/Main_NewUI.template", true},
+                                                                  {"scenes/order.json", false},
+                                                                  {"scenes/order.json", true},
+                                                                  {"registry.json", false},
+                                                                  {"registry.json", true},
+                                                                  {"jieYaGameIndexAndLock.json", false},
+                                                                  {"jieYaGameIndexAndLock.json", true}}));
+
+TEST(SecondCopy, OnTheSameSavedValuesSaysSoAndEndsWithoutTouchingThem) {
+  TemporaryFolder folder;
+  inEarlierRun({.dataFolder = folder.path}, [](Play&) { Store::setInt("score", 400); });
+  // What the copy that is open holds.
+  const int held = open((folder.path + "/save.lock").c_str(), O_RDWR);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  {
+    Play game({.language = "en", .dataFolder = folder.path});
+    for (int frame = 0; frame < 300 && !game.find("/Canvas/toast*"); ++frame) game.frames();
+    EXPECT_EQ(toastText(game), "Calmbox is open already.\nPlease go back to its window.");
+    Store::setInt("score", 200);
+    game.wait(7);
+    EXPECT_EQ(Engine::exitCode(), 1);
+  }
+  close(held);
+  sqlite3* save = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path + "/save.sqlite").c_str(), &save), SQLITE_OK);
+  sqlite3_stmt* score = nullptr;
+  sqlite3_prepare_v2(save, "SELECT value FROM saved WHERE key = 'score'", -1, &score, nullptr);
+  ASSERT_EQ(sqlite3_step(score), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(score, 0), 400) << "the open copy's score stands";
+  sqlite3_finalize(score);
+  sqlite3_close(save);
+}
 
 TEST_F(PackageMode, ExitsWithAnErrorWhenTheServerIsAway) {
   Play game(options(TestServer::refusingUrl()));

@@ -58,4 +58,10 @@
   ['qiQiu', 'coral'],
   ['qieCai', 'honey'],
   ['xinFeng', 'sky'],
+  ['tuiQiu', 'sky'],
+  ['touQiu', 'lilac'],
+  ['tanZhu', 'mint'],
+  ['taShi', 'coral'],
+  ['chanYuan', 'honey'],
+  ['shuiLian', 'mint'],
 ]

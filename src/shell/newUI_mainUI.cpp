@@ -154,8 +154,10 @@ bool newUI_mainUI::readTable(const Json& table) {
 
 void newUI_mainUI::LoadConfigLocation() {
   const std::optional<std::string> text = Resources::text("jieYaGameIndexAndLock");
-  if (!text) return Log::error("找不到本地json文件：jieYaGameIndexAndLock");
-  readTable(Json::tryParse(*text).value_or(Json())["models"]);
+  if (!text) return ProjectStart::StopForDamagedFiles("找不到本地json文件：jieYaGameIndexAndLock");
+  // Without it the menu would hold no game.
+  if (!readTable(Json::tryParse(*text).value_or(Json())["models"]) || smallGameIndexDict.empty())
+    ProjectStart::StopForDamagedFiles("The menu's own table of games is damaged, so the game cannot start");
 }
 
 void newUI_mainUI::SortGameIcons(bool isFromLocate) {

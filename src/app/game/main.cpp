@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     Window window(options, options.language.starts_with("zh") ? "放空小盒" : "Calmbox");
     Engine engine(options);
     window.setIcon("kit/appIcon");
-    Scene::load(0);
+    Scene::loadFirst();
     return window.run(engine);
   } catch (const std::exception& error) {
     fmt::print(stderr, "calmbox: {}\n", error.what());

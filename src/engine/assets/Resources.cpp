@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <set>
+
 #include <filesystem>
 #include <ranges>
 #include <typeindex>
@@ -84,7 +86,9 @@ std::shared_ptr<Resource> shared(const std::type_info& type, const std::string& 
 }
 
 void logFailure(const std::string& path, const std::exception& error) {
-  Log::error("cannot load \"{}\": {}", path, error.what());
+  // A resource that many objects ask for, such as the pop of every bubble, would fill the log.
+  static std::set<std::string> logged;
+  if (logged.insert(path).second) Log::error("cannot load \"{}\": {}", path, error.what());
 }
 
 }  // namespace calm::Resources

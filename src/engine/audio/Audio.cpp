@@ -52,6 +52,8 @@ class Voice {
  private:
   void sound(float gain, float pitch, bool loop) {
     if (gain == 0 || pitch == 0 || reversed_ != (pitch < 0)) hush();
+    // A long loop that plays silent is made ready meanwhile, so that the frame that turns it up need not decode it.
+    if (gain == 0) clip->state().prepare(pitch < 0);
     if (gain == 0 || pitch == 0) return;
     reversed_ = pitch < 0;
     if (channel_ && channel_->started()) return channel_->set({gain, std::abs(pitch), loop});

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "driver/Testing.h"
+#include "engine/audio/ClipState.h"
 #include "engine/audio/Microphone.h"
 
 namespace calm {
@@ -249,6 +250,19 @@ TEST_F(Sound, ARecordingFillsWithTheFramesAndPlaysBack) {
   }
 }
 
+TEST_F(Sound, ALongLoopThatBeginsSilentIsDecodedBeforeItIsTurnedUp) {
+  const Asset<Clip> hum = Resources::require<Clip>("audio-fixtures/longHum");
+  player->clip = hum;
+  player->loop = true;
+  player->volume = 0;
+  player->play();
+  game.frames(2);
+  EXPECT_TRUE(hum->state().buffers[0].valid()) << "it is decoded on the side, not in the frame that turns it up";
+  EXPECT_EQ(listen().peak, 0);
+  player->volume = 1;
+  EXPECT_GT(listen().peak, 0.02f) << "and the simulated mix has it at once";
+}
+
 TEST(SoundWithoutADevice, KeepsItsTiming) {
   setenv("ALSOFT_DRIVERS", "none", 1);
   Engine engine({.dataFolder = executableFolder() + "/scratch/no-sound-device"});
@@ -258,6 +272,37 @@ TEST(SoundWithoutADevice, KeepsItsTiming) {
   int frames = 0;
   for (; player->isPlaying() && frames < 1000; ++frames) engine.advance();
   EXPECT_EQ(frames, 60);
+}
+
+/// Serves the named files cut to half their length, and picture bytes in place of a sound.
+class CutFiles : public FileSource {
+ public:
+  bool has(const std::string& file) const override { return file.starts_with("cut/"); }
+  std::optional<std::string> read(const std::string& file) const override {
+    if (file == "cut/picture.flac") return readFile(executableFolder() + "/resources/paoMo/atlas-1.png");
+    const std::optional<std::string> whole = readFile(executableFolder() + "/resources/yuGang/" + file.substr(4));
+    return whole ? std::optional(whole->substr(0, whole->size() / 2)) : std::nullopt;
+  }
+};
+
+int linesSaying(const std::vector<std::string>& lines, const std::string& words) {
+  return int(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(words) != line.npos; }));
+}
+
+TEST(DamagedSound, ATruncatedClipIsLoggedOnceWithItsNameAndAPictureForASoundOnce) {
+  Fixture game;
+  Resources::mount(std::make_shared<CutFiles>());
+  Log::take();
+  for (int play = 0; play < 3; ++play) {
+    const Asset<Clip> cut = Resources::load<Clip>("cut/water");
+    ASSERT_TRUE(cut);
+    const std::vector<float> samples = cut->samples(0, cut->sampleCount());
+    EXPECT_EQ(int(samples.size()), cut->sampleCount() * cut->channels()) << "its length stays the file's own";
+    EXPECT_FALSE(Resources::load<Clip>("cut/picture"));
+  }
+  const std::vector<std::string> lines = Log::take();
+  EXPECT_EQ(linesSaying(lines, "\"cut/water\" is damaged"), 1);
+  EXPECT_EQ(linesSaying(lines, "\"cut/picture\""), 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <sndfile.h>
 
+#include <mutex>
+#include <set>
+
 #include "engine/audio/ClipState.h"
 #include "engine/host/Options.h"
 
@@ -16,10 +19,21 @@ std::vector<Mixer::StereoFrame> asStereo(const std::vector<float>& mono) {
   return frames;
 }
 
+/// Says once a run, with the clip's name, that it could not be read whole: what it lacks is heard as silence.
+void reportShortRead(const std::string& name, sf_count_t read, sf_count_t frames) {
+  static std::mutex guard;  // long clips are decoded on the side
+  static std::set<std::string> reported;
+  if (read >= frames) return;
+  const std::lock_guard lock(guard);
+  if (!reported.insert(name).second) return;
+  Log::error("The sound \"{}\" is damaged: only {} of its {} frames could be read, and the rest is silent", name,
+             std::max<sf_count_t>(read, 0), frames);
+}
+
 /// A sound file in memory.
 class Decoder {
  public:
-  explicit Decoder(std::string_view bytes) : bytes_(bytes) {
+  Decoder(std::string_view bytes, std::string name) : bytes_(bytes), name_(std::move(name)) {
     static SF_VIRTUAL_IO io{.get_filelen = size, .seek = seek, .read = read, .tell = tell};
     file_.reset(sf_open_virtual(&io, SFM_READ, &info, this));
     if (!file_ || info.channels > 2 || info.frames > kMostSamples) throw DataError("not a mono or stereo clip");
@@ -28,14 +42,15 @@ class Decoder {
   /// Interleaved. What a damaged file lacks is silence.
   std::vector<float> samples() {
     std::vector<float> samples(info.frames * info.channels);
-    sf_readf_float(file_.get(), samples.data(), info.frames);
+    reportShortRead(name_, sf_readf_float(file_.get(), samples.data(), info.frames), info.frames);
     return samples;
   }
 
   std::vector<Mixer::StereoFrame> stereo() {
     if (info.channels == 1) return asStereo(samples());
     std::vector<Mixer::StereoFrame> frames(info.frames);
-    sf_readf_short(file_.get(), reinterpret_cast<short*>(frames.data()), info.frames);
+    reportShortRead(name_, sf_readf_short(file_.get(), reinterpret_cast<short*>(frames.data()), info.frames),
+                    info.frames);
     return frames;
   }
 
@@ -56,6 +71,7 @@ class Decoder {
   }
 
   std::string_view bytes_;
+  std::string name_;
   sf_count_t at_ = 0;
   std::unique_ptr<SNDFILE, decltype(&sf_close)> file_{nullptr, sf_close};
 };
@@ -69,7 +85,8 @@ std::shared_ptr<Clip> Clip::load(const std::string& path) {
   std::shared_ptr<Clip> clip(new Clip);
   State& state = clip->state();
   state.encoded = Resources::readFile(path + ".flac");
-  const Decoder decoder(state.encoded);
+  state.name = path;
+  const Decoder decoder(state.encoded, path);
   state.sampleRate = decoder.info.samplerate;
   state.channels = decoder.info.channels;
   state.sampleCount = int(decoder.info.frames);
@@ -91,7 +108,7 @@ int Clip::sampleCount() const { return state_->sampleCount; }
 
 std::vector<float> Clip::samples(int first, int count) const {
   std::vector<float>& stored = state_->samples;
-  if (stored.empty() && !state_->encoded.empty()) stored = Decoder(state_->encoded).samples();
+  if (stored.empty() && !state_->encoded.empty()) stored = Decoder(state_->encoded, state_->name).samples();
   std::vector<float> result(std::size_t(std::max(count, 0)) * channels());
   for (std::size_t i = 0; i < result.size() && sampleCount() > 0; ++i) {
     const std::size_t at =
@@ -101,18 +118,32 @@ std::vector<float> Clip::samples(int first, int count) const {
   return result;
 }
 
+void Clip::State::prepare(bool reversed) {
+  auto& made = buffers[reversed];
+  if (made.valid() || encoded.empty() || sampleCount <= kLongestPromptSeconds * sampleRate) return;
+  const std::shared_ptr<Mixer::Device> device = Mixer::currentDevice();
+  if (!device) return;
+  made = std::async(std::launch::async, [this, device, reversed] {
+    std::vector<Mixer::StereoFrame> frames = Decoder(encoded, name).stereo();
+    if (reversed) std::ranges::reverse(frames);
+    return Mixer::Buffer::create(device, frames, sampleRate);
+  });
+}
+
 std::shared_ptr<Mixer::Buffer> Clip::State::buffer(bool reversed) {
+  // The simulated mix would wait for it at once, so it decodes it itself, as it would a short clip.
+  if (!options().simulated) prepare(reversed);
   auto& made = buffers[reversed];
   if (!made.valid()) {
     const std::shared_ptr<Mixer::Device> device = Mixer::currentDevice();
     if (!device) return nullptr;
-    const bool onTheSide = !encoded.empty() && !options().simulated && sampleCount > kLongestPromptSeconds * sampleRate;
-    made = std::async(onTheSide ? std::launch::async : std::launch::deferred, [this, device, reversed] {
-      std::vector<Mixer::StereoFrame> frames = encoded.empty() ? asStereo(samples) : Decoder(encoded).stereo();
+    made = std::async(std::launch::deferred, [this, device, reversed] {
+      std::vector<Mixer::StereoFrame> frames = encoded.empty() ? asStereo(samples) : Decoder(encoded, name).stereo();
       if (reversed) std::ranges::reverse(frames);
       return Mixer::Buffer::create(device, frames, sampleRate);
     });
   }
+  if (options().simulated) return made.get();
   return made.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ? nullptr : made.get();
 }
 

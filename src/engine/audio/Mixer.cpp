@@ -232,8 +232,10 @@ std::shared_ptr<Buffer> Buffer::create(std::shared_ptr<Device> owner, std::span<
   alGenBuffers(1, &buffer->id_);
   alBufferData(buffer->id_, AL_FORMAT_STEREO16, frames.data(), ALsizei(frames.size_bytes()), sampleRate);
   if (buffer->device_) {
+    // Measured before the lock is taken: a channel that starts meanwhile must not wait for a long clip's envelope.
+    std::shared_ptr<const Envelope> envelope = envelopeOf(frames, sampleRate);
     const std::scoped_lock lock(buffer->device_->envelopesLock);
-    buffer->device_->envelopes[buffer->id_] = envelopeOf(frames, sampleRate);
+    buffer->device_->envelopes[buffer->id_] = std::move(envelope);
   }
   return buffer;
 }

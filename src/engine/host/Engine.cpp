@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "engine/io/Store.h"
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 
@@ -29,6 +30,7 @@ Engine::Engine(Options chosen) {
   runOptions = std::move(chosen);
   if (runOptions.resourceFolder.empty()) runOptions.resourceFolder = executableFolder() + "/resources";
   if (runOptions.dataFolder.empty()) runOptions.dataFolder = usersDataFolder();
+  Store::claimFolder();
   if (!runOptions.seed) {
     runOptions.seed = runOptions.simulated ? 1 : std::chrono::system_clock::now().time_since_epoch().count();
   }

@@ -35,6 +35,15 @@ std::string localeLanguage() {
   return "en";
 }
 
+/// Only digits, and no more than 64 bits of them: a sign or an overflow would quietly give another run.
+std::uint64_t parseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || failure != std::errc() || end != text.data() + text.size())
+    throw DataError(format("--seed: \"{}\" is not a whole number from 0 to {}", text, UINT64_MAX));
+  return seed;
+}
+
 void addSetting(Options& options, const std::string& assignment) {
   const std::size_t equals = assignment.find('=');
   if (equals == assignment.npos) throw DataError(format("--set: \"{}\" is not NAME=VALUE", assignment));
@@ -47,7 +56,7 @@ void addSetting(Options& options, const std::string& assignment) {
 Options Options::fromCommandLine(int argc, char** argv, const std::string& description) {
   Options options;
   options.language = localeLanguage();
-  std::string host = "desktop", screen = "1080x1920", window, settingNames;
+  std::string host = "desktop", screen = "1080x1920", window, seed, settingNames;
   std::vector<std::string> assignments;
   for (const auto& setting : assigners()) settingNames += " " + setting.first;
 
@@ -59,7 +68,7 @@ Options Options::fromCommandLine(int argc, char** argv, const std::string& descr
   app.add_option("--data", options.dataFolder, "Where saved values live")->type_name("DIR");
   app.add_option("--config", options.configFile, "Replaces the built-in configuration")->check(CLI::ExistingFile);
   app.add_option("--resources", options.resourceFolder, "The baked resource tree")->check(CLI::ExistingDirectory);
-  app.add_option("--seed", options.seed, "Seeds every random source")->type_name("N");
+  app.add_option("--seed", seed, "Seeds every random source, from 0 to 18446744073709551615")->type_name("N");
   app.add_option("--set", assignments, "A build switch or setting:" + settingNames)
       ->type_name("NAME=VALUE")
       ->allow_extra_args(false);
@@ -68,6 +77,7 @@ Options Options::fromCommandLine(int argc, char** argv, const std::string& descr
     options.host = Host(indexOfName("desktop, editor, android, wechat, oppo, kwai", host));
     options.screen = parseSize("--screen", screen);
     if (app.count("--window")) options.window = parseSize("--window", window);
+    if (app.count("--seed")) options.seed = parseSeed(seed);
     for (const std::string& assignment : assignments) addSetting(options, assignment);
   } catch (const CLI::Success& request) {
     std::exit(app.exit(request));

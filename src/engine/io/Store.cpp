@@ -2,6 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -182,12 +189,18 @@ std::optional<fs::path> linkOutOf(const fs::path& folder, const fs::path& file) 
   return std::nullopt;
 }
 
+/// Held open and locked until the run ends; a kill lets it go as well.
+constexpr const char* kLockName = "save.lock";
+int folderLock = -1;
+bool taken = false;
+
 std::function<void(const std::string& why)> unsavedListener;
 
 /// Every value is held in memory, and written through to the database when there is one.
 class SavedValues {
  public:
   explicit SavedValues(const fs::path& folder) : file_(folder / kFileName) {
+    if (taken) return;  // the other copy's
     try {
       fs::create_directories(folder);
       if (const auto link = linkOutOf(folder, file_)) {
@@ -251,10 +264,26 @@ class SavedValues {
 
   void readWithoutWriting() {
     try {
-      values_ = Database(file_, Database::Access::ReadOnly).readAll();
-    } catch (const DatabaseError&) {
+      values_ =
+          fs::exists(file_.string() + "-wal") ? readCopy() : Database(file_, Database::Access::ReadOnly).readAll();
+    } catch (const std::exception&) {
       // There is no earlier save either, and the log has said why.
     }
+  }
+
+  /// After a kill the latest values can still lie in the write-ahead log, which a database opened without writing
+  /// ignores: a copy of both, in a folder of its own, takes the log in when it is opened.
+  Values readCopy() const {
+    std::string folder = (fs::temp_directory_path() / "calmbox-save-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for a copy of the save");
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> removal(&folder,
+                                                                                   [](const std::string* made) {
+                                                                                     std::error_code ignored;
+                                                                                     fs::remove_all(*made, ignored);
+                                                                                   });
+    const fs::path copy = fs::path(folder) / kFileName;
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(file_.string() + suffix, copy.string() + suffix);
+    return Database(copy, Database::Access::ReadWrite).readAll();
   }
 
   void cannotSave(const std::string& why) {
@@ -278,6 +307,8 @@ std::optional<SavedValues> opened;
 const FrameHook closeHook(Phase::Shutdown, [] {
   opened.reset();
   unsavedListener = {};
+  if (folderLock >= 0) close(std::exchange(folderLock, -1));
+  taken = false;
 });
 
 SavedValues& saved() { return opened ? *opened : opened.emplace(options().dataFolder); }
@@ -314,6 +345,24 @@ T typed(const std::string& key, bool (*fits)(const Json&), T (*convert)(const Js
 }
 
 }  // namespace
+
+void Store::claimFolder() {
+  if (folderLock >= 0) return;
+  const fs::path folder = options().dataFolder;
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const int lock = open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (lock < 0) return;
+  if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    taken = errno == EWOULDBLOCK;
+    close(lock);
+    if (taken) Log::error("Another copy of the game is running with the data folder {}", folder.string());
+    return;
+  }
+  folderLock = lock;
+}
+
+bool Store::folderTaken() { return taken; }
 
 int Store::getInt(const std::string& key, int fallback) {
   return typed<int>(

@@ -9,6 +9,12 @@
 /// returns. Nothing here fails: a damaged file is moved aside, and values that cannot be saved last for the run.
 namespace calm::Store {
 
+/// Takes the data folder for this process, until the run ends. While another process holds it, each would write its
+/// own view of the values over the other's: then nothing is read or written there, values last for the run, and
+/// `folderTaken` says so. A folder that cannot be opened is not refused; its values last for the run, as said below.
+void claimFolder();
+bool folderTaken();
+
 // A getter gives the fallback when the key holds nothing, or a value of another type.
 int getInt(const std::string& key, int fallback = 0);
 float getFloat(const std::string& key, float fallback = 0);

@@ -195,6 +195,32 @@ TEST_F(SavedValues, AreStillReadFromAFolderClosedToWriting) {
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
 }
 
+class SaveInItsLog : public SavedValues, public WithParamInterface<bool> {};
+
+TEST_P(SaveInItsLog, IsReadFromAFolderClosedToWriting) {
+  const bool keepsSharedMemory = GetParam();
+  auto saveAndDie = [&] {
+    Fixture game({.dataFolder = folder});
+    Store::setInt("stage", 3);
+    Store::setText("unlocked", "true");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(saveAndDie(), KilledBySignal(SIGKILL), "");
+  ASSERT_GT(fs::file_size(file + "-wal"), 0u) << "the values must lie in the log alone";
+  if (!keepsSharedMemory) fs::remove(file + "-shm");
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  Fixture game({.dataFolder = folder});
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
+  EXPECT_EQ(Store::getInt("stage"), 3);
+  EXPECT_EQ(Store::getText("unlocked"), "true");
+  ASSERT_EQ(seteuid(getuid()), 0);
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_FALSE(fs::exists(file + ".damaged-1")) << "nothing was moved aside";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithSharedMemory, SaveInItsLog, Bool());
+
 TEST_F(SavedValues, TheDriverSavesOnlyWhatTheGameCanRead) {
   Fixture game;
   for (const std::string value : {"3", "0.1", R"("on")"}) {

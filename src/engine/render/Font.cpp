@@ -1,5 +1,7 @@
 #include "engine/render/Typeface.h"
 
+#include "engine/io/Log.h"
+
 namespace calm {
 namespace {
 
@@ -122,13 +124,22 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::fromJson(const Json& json) {
   std::shared_ptr<Font> font(new Font);
-  font->state().faces = decode<std::vector<Asset<Typeface>>>(json["faces"]);
+  // A face that is missing or damaged is left out, so that the others still draw what they have.
+  for (const Json& face : json["faces"].items()) {
+    if (Asset<Typeface> loaded = face.isText() ? Resources::load<Typeface>(face.asText()) : nullptr)
+      font->state().faces.push_back(std::move(loaded));
+  }
   if (font->state().faces.empty()) throw DataError("a font needs a face");
   return font;
 }
 
 const Asset<Font>& Font::standard() {
-  static const Asset<Font> font = Resources::load<Font>("fonts/bold");
+  static const Asset<Font> font = [] {
+    if (Asset<Font> bold = Resources::load<Font>("fonts/bold")) return bold;
+    // A damaged font would leave every label blank: the lighter one stands in.
+    Log::error("The standard font is damaged, so texts are drawn in fonts/medium");
+    return Resources::load<Font>("fonts/medium");
+  }();
   return font;
 }
 

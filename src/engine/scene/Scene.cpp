@@ -2,6 +2,10 @@
 
 #include "engine/scene/World.h"
 
+#include "engine/host/Engine.h"
+#include "engine/io/Log.h"
+#include "engine/io/Store.h"
+
 namespace calm {
 
 struct SceneLoad::State {
@@ -17,10 +21,38 @@ constexpr float kHeldProgress = 0.9f;
 std::vector<std::shared_ptr<SceneLoad::State>> loads;
 std::string currentScene;
 
+/// Set from other files' static initialisers, so made at its first use.
+std::function<void(Scene::StartFailure)>& startFailure() {
+  static std::function<void(Scene::StartFailure)> handler;
+  return handler;
+}
+
+void failToStart(Scene::StartFailure why) {
+  if (startFailure()) return startFailure()(why);
+  Engine::quit(1);
+}
+
+std::vector<std::string>& builtInOrder() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+/// The order as the resource gives it, or the built-in one, with a word in the log once.
+std::vector<std::string> sceneOrder() {
+  const std::optional<Json> order = Json::tryParse(Resources::text("scenes/order").value_or(""));
+  std::vector<std::string> names;
+  if (order && order->isArray()) {
+    for (const Json& name : order->items()) names.push_back(name.isText() ? name.asText() : "");
+  }
+  if (!names.empty() && std::ranges::none_of(names, &std::string::empty)) return names;
+  static bool told = false;
+  if (!std::exchange(told, true)) Log::error("The list of scenes is damaged, so the built-in one is used");
+  return builtInOrder();
+}
+
 std::string sceneAt(int index) {
-  const auto order = Json::tryParse(Resources::text("scenes/order").value_or("")).value_or(Json());
-  const Json& name = order[std::size_t(index)];
-  return name.isText() ? name.asText() : std::to_string(index);
+  const std::vector<std::string> order = sceneOrder();
+  return index >= 0 && index < std::ssize(order) ? order[index] : std::to_string(index);
 }
 
 SceneLoad request(const std::string& name, std::int64_t dueFrame) {
@@ -62,7 +94,19 @@ void World::loadDueScenes() {
 
 namespace Scene {
 
+void setBuiltInOrder(std::vector<std::string> names) { builtInOrder() = std::move(names); }
+void whenStartFails(std::function<void(StartFailure)> handler) { startFailure() = std::move(handler); }
+
 void load(const std::string& name) { request(name, 0); }
+
+void loadFirst() {
+  if (Store::folderTaken()) return failToStart(StartFailure::FolderTaken);
+  const std::string name = sceneAt(0);
+  if (!request(name, 0).done()) return;
+  Log::error("The first scene, \"{}\", cannot be loaded, so there is nothing to show", name);
+  failToStart(StartFailure::FilesDamaged);
+}
+
 void load(int index) { load(sceneAt(index)); }
 SceneLoad loadInBackground(const std::string& name) { return request(name, Time::frame() + 1); }
 SceneLoad loadInBackground(int index) { return loadInBackground(sceneAt(index)); }

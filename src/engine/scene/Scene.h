@@ -49,6 +49,20 @@ class SceneLoad {
 /// "scenes/order" lists their names by index. A scene that is missing is logged and the current one stays.
 namespace Scene {
 
+/// The names by index when "scenes/order" is missing or damaged. Set while the program starts.
+void setBuiltInOrder(std::vector<std::string> names);
+enum class StartFailure {
+  /// The first scene cannot be loaded.
+  FilesDamaged,
+  /// Another copy of the game has the data folder.
+  FolderTaken,
+};
+/// Tells the player why the run cannot start, and ends it. Set while the program starts; without it, such a run ends
+/// at once with exit code 1.
+void whenStartFails(std::function<void(StartFailure)> handler);
+/// Loads scene 0 to start the run, unless the run cannot start.
+void loadFirst();
+
 /// Replaces, at the end of the frame, every object that is not kept across scenes.
 void load(const std::string& name);
 void load(int index);

@@ -70,7 +70,7 @@ CALM_COMPONENT(enterGame_shengDan) {
 }
 
 /// An ornament: dragged by a finger, it hangs where it is let go on the tree's branches, and falls anywhere else.
-class shengDan_Drag : public Component, public PressHandler, public DragHandler, public ContactHandler2D {
+class shengDan_Drag : public Component, public PressHandler, public DragHandler, public TriggerHandler2D {
  public:
   Ref<Object> dragRectTransform;
   Vec2 pointerOffset;
@@ -121,11 +121,13 @@ class shengDan_Drag : public Component, public PressHandler, public DragHandler,
 
   // The tree holds ornaments on many branches, so an ornament may touch two at once: leaving one of them, it is
   // still on the tree.
-  void onContactBegin(const Contact2D& contact) override {
-    if (contact.colliderObject->tag == kTreeTag) isOnTree = ++branchesTouched_ > 0;
+  // The branches are a trigger as large as the tree is drawn: an ornament passes in front of them, as the picture
+  // shows it, and one that falls is not caught by them.
+  void onTriggerEnter(Ref<Collider2D> other) override {
+    if (other && other->object()->tag == kTreeTag) isOnTree = ++branchesTouched_ > 0;
   }
-  void onContactEnd(const Contact2D& contact) override {
-    if (contact.colliderObject->tag == kTreeTag) isOnTree = --branchesTouched_ > 0;
+  void onTriggerExit(Ref<Collider2D> other) override {
+    if (other && other->object()->tag == kTreeTag) isOnTree = --branchesTouched_ > 0;
   }
 
   /// From a little aside, with an overshoot, back to upright.

@@ -27,7 +27,8 @@ local touchTip = kit.group('touchTip', [
 local skinButton(n) = kit.button('Tou_' + n, { call: 'EYuYaYi_GameControl.Btn_Select_Tou', with: '.' }, [176, 176], [
   kit.image('Face', 'yaYi/head-' + skins[n - 1] + '-upper', [0, 8], [150, 110]),
   kit.image('Chosen', 'yaYi/chosen', [0, 0], [196, 196]) { active: false },
-  kit.image('vedioIcon', 'yaYi/videoBadge', [54, -56], [72, 54]),
+  // The first skin is free: its button carries the badge only to keep the list alike, hidden.
+  kit.image('vedioIcon', 'yaYi/videoBadge', [54, -56], [72, 54]) { active: n > 1 },
 ], hue='cream', position=[196 * (n - 3), 0]);
 
 kit.game('newAb1_', 'enterGame_yaYi') {

@@ -213,7 +213,8 @@ TEST_F(Dentist, HasEveryAnimationAndSkinItPlays) {
 }
 
 TEST_F(Dentist, SkinsAreUnlockedByAVideoAndStayUnlocked) {
-  EXPECT_TRUE(game.find("*/Tou_3/vedioIcon"));
+  EXPECT_FALSE(game.find("*/Tou_1/vedioIcon")) << "the first skin is free";
+  for (int id : {2, 3, 4, 5}) EXPECT_TRUE(game.find(format("*/Tou_{}/vedioIcon", id))) << id;
   game.tap("*/Tou_3");
   game.wait(0.2f);
   EXPECT_EQ(QXLocalStorage::getStringItem("unlock_eYuYaYi_3"), "true");

@@ -75,7 +75,7 @@ void PuppetPlayerMode_Part::onContactBegin(const Contact& contact) {
       level.after(wait,
                   whileAlive([this, tool = contact.object] { BreakBody(tool, kBreakImpulse * somewhereUpwards()); }));
     }
-  } else if (glm::length(contact.impulse) / Time::kPhysicsStep > level.breakThreshold(*toolNumber)) {
+  } else if (level.breaksOnBlow(contact, *toolNumber)) {
     BreakBody(contact.object, {});
   }
 }

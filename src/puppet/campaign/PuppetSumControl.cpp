@@ -23,6 +23,21 @@ constexpr float kWayDropOnTallScreen = 120;
 int stageOf(int campaignLevel) { return MyGameManager::puppetStageOf(campaignLevel); }
 int levelBefore(int campaignLevel) { return campaignLevel == 1 ? MyGameManager::maxPuppetLevel : campaignLevel - 1; }
 
+std::string levelName(int handMade) { return format("enterGame_puppet_level_{}", handMade); }
+
+/// A level's template, which its own folder makes; empty for one that is not built.
+Asset<Template> storedLevel(int stage, int handMade) {
+  const std::string path = format("puppet/puppet_assetbundle_{}/{}", stage, levelName(handMade));
+  return Resources::hasFile(path + ".template") ? Resources::require<Template>(path) : nullptr;
+}
+
+/// Keeps the place of a level of another stage, or of one that is not built.
+Ref<Object> placeholder(Ref<Object> parent) {
+  const Ref<Object> kept = Object::create("placeholder", parent);
+  kept->setActive(false);
+  return kept;
+}
+
 void leaveToMenu() {
   const Ref<MyGameManager> shell = MyGameManager::GetMyGameManager();
   shell->newUI_MainUI_1->object()->setActive(true);
@@ -53,13 +68,18 @@ void PuppetSumControl::onLoaded() {
 
 void PuppetSumControl::onStart() {
   Instance = this;
-  const int levelsOfEarlierStages =
-      (EnterGame_Puppet::GetCurrLevelBundleStage() - 1) * MyGameManager::kPuppetLevelsPerStage;
-  for (int i = 0; i < levelsOfEarlierStages; ++i) {
-    allLevels.push_back(Object::create("placeholder", object()->find("hideObjs")));
-    allLevels.back()->setActive(false);
+  const int stage = EnterGame_Puppet::GetCurrLevelBundleStage();
+  const int first = (stage - 1) * MyGameManager::kPuppetLevelsPerStage + 1;
+  for (int i = 1; i < first; ++i) allLevels.push_back(placeholder(object()->find("hideObjs")));
+  const Ref<Object> prefabs = object()->find("PrefabLevels");
+  for (int level = first; level < first + MyGameManager::kPuppetLevelsPerStage; ++level) {
+    if (const Asset<Template> stored = storedLevel(stage, level)) {
+      instantiate(stored, {.parent = prefabs})->name = levelName(level);
+    } else {
+      placeholder(prefabs);
+    }
   }
-  std::ranges::copy(object()->find("PrefabLevels")->children(), std::back_inserter(allLevels));
+  std::ranges::copy(prefabs->children(), std::back_inserter(allLevels));
   StartGame();
 }
 

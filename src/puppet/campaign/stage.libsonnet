@@ -1,4 +1,4 @@
-// The two templates of a stage: the stage itself, with its levels in rising order, and the model for its results.
+// The two templates of a stage: the stage itself, which finds its levels when it starts, and the model for its results.
 local figure = import 'figure.libsonnet';
 local kit = import 'kit.libsonnet';
 local parts = import 'shell/screens/parts.libsonnet';
@@ -27,14 +27,15 @@ local model = figure.skinned(figure.mannequin, detail=3);
 local resultModel = model { children: [{ name: 'Stand', position: [0, 2 / 2.8, 0], scale: 20 / 2.8, children: model.children }] };
 
 {
-  stage(number, levels)::
+  stage(number)::
     local package = 'puppet_assetbundle_' + number;
     local stored(name) = { name: name, package: package, resource: 'puppet/%s/%s' % [package, name] };
     [
       stored('puppet_enterGame_puppet_' + number) {
         PuppetSumControl: { gameSapce: 'gameSapce', levelTex: '#LevelText', tipPanel: '#TipPanel', gameUI: '#PuppetUI', canvas: 'PuppetCanvas' },
         children: [
-          { name: 'PrefabLevels', active: false, children: levels },
+          // The stage's levels are added here when it starts.
+          { name: 'PrefabLevels', active: false },
           { name: 'hideObjs' },
           { name: 'gameSapce' },
           kit.canvas('PuppetCanvas', [

@@ -44,6 +44,8 @@ std::string EnterGame_Puppet::GetCurrLevelBundelName() {
 
 void EnterGame_Puppet::onWake() {
   Instence = this;
+  // A level is a template of its own, which the running stage creates.
+  if (!puppetSumControl) puppetSumControl = PuppetSumControl::Instance;
   currentLevel = int(numberInName(object()->name, 3).value_or(1));
   needBreakModelNum = object()->find("GameScene/needBreakModels")->childCount();
 }

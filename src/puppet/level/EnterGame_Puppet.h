@@ -105,6 +105,10 @@ class EnterGame_Puppet : public Component {
   virtual BreakScene playBreakScene(PuppetPlayerMode_Part& /*bone*/, Ref<Object> /*tool*/) { return {}; }
   /// The force above which a tool with that number in its name breaks a bone.
   virtual float breakThreshold(float toolNumber) const;
+  /// Whether a blow of a tool with a number other than 0 in its name breaks the bone that it meets.
+  virtual bool breaksOnBlow(const Contact& contact, float toolNumber) const {
+    return glm::length(contact.impulse) / Time::kPhysicsStep > breakThreshold(toolNumber);
+  }
   /// Seconds from a touch of a tool that breaks at any touch to the break: a blow lands a moment later.
   virtual float secondsBeforeBreak(Ref<Object> /*tool*/) const { return 0; }
 

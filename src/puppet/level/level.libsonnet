@@ -1,4 +1,5 @@
-// What a puppet level is made of. A level's scene.libsonnet gives one object:
+// What a puppet level is made of. A level's folder, levels/puppetNN/, holds its template, level.template.jsonnet, whose
+// root is one object; the stage of the campaign that the level belongs to finds it there by its number:
 //
 //   level.root(8, { standHeight: 16.1 },                 fields of its controller, the class Puppet_Level_8
 //              level.camera(from, at, sky), level.walls(...), level.puppet([x, y, z]),
@@ -7,6 +8,7 @@
 // The puppet is 9 units tall and plays in a thin slice around one z, which the walls keep it in.
 local effects = import 'effects.libsonnet';
 local figure = import 'figure.libsonnet';
+local stages = import 'puppet/campaign/stages.libsonnet';
 local ragdoll = import 'ragdoll.libsonnet';
 local stage = import 'stage.libsonnet';
 
@@ -90,9 +92,11 @@ local wall(name, position, size) =
 
   // `paint` is the colour that the puppet takes when it breaks.
   root(number, fields, camera, walls, puppet, scenery, tools, paint='#82c4f2', light=level.light()):: {
-    name: 'enterGame_puppet_level_' + number,
+    local package = 'puppet_assetbundle_' + stages.stageOf(number),
+    name: stages.levelName(number),
+    package: package,
+    resource: 'puppet/%s/%s' % [package, self.name],
     ['Puppet_Level_' + number]: {
-      puppetSumControl: '^',
       gameScene: 'GameScene',
       gameTools: 'GameScene/gameTools',
       breakMaterial: stage.plastic(paint),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "driver/Testing.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Store.h"
@@ -16,12 +18,45 @@
 
 namespace calm {
 
-/// The last puppet level that is built: Continue after it leads back to the menu.
-inline constexpr int kLastBuiltPuppetLevel = 24;
+class PuppetLevelPlay;
 
-/// Plays a puppet level by touches: it starts one and drags its parts about.
+/// What the tests of every level need to know of one level. Each level's folder gives its own, in its test file:
+///   void play(PuppetLevelPlay& hand) { hand.carryOver(740); ... }
+///   const PuppetLevelCase::Listed kLevel{{.number = 7, .play = play}};
+struct PuppetLevelCase {
+  int number = 0;
+  /// Wins the running level by touches, from its start.
+  std::function<void(PuppetLevelPlay&)> play;
+  /// Something keeps the puppet moving without a touch, so a wait checks only that nothing is won.
+  bool movesByItself = false;
+  /// The level plays itself to its end: it is won without a touch.
+  bool isWonByWaiting = false;
+
+  /// The levels whose folders give a case, by number.
+  static std::map<int, PuppetLevelCase>& all() {
+    static std::map<int, PuppetLevelCase> cases;
+    return cases;
+  }
+  static const PuppetLevelCase& of(int number) { return all().at(number); }
+  static std::vector<int> numbers() {
+    std::vector<int> found;
+    for (const auto& [number, given] : all()) found.push_back(number);
+    return found;
+  }
+  /// The last level that is built: Continue after it leads back to the menu.
+  static int last() { return all().empty() ? 0 : all().rbegin()->first; }
+
+  /// Lists a level's case, once, before the tests start.
+  struct Listed {
+    explicit Listed(PuppetLevelCase given) { all()[given.number] = std::move(given); }
+  };
+};
+
+/// Plays a puppet level by touches: it starts one and drags its parts about. The levels' own plays use it too.
 class PuppetLevelPlay : public testing::Test {
- protected:
+ public:
+  explicit PuppetLevelPlay(Options options = {}) : game(std::move(options)) {}
+
   void start(int campaignLevel) {
     Store::setInt(MyGameManager::kPuppetLevelKey, campaignLevel);
     game.launch("enterGame_puppet");
@@ -30,6 +65,7 @@ class PuppetLevelPlay : public testing::Test {
 
   static Ref<EnterGame_Puppet> level() { return EnterGame_Puppet::Instence; }
   static bool showsResult() { return MyGameManager::GetMyGameManager()->SquicGame_JieSuanUI_1->isActive(); }
+  static int storedLevel() { return Store::getInt(MyGameManager::kPuppetLevelKey, 0); }
   Ref<Object> part(const std::string& name) { return game.find("*/gameSapce/*/" + name); }
   Vec2 onScreen(const std::string& name) { return game.pointOf(part(name)); }
 
@@ -47,6 +83,22 @@ class PuppetLevelPlay : public testing::Test {
     finger = point;
   }
 
+  /// Lifts the puppet by its head and holds it above a place.
+  void carryOver(float screenX) {
+    pickUp("Bip001 Head");
+    moveTo(finger + Vec2(0, 130), 0.4f);
+    moveTo({screenX, finger.y}, 0.9f);
+    game.wait(0.6f);
+  }
+
+  /// Swings the held thing down at a point from above, fast.
+  void strikeAt(Vec2 point) {
+    moveTo(point + Vec2(0, 420), 0.5f);
+    game.wait(0.2f);
+    moveTo(point - Vec2(0, 200), 0.12f);
+    game.wait(0.15f);
+  }
+
   /// Pulls hard on a part, so that whatever holds the puppet lets go, and lets go of it.
   void yank(const std::string& name, Vec2 by) {
     pickUp(name);
@@ -56,70 +108,13 @@ class PuppetLevelPlay : public testing::Test {
     game.up(0);
   }
 
-  void midPlayShot() { game.gallery(format("puppet-{}-play", level()->currentLevel)); }
-
-  /// Plays the running level to its win, checks its result and that Continue leads on, with shots on the way.
-  void winAndLeadOn(int number, const std::function<void()>& play) {
-    start(number);
-    ASSERT_EQ(level()->currentLevel, number);
-    EXPECT_EQ(game.find("*/LevelText")->get<Text>()->text, format("Lv {}", number));
-    game.gallery(format("puppet-{}-start", number));
-
-    play();
-    ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
-    EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
-    game.wait(0.3f);
-    game.gallery(format("puppet-{}-broken", number));
-    game.wait(6);
-    ASSERT_TRUE(showsResult());
-    game.gallery(format("puppet-{}-end", number));
-
-    Log::take();
-    game.tap("*Continue*");
-    EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), number + 1);
-    const bool nextStage = MyGameManager::puppetStageOf(number + 1) != MyGameManager::puppetStageOf(number);
-    // A new stage is a template of its own, which loads a moment later.
-    if (nextStage) game.wait(2);
-    if (number < kLastBuiltPuppetLevel) {
-      ASSERT_TRUE(level());
-      EXPECT_EQ(level()->currentLevel, number + 1);
-    } else if (!nextStage) {
-      EXPECT_THAT(Log::take(),
-                  testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
-    } else {
-      // The next stage is not built: the game goes back to the menu.
-      EXPECT_FALSE(level());
-      EXPECT_TRUE(MyGameManager::GetMyGameManager()->newUI_MainUI_1->object()->activeInHierarchy());
-    }
+  void midPlayShot() {
+    const int number = level()->currentLevel;
+    game.gallery(number == 1 ? "puppet-play" : format("puppet-{}-play", number));
   }
 
-  /// Half a minute without a touch wins nothing.
-  void staysUnwonByWaiting(int number) {
-    start(number);
-    game.wait(30);
-    ASSERT_TRUE(level());
-    EXPECT_FALSE(level()->isOver);
-  }
-
-  /// Random touching and Home, early and late, leave what was there before.
-  void leavesNothingBehindAtHome(int number) {
-    game.wait(3.5f);
-    const std::string clean = leftBehind();
-    for (const float seconds : {0.4f, 6.f}) {
-      start(number);
-      game.monkey(seconds);
-      game.home();
-      game.wait(3.5f);
-      EXPECT_EQ(leftBehind(), clean) << "after " << seconds << " s";
-    }
-  }
-
-  /// What random touching and Home leave behind.
-  static std::string leftBehind() {
-    const PhysicsCounts physics = Physics::counts();
-    return format("{} objects, {} tweens, {} bodies, {} joints, sounds {}, errors {}", Scene::objectCount(),
-                  tweenCount(), physics.bodies, physics.joints, Audio::playing().size(), errorCount());
-  }
+  /// Plays the running level as its folder says.
+  void play() { PuppetLevelCase::of(level()->currentLevel).play(*this); }
 
   Play game;
   Vec2 finger;

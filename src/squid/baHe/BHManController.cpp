@@ -325,12 +325,14 @@ void BHManController::onCreateClickItem(Vec2 position) {
 }
 
 void BHManController::ShowClickTip(bool good) {
-  (good ? badTipsTweens : goodTipTweens).killAll();
-  for (const Ref<Object>& other : good ? badTips : goodTips) showTip(other, false);
+  // One word at a time, the newest: quick taps of one kind would otherwise stack their words over each other.
+  for (TweenList* list : {&goodTipTweens, &badTipsTweens}) list->killAll();
+  for (const auto& each : {goodTips, badTips})
+    std::ranges::for_each(each, [](Ref<Object> tip) { showTip(tip, false); });
   const auto& pool = good ? goodTips : badTips;
-  const auto free = std::ranges::find_if(pool, [](Ref<Object> tip) { return tip && !tip->activeSelf(); });
-  if (free == pool.end()) return;
-  const Ref<Object> tip = *free;
+  if (pool.empty()) return;
+  const Ref<Object> tip = pool[tipsShown[good]++ % pool.size()];
+  if (!tip) return;
   tip->setSiblingIndex(int(tip->parent()->childCount()) - 1);
   tip->setActive(true);
   if (pointLine) tip->setPosition(pointLine->position());

@@ -40,6 +40,8 @@ class BHManController : public TQ::BaseGameComponent, public StagedGame {
   std::vector<Ref<BHPlayerController>> m_AllPlayerController;
   Ref<BHPlayerController> m_PlayerSelfObj;
   TweenList goodTipTweens{this}, badTipsTweens{this};
+  /// How many words of each kind, good and bad, have been shown: the next takes its turn in the pool.
+  std::array<std::size_t, 2> tipsShown{};
 
   Asset<Clip> sreamingClip, waterJumpClip;
   Ref<Object> playerTextUI, tipUI, enemyOne, baHeAudio, kuang, remainText, pointLine;

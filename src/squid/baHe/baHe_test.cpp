@@ -114,6 +114,30 @@ TEST(TugOfWar, StageSixIsWonByTapsAndTheOthersFallIntoThePit) {
   EXPECT_EQ(Store::getInt("diff_baHe"), 0) << "stage 6 leads back to the first";
 }
 
+TEST(TugOfWar, ShowsItsOwnTimeLimitAndOneWordAtATimeHoweverQuickTheTaps) {
+  TugOfWar game(3);
+  game.wait(1);
+  EXPECT_EQ(game.field("*/remaintime", "Text", "text").asText(), "36:00") << "the stage's limit, before the start";
+  game.start();
+  // From an empty bar up through the band: words of both kinds, four frames apart, each cut short by the next.
+  std::set<std::string> words;
+  for (int tap = 0; tap < 8; ++tap) {
+    game.tap(kThumb);
+    for (int frame = 0; frame < kFramesBetweenTaps; ++frame) {
+      std::vector<std::string> shown;
+      for (const auto& pool : {game.rules().goodTips, game.rules().badTips}) {
+        for (const Ref<Object>& tip : pool) {
+          if (tip->activeInHierarchy()) shown.push_back(tip->name);
+        }
+      }
+      ASSERT_LE(shown.size(), 1u) << "tap " << tap << ": " << testing::PrintToString(shown);
+      words.insert(shown.begin(), shown.end());
+      game.frames();
+    }
+  }
+  EXPECT_GE(words.size(), 4u) << "the words take turns: " << testing::PrintToString(words);
+}
+
 using StageThreeLooks = InEveryLook<AtStage<3>>;
 CALM_IN_EVERY_LOOK(StageThreeLooks);
 

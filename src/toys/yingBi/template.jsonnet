@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 
 // In world units. The table's felt is 28 across and 44 along, inside its rails.
@@ -12,10 +13,15 @@ local coin(i) = {
   Body2D: { useGravity: false, drag: 2.4, angularDrag: 4, freezeRotation: 'z', continuous: true },
   CircleCollider2D: { radius: coinRadius, bounciness: 0.55, friction: 0.1 },
   TriggerMonete: { indice: i, scriptMonete: '/' },
-  Pallina: { suono: 'yingBi/clink', sogliaRumore: 0.4 },
+  SuonoMoneta: { suoniMoneta: kit.numbered('yingBi/coin', 5), suoniSponda: kit.numbered('yingBi/rail', 4), strascico: 'Rub' },
   children: [
     { name: 'Shadow', position: [0.07, -0.1, 0.1], SpriteRenderer: { sprite: 'yingBi/coinShadow', sortingOrder: 5 } },
     { name: 'Face', SpriteRenderer: { sprite: 'yingBi/coin', sortingOrder: 6 } },
+    {
+      name: 'Rub',
+      AudioPlayer: { clip: 'yingBi/felt', loop: true },
+      SpeedSound: { quiet: 0.4, loud: 14, leastVolume: 0.08, mostVolume: 0.45, lowPitch: 0.9, highPitch: 1.15, fadePerSecond: 5 },
+    },
   ],
 };
 
@@ -61,6 +67,8 @@ kit.game('ab3_', 'enterGame_yingBi') {
     linea: '#GoalLine',
     trigger: '#Goal',
     triggerCollider: '#GoalArea',
+    suonoVittoria: 'yingBi/goal',
+    scintille: '#GoalSparkle',
   },
   MultiDragRigidbody2D: { maxTouch: 2, frequency: 6, dampingRatio: 0.7, linearDrag: 1, angularDrag: 4 },
   children: [
@@ -111,6 +119,8 @@ kit.game('ab3_', 'enterGame_yingBi') {
       }],
     },
     std.map(coin, std.range(0, 2)),
+    // Bursts where a coin crosses the goal, over the coins.
+    effects.inWorld.sparkle('#ffcb52', effects.onDemand { sortingOrder: 8, width: [0.1, 0.2], speed: [2, 5] }) { name: 'GoalSparkle', scale: 2 },
     kit.canvas('GameCanvas', [
       kit.hint('Hint', '把落单的硬币从另外两枚中间弹过去', 'Flick the lone coin between the other two', 900, [0, 170]) + kit.bottom { UiGroup: {}, HintFade: {} },
     ]),

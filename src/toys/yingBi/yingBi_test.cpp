@@ -1,8 +1,14 @@
 #include "driver/PlayTest.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 
 namespace calm {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class CoinShove : public testing::Test {
  protected:
@@ -67,8 +73,10 @@ TEST_P(CoinShoveLooks, EachCoinThroughTheGoalBecomesAPostAndFreesTheOther) {
   game.wait(1.5f);
   gallery("yingBi-start");
   EXPECT_EQ(posts(), std::pair(1, 2));
+  game.run("sounds");
   ASSERT_TRUE(shoveThroughGoal());
   EXPECT_EQ(posts(), std::pair(0, 2)) << "the first coin is a post now, and the second is free";
+  EXPECT_THAT(game.run("sounds")["clips"].dump(), HasSubstr("yingBi/goal")) << "a goal is heard";
   gallery("yingBi-play");
   ASSERT_TRUE(shoveThroughGoal());
   EXPECT_EQ(posts(), std::pair(1, 2));
@@ -88,6 +96,45 @@ TEST_P(CoinShoveLooks, EachCoinThroughTheGoalBecomesAPostAndFreesTheOther) {
   game.closePopup();
   game.wait(1);
   gallery("yingBi-end");
+  EXPECT_EQ(game.state()["errors"].asInt(), 0);
+}
+
+/// The clips started since last asked, by name.
+std::vector<std::string> clipsHeard(Play& game) {
+  std::vector<std::string> clips;
+  const Json heard = game.run("sounds")["clips"];
+  for (const Json& clip : heard.items()) clips.push_back(clip.asText());
+  return clips;
+}
+
+TEST_F(CoinShove, CoinsClackOnEachOtherAndKnockOnTheRailsAsHardAsTheyMeet) {
+  clipsHeard(game);
+  // A post flicked into the other: metal on metal, loud.
+  game.drag(game.pointOf(coins[2]), game.pointOf(coins[1]) + Vec2(-150, 0), 0.12f);
+  game.wait(1);
+  const std::vector<std::string> clack = clipsHeard(game);
+  ASSERT_FALSE(clack.empty());
+  const auto blow = std::ranges::find_if(clack, [](const std::string& clip) { return clip != "yingBi/felt"; });
+  ASSERT_NE(blow, clack.end());
+  EXPECT_THAT(*blow, StartsWith("yingBi/coin"))
+      << "the first blow is metal on metal: " << testing::PrintToString(clack);
+  EXPECT_THAT(clack, Not(Contains("yingBi/goal"))) << "a post that crosses the line is not a goal";
+  EXPECT_THAT(clack, Contains("yingBi/felt")) << "and it hushes over the felt as it slides";
+  // The lone coin walked to the right rail and pushed into it: wood.
+  for (int stroke = 0; stroke < 12 && coins[0]->position().x < 12; ++stroke) {
+    const Vec2 from = game.pointOf(coins[0]);
+    game.drag(from, from + Vec2(380, 0), 0.25f);
+    game.wait(0.3f);
+  }
+  const Vec2 from = game.pointOf(coins[0]);
+  game.drag(from, from + Vec2(420, 0), 0.1f);
+  game.wait(1);
+  EXPECT_THAT(clipsHeard(game), Contains(StartsWith("yingBi/rail")));
+  const int blows = game.field("*/Coin1", "SuonoMoneta", "colpi").asInt();
+  // Resting against the rail, it is silent.
+  game.wait(2);
+  EXPECT_EQ(game.field("*/Coin1", "SuonoMoneta", "colpi").asInt(), blows);
+  for (const Ref<Object>& coin : coins) EXPECT_FALSE(coin->find("Rub")->get<AudioPlayer>()->isPlaying()) << coin->name;
   EXPECT_EQ(game.state()["errors"].asInt(), 0);
 }
 

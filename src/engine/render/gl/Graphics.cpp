@@ -70,8 +70,11 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap) {
   const Int2 sides = glm::greaterThan(Vec2(window - picture.size()), kSliver * Vec2(picture.size()));
   const Int2 reach = sides * int(std::ceil(kBackdropReach * float(picture.size().y)));
   const PixelBox edges{reach, picture.size() - reach};
+  // Idle motion near the edges, a twinkle or a sway, would not show in the blurred margins: they wait for a real
+  // change.
+  const bool idle = framesLeftAlone >= kFramesToBeLeftAlone && !shown.drawnWholeSince;
   shown.backdropBehind = sides != Int2(0) && (shown.backdropBehind || shown.drawnWholeSince ||
-                                              shown.drawnSince.within(edges) != shown.drawnSince);
+                                              (!idle && shown.drawnSince.within(edges) != shown.drawnSince));
   const bool drawsBackdrop = !keeps || (shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (drawsBackdrop) {

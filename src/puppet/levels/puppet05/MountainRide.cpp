@@ -222,4 +222,14 @@ CALM_COMPONENT(Puppet_Level_5_Car_Sum) {
   FIELDS(puppet_Level_5_PlayMode, carAudioSourece_1, carAudioSourece_2, puppet_Level_5_RotateWheel, crashClip);
 }
 
+/// A place for a camera to follow from, at an offset: the ride's own camera is Puppet_Level_5_FollowCamera, and this
+/// one moves nothing.
+class Puppet_Levle_5_CameraFollow : public Component {
+ public:
+  Ref<Object> target;
+  Vec3 offset{};
+};
+
+CALM_COMPONENT(Puppet_Levle_5_CameraFollow) { FIELDS(target, offset); }
+
 }  // namespace calm

@@ -1,3 +1,4 @@
+#include "puppet/body/PuppetPlayerMode_Part.h"
 #include "puppet/body/PuppetPlayerMode_Sum.h"
 #include "puppet/level/EnterGame_Puppet.h"
 #include "shell/MyTool.h"
@@ -65,5 +66,18 @@ CALM_COMPONENT(Puppet_Level_9) {
          level_9_xiLeArea_x_min, level_9_xiLeArea_x_max, level_9_xiLeArea_y_min, level_9_xiLeArea_y_max,
          level_9_xiLiArea_resFun, level_9_bgAudio);
 }
+
+/// The beam's reach, as a trigger. It notes the bone of whatever enters or leaves it and leaves the pulling to the
+/// level, which measures the beam's cone itself.
+class Puppet_Level_9_xiLiArea : public Component, public TriggerHandler {
+ private:
+  void onTriggerEnter(Ref<Collider> other) override { boneOf(other); }
+  void onTriggerExit(Ref<Collider> other) override { boneOf(other); }
+  static Ref<PuppetPlayerMode_Part> boneOf(Ref<Collider> other) {
+    return other->object()->get<PuppetPlayerMode_Part>();
+  }
+};
+
+CALM_COMPONENT(Puppet_Level_9_xiLiArea) {}
 
 }  // namespace calm

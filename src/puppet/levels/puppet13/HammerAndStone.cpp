@@ -25,7 +25,8 @@ class Puppet_Level_13 : public EnterGame_Puppet {
   void strikeStone(Vec3 point) {
     MyAudios::Instance()->PlaySound(level_13_audioClip_zaShiTou);
     flash(level_13_qiaoJiTx, point, kChipSeconds);
-    if (isOver) return;
+    // A hammer that bounces on the stone strikes it once.
+    if (isOver || Time::now() - std::exchange(lastBlow_, Time::now()) < kSecondsBetweenBlows) return;
     MyTool::ShakeCamera(Camera::main(), 1, {}, &allTweens);
     if (level_13_blows < int(level_13_cracks.size())) level_13_cracks[level_13_blows]->setActive(true);
     if (++level_13_blows > int(level_13_cracks.size())) Level_13_stoneCB();
@@ -47,7 +48,8 @@ class Puppet_Level_13 : public EnterGame_Puppet {
   }
 
  private:
-  static constexpr float kChipSeconds = 1.5f, kScatter = 300, kPieceImpulse = 260;
+  static constexpr float kChipSeconds = 1.5f, kScatter = 300, kPieceImpulse = 260, kSecondsBetweenBlows = 0.3f;
+  double lastBlow_ = -1;
 
   void InitLevelSound() override { startSound(level_13_bg_audio); }
 };
@@ -61,7 +63,7 @@ CALM_COMPONENT(Puppet_Level_13) {
 /// The boulder. It notices the hammer's blows.
 class Puppet_Level_13_stone : public Component, public ContactHandler {
  private:
-  static constexpr float kChippingNewtons = 1000, kSecondsBetweenBlows = 0.3f;
+  static constexpr float kChippingNewtons = 1000;
 
   void onContactBegin(const Contact& contact) override {
     if (contact.object->name != "chuiZi" || glm::length(contact.impulse) / Time::kPhysicsStep < kChippingNewtons)

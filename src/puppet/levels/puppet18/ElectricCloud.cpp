@@ -116,4 +116,9 @@ CALM_COMPONENT(Puppet_Level_18) {
   FIELDS(level_18_elect_explsion_tx, level_18_elect_explsion_soundClip);
 }
 
+/// Marks the storm cloud among the calm ones; the cloud's drift and its lightning are its other components'.
+class Puppet_Level_18_dianYun : public Component {};
+
+CALM_COMPONENT(Puppet_Level_18_dianYun) {}
+
 }  // namespace calm

@@ -13,9 +13,15 @@ class Puppet_Level_19 : public EnterGame_Puppet {
 
  private:
   static constexpr std::string_view kBalloon = "water_break_7000";
-  static constexpr float kBurstSeconds = 2, kScatter = 50;
+  /// Units a second at which a limb must meet the balloon to burst it: a throw, not the drag's push.
+  static constexpr float kBurstSpeed = 16, kBurstSeconds = 2, kScatter = 50;
 
   float breakThreshold(float toolNumber) const override { return toolNumber; }
+
+  bool breaksOnBlow(const Contact& contact, float toolNumber) const override {
+    return std::abs(glm::dot(contact.relativeVelocity, contact.normal)) >= kBurstSpeed &&
+           EnterGame_Puppet::breaksOnBlow(contact, toolNumber);
+  }
 
   BreakScene playBreakScene(PuppetPlayerMode_Part& bone, Ref<Object> tool) override {
     if (tool && tool->name == kBalloon) {

@@ -1,6 +1,7 @@
 #include "engine/math/Random.h"
 #include "puppet/level/EnterGame_Puppet.h"
 #include "puppet/level/Throwable.h"
+#include "puppet/levels/puppet22/ShakePar.h"
 #include "shell/MyAudios.h"
 
 namespace calm {
@@ -89,5 +90,21 @@ class Puppet_Level_22_building : public Component {
 };
 
 CALM_COMPONENT(Puppet_Level_22_building) { FIELDS(shakeAmount, shakeSpeed, startPosition); }
+
+CALM_COMPONENT(Puppet_Level_22_shakePar) { FIELDS(shakeSpeed, shakeAmount, originalPosition, shakeTimer); }
+
+void Puppet_Level_22_shakePar::StartShaking(float duration) { shakeTimer = duration; }
+
+void Puppet_Level_22_shakePar::onStart() { originalPosition = object()->localPosition(); }
+
+void Puppet_Level_22_shakePar::onUpdate() {
+  if (shakeTimer > 0) {
+    object()->setLocalPosition(originalPosition + rng().inSphere() * shakeAmount);
+    shakeTimer -= Time::delta() * shakeSpeed;
+  } else {
+    shakeTimer = 0;
+    object()->setLocalPosition(originalPosition);
+  }
+}
 
 }  // namespace calm

@@ -12,7 +12,8 @@ namespace calm {
 /// the finger throws the dart that lies ready at the bottom of the picture.
 class Puppet_Level_23 : public EnterGame_Puppet {
  public:
-  Ref<Object> level_23_tipUI;
+  /// The hint: a hand that flicks up, over and over, and the advice, both gone once a finger is down.
+  Ref<Object> level_23_hand, level_23_tipUI;
   bool level_23_canShoot = true;
   Ref<Object> level_23_curFeiBiao, level_23_shootFeiBiao_template, level_23_hit_tx;
   std::vector<Ref<Object>> level_23_tab_feiBiaos;
@@ -22,12 +23,18 @@ class Puppet_Level_23 : public EnterGame_Puppet {
 
  private:
   static constexpr std::string_view kFlying = "feiBiao_break_0", kLanded = "feiBiao_break_100000";
-  static constexpr Vec3 kReady = {0, 2, -30}, kReadyTurn = {-35, 0, 0};
+  static constexpr Vec3 kReady = {0, 0.5f, -36}, kReadyTurn = {-35, 0, 0};
   /// Where a dart that reaches the board sticks, and the floor that a short throw drops to.
   static constexpr float kBoardZ = 5.131f, kFloorY = -3.2f;
   static constexpr float kFlightSeconds = 1, kNextSeconds = 2, kClearSeconds = 6;
+  static constexpr float kHandRise = 300, kHandSeconds = 1;
 
-  void InitLevel() override { readyDart(); }
+  void InitLevel() override {
+    tweens.moveLocal(level_23_hand, Axis::Y, level_23_hand->localPosition().y + kHandRise, kHandSeconds)
+        .loops(kForever, Loop::Restart)
+        .in(allTweens);
+    readyDart();
+  }
 
   void checkLevel() override {
     if (level_23_tipUI && level_23_tipUI->activeSelf() && Input::held()) level_23_tipUI->setActive(false);
@@ -68,6 +75,7 @@ class Puppet_Level_23 : public EnterGame_Puppet {
     } else {
       path = {{(from.x + 2.7f * side) / 2, from.y + 1, (from.z - 8.9607f) / 2}, {4 * side, kFloorY, -4}};
     }
+    if (const Ref<Object> glow = dart->find("Ready")) glow->setActive(false);
     if (const Ref<Object> trail = dart->find("tx")) after(trailSeconds, [trail] { trail->setActive(false); });
     tweens.path(dart, path, kFlightSeconds, {.local = true, .facing = PathOptions::Facing::Forward})
         .ease(Ease::Linear)
@@ -119,8 +127,9 @@ class Puppet_Level_23 : public EnterGame_Puppet {
 
 CALM_COMPONENT(Puppet_Level_23) {
   BASE(EnterGame_Puppet);
-  FIELDS(level_23_tipUI, level_23_canShoot, level_23_curFeiBiao, level_23_shootFeiBiao_template, level_23_hit_tx,
-         level_23_tab_feiBiaos, level_23_shoot_clip, level_23_slideStartPosition, level_23_mouseDown_time);
+  FIELDS(level_23_hand, level_23_tipUI, level_23_canShoot, level_23_curFeiBiao, level_23_shootFeiBiao_template,
+         level_23_hit_tx, level_23_tab_feiBiaos, level_23_shoot_clip, level_23_slideStartPosition,
+         level_23_mouseDown_time);
 }
 
 }  // namespace calm

@@ -14,6 +14,8 @@ local ledge = level.groundUnder(highStand);
 local boardsAt = [0, 6, 0], boardLength = 9.1, boardY = boardsAt[1] - 0.42;
 local pitFloor = boardY - 10, pitHalf = 9.4;
 local mineXs = [-6.5, -2.2, 2.2, 6.5];
+// The crates where the puppet waits, as far in from the edge as the pit allows.
+local crateX = 8.6;
 
 local plank(length, color) = m.group([
   props.block([length, 0.8, 7], [0, 0, 0], color, 0.15),
@@ -109,7 +111,7 @@ local yard = m.group([
   // Hinges at the outer ends
   [props.disc(0.5, 7.4, [side * (boardLength + 0.05), boardY, 0], props.steel, 10) { rotation: [0, 0, 0] } for side in [-1, 1]],
   // Crates where the puppet stands, and a warning sign
-  crate([9.4, boardY, 2], [7, ledge - boardY, 6], p.wood.light),
+  crate([crateX, boardY, 2], [5.6, ledge - boardY, 6], p.wood.light),
   crate([-10.4, boardY, 3], [5, 5, 5], '#e8c48c'),
   crate([-10.6, boardY + 5, 3.4], [4, 4, 4], p.wood.mid),
   props.placed([
@@ -140,11 +142,11 @@ level.root(
     level_12_bgAudio: '#Birdsong',
     level_12_springClip: 'puppet12/twang',
   },
-  level.camera([0, boardY + 5, -60], [0, boardY - 1, 0], { top: '#6db9f0', horizon: '#e8f4fc', bottom: p.leaf.light, horizonHeight: 0.55 } + stage.haze(90, 320)),
+  level.camera([0, boardY + 12, -60], [0, boardY + 6, 0], { top: '#6db9f0', horizon: '#e8f4fc', bottom: p.leaf.light, horizonHeight: 0.55 } + stage.haze(90, 320)),
   level.walls(12.4, ledge + 18),
-  level.puppet([9.6, ledge, 0.5], -16),
+  level.puppet([crateX - 0.2, ledge, 0.5], -16),
   scenery=[
-    level.ground('Ground_1', [9.4, ledge, 2], [7, 2, 6]),
+    level.ground('Ground_1', [crateX, ledge, 2], [5.6, 2, 6]),
     level.ground('Ground_1', [-10.4, boardY + 9, 3], [4, 2, 4]),
     [level.ground('Ground_3', [side * (pitHalf + 10), boardY, 1.5], [18, 2, 12]) for side in [-1, 1]],
     level.ground('PitFloor', [0, pitFloor, 0], [2 * pitHalf, 2, 12]),

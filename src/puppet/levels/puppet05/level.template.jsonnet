@@ -156,6 +156,7 @@ level.root(
   { standHeight: 6.753345, level5_carRb: '#Cart', level_5_fengTx: '#Wind' },
   level.camera([3, 22, -66], [-5, 10, 0], { top: '#62b2ee', horizon: p.sky.light, bottom: p.cream.light } + stage.haze(90, 420), 46) {
     Puppet_Level_5_FollowCamera: { car: '#Cart', playerNode: '#Bip001 Pelvis', animator: '#Puppet' },
+    Puppet_Levle_5_CameraFollow: { target: '#Cart', offset: [8, 12, -66] },
   },
   null,
   null,

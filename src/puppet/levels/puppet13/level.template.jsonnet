@@ -51,20 +51,20 @@ local stone = {
   ],
 };
 
-// It hangs from its grip, with the head down.
+// It hangs from its grip, with the head down; its origin is the middle of its head, where a hand most likely takes it.
 local hammerMesh = m.group([
-  props.post(0.32, 6.2, [0, -5.6, 0], p.wood.mid, 8, 0.1),
-  props.post(0.42, 1.4, [0, -1.4, 0], p.coral.dark, 8, 0.1),
-  props.block([3.6, 2, 2], [0, -6.2, 0], props.steel, 0.3),
-  props.block([0.5, 2.1, 2.1], [1.9, -6.2, 0], '#8f97b4', 0.2),
-  props.block([0.5, 2.1, 2.1], [-1.9, -6.2, 0], '#8f97b4', 0.2),
+  props.post(0.32, 6.2, [0, 0.6, 0], p.wood.mid, 8, 0.1),
+  props.post(0.42, 1.4, [0, 4.8, 0], p.coral.dark, 8, 0.1),
+  props.block([3.6, 2, 2], [0, 0, 0], props.steel, 0.3),
+  props.block([0.5, 2.1, 2.1], [1.9, 0, 0], '#8f97b4', 0.2),
+  props.block([0.5, 2.1, 2.1], [-1.9, 0, 0], '#8f97b4', 0.2),
 ]);
 local hammer = stage.solid('chuiZi', hammerMesh) {
   layer: 'puppet',
   Body: { mass: 5, drag: 0.3, angularDrag: 0.6, freezePosition: 'xyz', freezeRotation: 'xyz', continuous: true },
-  CapsuleCollider: { center: [0, -3, 0], radius: 0.4, height: 6.4, axis: 'y', friction: 0.5 },
+  BoxCollider: { size: [4.4, 2.1, 2.1], friction: 0.5, bounciness: 0.1 },
   Puppet_ThrowObj: {},
-  children: [{ name: 'Head', BoxCollider: { center: [0, -6.2, 0], size: [4.4, 2.1, 2.1], friction: 0.5, bounciness: 0.1 } }],
+  children: [{ name: 'Handle', layer: 'puppet', CapsuleCollider: { center: [0, 3.2, 0], radius: 0.4, height: 6.4, axis: 'y', friction: 0.5 } }],
 };
 local rackAt = [-8.2, floor, -0.4];
 local rack = m.group([
@@ -139,7 +139,7 @@ level.root(
   scenery=[
     level.ground('Floor', [0, floor, 0], [80, 4, 40]),
     stone,
-    { name: 'HammerRack', position: rackAt, children: [hammer { position: [2, 10.3, 0.4] }] },
+    { name: 'HammerRack', position: rackAt, children: [hammer { position: [2, 10.3 - 6.2, 0.4] }] },
     stage.solid('Rack', rack, stage.wood(p.white, 2), rackAt),
     level.backdrop('Cliffs', cliffs),
     level.prop('Yard', yard),

@@ -87,7 +87,8 @@ level.root(
   scenery=[
     level.ground('Ground_1', [edge - 9, roof, 0], [18, roof - street, 30]),
     level.prop('Block', block),
-    level.distant('Crane', crane),
+    // It could tremble, when something asks it to.
+    level.distant('Crane', crane) { Puppet_Level_22_shakePar: {} },
     level.distant('Street', street_),
     neighbour(-16, 26, p.coral.light),
     neighbour(18, 20, p.honey.light),

@@ -42,6 +42,7 @@ local cloud = {
   Body: { mass: 20, useGravity: false, drag: 4, angularDrag: 5, freezeRotation: 'xyz', freezePosition: 'z' },
   SphereCollider: { radius: 3.2, center: [1, 0.5, 0], friction: 0.2 },
   Puppet_Level_18_yun: {},
+  Puppet_Level_18_dianYun: {},
   children: [
     stage.solid('Cloud', stormCloud, stage.rubber()),
     {

@@ -88,6 +88,14 @@ level.root(
       ],
     } + level.looping(4, { '.': { position: anim.wave([0.6, 0.5, 0], [0, saucerY, 0]) } }),
     { name: 'PullPoint', position: pullAt },
+    // The reach of the beam, from the saucer down to just above the field.
+    {
+      name: 'XiLiArea',
+      layer: 'NoRays',
+      position: [0, (saucerY + field + 3) / 2, 0],
+      BoxCollider: { size: [18, saucerY - field - 3, 8], isTrigger: true },
+      Puppet_Level_9_xiLiArea: {},
+    },
     rising('#d8fff0', { sprite: 'kit/fxGlow', rate: 10, box: [8, 0, 3], lifetime: [2, 3.5], speed: [1.5, 3], gravity: [0, 0.6, 0], width: [0.08, 0.14] }) { name: 'Motes', position: [0, field + 0.5, 0], scale: 7 },
     level.distant('Farm', farm),
     level.glowing('Stars', stars),

@@ -1,5 +1,6 @@
 // A circus ring, where the puppet stands on a step against a great dartboard for the dart-thrower's act.
 local effects = import 'effects.libsonnet';
+local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local p = import 'palette.libsonnet';
 local level = import 'puppet/level/level.libsonnet';
@@ -37,12 +38,18 @@ local ring = m.group([
   props.disc(2, 0.3, [-6.5, floor + 3, -22], p.wood.light, 16) { rotation: [0, 0, 0] },
 ]);
 
-local thrown = stage.solid('Dart', dart('Dart'), stage.plastic(p.white)) {
+// The dart that lies ready is near the camera and glows, so that it is found at once.
+// Its point is towards +z, the way that it flies.
+local thrown = stage.solid('Dart', props.placed(dart('Dart'), [0, 0, 0], turn=180), stage.plastic(p.white)) {
   name: 'DartTemplate',
   active: false,
+  scale: 1.3,
   Body: { type: 'Kinematic', mass: 0.3, drag: 0.1, continuous: true },
-  CapsuleCollider: { center: [0, 0, 0.5], radius: 0.35, height: 2.6, axis: 'z', friction: 0.6 },
-  children: [{ name: 'tx', position: [0, 0, 1.8], WorldTrail: effects.streak(0.5, 0.3) { color: '#fff8e0' } }],
+  CapsuleCollider: { center: [0, 0, -0.5], radius: 0.35, height: 2.6, axis: 'z', friction: 0.6 },
+  children: [
+    { name: 'tx', position: [0, 0, -1.8], WorldTrail: effects.streak(0.5, 0.3) { color: '#fff8e0' } },
+    level.glow([0, 0, -0.6], [3.6, 5.6], '#fff0b0d0') { name: 'Ready', rotation: [90, 0, 0] } + level.looping(1.2, { '.': { scale: [[0, 1], [0.6, 1.15], [1.2, 1]] } }),
+  ],
 } + level.tool;
 
 level.root(
@@ -54,6 +61,8 @@ level.root(
     level_23_tab_feiBiaos: ['#TableDart%d' % i for i in [1, 2, 3]],
     level_23_hit_tx: '#Hit',
     level_23_shoot_clip: 'puppet23/whoosh',
+    level_23_hand: '#TipUI/Hand',
+    level_23_tipUI: '#TipUI',
   },
   level.camera([0, 7, -58], [0, 5.5, 0], { top: '#3a2a5a', horizon: '#8a5a8a', bottom: '#c87a7a', horizonHeight: 0.5 } + stage.haze(90, 260)),
   level.walls(12.4, 30, halfDepth=null),
@@ -69,6 +78,13 @@ level.root(
     thrown,
     level.glow([0, 24, 8], [30, 30], '#fff0c050'),
     level.sound('Hall', 'puppet23/hall', 0.5) { AudioPlayer+: { playOnEnable: true } },
+    // Until the first touch: a hand flicks up from the dart.
+    kit.canvas('TipCanvas', [
+      kit.group('TipUI', [
+        kit.image('Hand', 'shell/hand', [90, -800]),
+        kit.hint('Advice', '从飞镖向上一划，把它掷向靶子', 'Flick up from the dart to throw it at the board', 800, [0, 600]),
+      ]),
+    ]),
   ],
   tools=[],
   paint='#e86a5a',
