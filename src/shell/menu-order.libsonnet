@@ -59,4 +59,5 @@
   ['touQiu', 'lilac'],
   ['tanZhu', 'mint'],
   ['dianYin', 'lilac'],
+  ['pingTu', 'sky'],
 ]
