@@ -177,7 +177,7 @@ class Puzzle : public MiniGame {
 
  private:
   void onStart() override {
-    numPuzzle = rng().range(0, kSets - 1);
+    numPuzzle = MyTool::GetRandomIntNum(0, kSets - 1);
     Inizializza();
   }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "driver/PlayTest.h"
 
 namespace calm {
@@ -121,6 +123,17 @@ TEST_F(JigsawPlay, ALiftFarOffTheTableStillDropsThePiece) {
   EXPECT_GE(pickUp(taken == 0 ? 1 : 0), -1);
   game.up(0);
   game.frames(3);
+}
+
+TEST(JigsawStart, AnyOfTheFourPicturesMayComeFirst) {
+  Play game;
+  std::set<int> firsts;
+  for (int visit = 0; visit < 16 && firsts.size() < 4; ++visit) {
+    game.launch("enterGame_pingTu");
+    firsts.insert(game.field("*pingTu(Clone)", "Puzzle", "numPuzzle").asInt());
+    game.home();
+  }
+  EXPECT_EQ(firsts, (std::set<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
