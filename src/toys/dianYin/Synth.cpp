@@ -180,8 +180,8 @@ class Synth : public MiniGame {
     if (c < suoni.size() && voice->clip != suoni[c]) {
       voice->clip = suoni[c];
       voice->loop = true;
-      if (MyGameManager::IsOpenSound()) voice->play();
     }
+    if (MyGameManager::IsOpenSound() && !voice->isPlaying()) voice->play();
   }
 
   std::vector<Ref<Object>>& column(int road) {

@@ -11,7 +11,7 @@ local board = 'GameCanvas/Board/';
 local label(c) =
   local tone = tones.colours[c - 1];
   kit.bilingual('Label', tone.chinese, tone.english, 52, [0, 2], tone.dark) {
-    children: if tone.high then [kit.text('Dot', '•', 30, [0, 42], tone.dark) { SwitchCNENText: { cnStr: '•', enStr: '' } }] else [],
+    children: if tone.dot != 0 then [kit.text('Dot', '•', 30, [0, 36 * tone.dot], tone.dark) { SwitchCNENText: { cnStr: '•', enStr: '' } }] else [],
   };
 
 local column(c) = kit.group('Column' + c, [
