@@ -61,6 +61,8 @@ class Puzzle : public MiniGame {
   std::vector<Asset<Sprite>> spritePuzzle_1, spritePuzzle_2, spritePuzzle_3, spritePuzzle_4;
   Ref<Object> griglia, posizionePreso, posizioneAppoggiato;
   Ref<SpriteRenderer> flash;
+  /// Stars that burst where a piece snaps in.
+  Ref<Object> scintilla;
   bool primaVolta = true;
   bool isPezzoPreso = false;
   std::vector<Ref<BoxCollider>> pezziCollider;
@@ -129,6 +131,7 @@ class Puzzle : public MiniGame {
       GestoreSuoni::Instance()->Play(suonoPezzoMesso, {.volume = kSnapVolume});
       setDepth(piece, 0);
       MyGameManager::Vibrate(kSnapMilliseconds);
+      sparkle(slot->position());
       if (RankUI::Instance()->jieYaJinDuZhi <= kSnapFeedsUpTo) Progress::report(kSnapProgress);
     } else {
       picture->sortingOrder = curSelectIndex;
@@ -226,6 +229,14 @@ class Puzzle : public MiniGame {
     });
   }
 
+  void sparkle(Vec3 at) {
+    if (!scintilla) return;
+    // Showing it again starts its burst again.
+    scintilla->setActive(false);
+    scintilla->setPosition({at.x, at.y, kFirstDepth * 10});
+    scintilla->setActive(true);
+  }
+
   void tick() { MyAudios::Instance()->PlaySound(daoJiShiClip, false, kTickVolume); }
 
   Ref<Object> held() const { return pezzi.at(std::size_t(pezzoSelezionato)); }
@@ -253,7 +264,7 @@ class Puzzle : public MiniGame {
 CALM_COMPONENT(Puzzle) {
   FIELDS(daoJiShiClip, selectPartIndex, numPuzzle, pezzoSelezionato, sogliaIncastro, curvaIncastro, pezzi, incavi,
          pezziMessi, triggerOverlay, posizioniCasuali, suonoPezzoMesso, suonoVittoria, suonoOtturatore, spritePuzzle_1,
-         spritePuzzle_2, spritePuzzle_3, spritePuzzle_4, griglia, posizionePreso, posizioneAppoggiato, flash,
+         spritePuzzle_2, spritePuzzle_3, spritePuzzle_4, griglia, posizionePreso, posizioneAppoggiato, flash, scintilla,
          primaVolta, isPezzoPreso, pezziCollider, currentSortingOrder, aniObj, avvisoAttesa, avvisoGioco,
          curSelectIndex, minZ);
   HANDLERS(PezzoSelezionato, OnBeginDrag, OnDrag, OnRelease, Ripeti, PuzzleFinito);

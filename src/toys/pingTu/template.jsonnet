@@ -1,4 +1,5 @@
 local cut = import 'cut.libsonnet';
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 local pictures = import 'pictures.libsonnet';
 
@@ -34,6 +35,7 @@ kit.game('ab1_', 'enterGame_pingTu') {
     suonoVittoria: 'pingTu/win',
     suonoOtturatore: 'pingTu/shutter',
     flash: 'Flash',
+    scintilla: 'Sparkle',
     aniObj: 'Countdown',
     avvisoAttesa: 'GameCanvas/Remember',
     avvisoGioco: 'GameCanvas/Hint',
@@ -59,6 +61,8 @@ kit.game('ab1_', 'enterGame_pingTu') {
     // In front of everything while the picture is shown and shuffled.
     { name: 'Blocker', position: [0, 0, -3], BoxCollider: { size: [30, 40, 0.1] } },
     { name: 'Countdown', active: false, PuzzleCountdown: { numbers: ['Three', 'Two', 'One'] }, children: [number('three') { name: 'Three' }, number('two') { name: 'Two' }, number('one') { name: 'One' }] },
+    // A burst of little stars where a piece goes home.
+    { name: 'Sparkle', active: false, children: [effects.inWorld.sparkle('#fff3b0', { burst: 14, speed: [1.2, 3], width: [0.12, 0.3], sortingOrder: 100 })] },
     { name: 'Flash', position: [0, 0, -4], scale: [60, 120, 1] } + sprite('flash', 300, 16) { SpriteRenderer+: { color: '#ffffff00' } },
     kit.canvas('GameCanvas', [
       kit.hint('Remember', '记住这幅画，它马上就要散开了', 'Remember the picture: it is about to fall apart', 900, [0, 200]) + kit.bottom,
