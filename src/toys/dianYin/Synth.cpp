@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "gameplay/MiniGame.h"
 #include "shell/MyGameManager.h"
 
@@ -21,6 +22,7 @@ constexpr float kRetriggerPixels = 30;
 /// A finger's wanted loudness over its height on the screen.
 constexpr float kLoudnessFloor = 0.05f;
 constexpr float kBarPerHeight = 1000, kBarFloor = 100;
+constexpr float kLightUpPerSecond = 8, kLightDownPerSecond = 2.5f, kLightSmallest = 0.7f, kLightGrowth = 0.6f;
 
 /// The column under a screen point, 1 to 8 from the left. A finger on the right edge, or beyond it, plays the last.
 int columnAt(float x, float screenWidth, float num) {
@@ -50,6 +52,9 @@ class Synth : public MiniGame {
   std::vector<Ref<Object>> kuais_1, kuais_2, kuais_3, kuais_4, kuais_5, kuais_6, kuais_7, kuais_8;
   /// The width of one column as a fraction of the screen's.
   float num = 0.125f;
+  /// A soft light under each voice's finger, in the colour of the column it plays.
+  std::vector<Ref<Image>> luci;
+  std::vector<Color> colori;
 
   /// The column in which each finger landed.
   std::map<int, int> touchDieDic;
@@ -121,6 +126,7 @@ class Synth : public MiniGame {
     // A finger beyond the last voice has no voice, and plays nothing else either.
     const std::size_t fingers = std::min(touches.size(), speaker.size());
     for (std::size_t i = 0; i < fingers; ++i) follow(i, touches[i]);
+    shine(touches.first(fingers));
     for (std::size_t c = 0; c < rettangoli.size(); ++c) {
       const Ref<Object> bar = rettangoli[c];
       Vec2 size = bar->size();
@@ -173,6 +179,27 @@ class Synth : public MiniGame {
     sound(speaker.at(i), road);
   }
 
+  /// The lights come up under the fingers that play and fade where fingers have lifted.
+  void shine(std::span<const Touch> playing) {
+    for (std::size_t i = 0; i < luci.size(); ++i) {
+      const Ref<Image> light = luci[i];
+      const bool on = i < playing.size() && !playing[i].lifted() && !MyTool::isTouchGameUIBtn(playing[i].position);
+      float alpha = light->color.a + Time::delta() * (on ? kLightUpPerSecond : -kLightDownPerSecond);
+      alpha = std::clamp(alpha, 0.f, 1.f);
+      if (on) {
+        const Vec2 at = playing[i].position;
+        light->object()->setPosition({at.x, at.y, 0});
+        const int road = columnAt(at.x, Screen::size().x, num);
+        const Color hue = colori.empty() ? Color(1) : colori.at(std::size_t(road - 1) % colori.size());
+        light->color = {hue.r, hue.g, hue.b, alpha};
+        light->object()->setLocalScale(kLightSmallest + at.y / Screen::size().y * kLightGrowth);
+      } else {
+        light->color.a = alpha;
+      }
+      light->object()->setActive(alpha > 0);
+    }
+  }
+
   /// The voice plays the column's own loop, at the column's pitch.
   void sound(const Ref<AudioPlayer>& voice, int road) {
     const std::size_t c = std::size_t(road - 1);
@@ -212,7 +239,7 @@ class Synth : public MiniGame {
 CALM_COMPONENT(Synth) {
   FIELDS(volume, wantedVolume, velocitaFadeOut, velocitaFadeIn, velocitaFadeOutRettangoli, velocitaFadeInRettangoli,
          speaker, suoni, semitoni, pointer, rettangoli, kuais_1, kuais_2, kuais_3, kuais_4, kuais_5, kuais_6, kuais_7,
-         kuais_8, num);
+         kuais_8, num, luci, colori);
 }
 
 /// Hides the start hint at the first touch of the instrument.

@@ -28,6 +28,12 @@ local key(c) = svg.centred(140, 140, [
 + { ['bar' + (i + 1)]: bar(tones.colours[i]) for i in std.range(0, 7) }
 + { ['key' + (i + 1)]: key(tones.colours[i]) for i in std.range(0, 7) }
 + {
+  // The glow under a finger, tinted by the column it plays.
+  light: svg.centred(320, 320, [
+    '<radialGradient id="halo"><stop stop-color="#fff" stop-opacity=".95"/><stop offset=".25" stop-color="#fff" stop-opacity=".7"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>',
+    '<circle r="160" fill="url(#halo)"/>',
+    '<circle r="46" fill="none" stroke="#fff" stroke-width="6" opacity=".9"/>',
+  ]),
   // The groove that a column's blocks stand in.
   lane: svg.picture(120, 160, [
     svg.rect(0, 0, 120, 160, 56, 'fill="#fffaf0" opacity=".42"'),

@@ -33,6 +33,8 @@ kit.game('ab2_', 'enterGame_dianYin') {
     speaker: ['Voices/Voice' + i for i in std.range(1, 8)],
     suoni: kit.numbered('dianYin/voice', 8),
     rettangoli: [board + 'Column%d/Bar' % c for c in std.range(1, 8)],
+    luci: ['GameCanvas/Lights/Light%d' % i for i in std.range(1, 8)],
+    colori: [tone.mid for tone in tones.colours],
   } + {
     ['kuais_' + c]: [board + 'Column%d/Blocks/Block%d' % [c, k] for k in std.range(1, blocks)]
     for c in std.range(1, 8)
@@ -43,6 +45,7 @@ kit.game('ab2_', 'enterGame_dianYin') {
       kit.image('Sky', 'dianYin/sky') + kit.fill,
       kit.touchArea('Pad') + kit.fill { dianYin_IPoint: { tip: '#Hint' } },
       kit.group('Board', [column(c) for c in std.range(1, 8)]) + kit.fill,
+      kit.group('Lights', [kit.image('Light%d' % i, 'dianYin/light') { active: false, Image+: { color: '#ffffff00' } } for i in std.range(1, 8)]),
       kit.hint('Hint', '手指按住彩色的列：越高越响，几根手指一起弹', 'Hold fingers on the columns: higher is louder, and several play together', 940, [0, -420]) + kit.top,
     ]),
   ],
