@@ -67,4 +67,6 @@
   ['zhuZi', 'sky'],
   ['maoBi', 'honey'],
   ['maoQiu', 'lilac'],
+  ['dianYin', 'lilac'],
+  ['pingTu', 'sky'],
 ]
