@@ -67,6 +67,6 @@
   ['zhuZi', 'sky'],
   ['maoBi', 'honey'],
   ['maoQiu', 'lilac'],
-  ['dianYin', 'lilac'],
+  ['dianYin', 'coral'],
   ['pingTu', 'sky'],
 ]
