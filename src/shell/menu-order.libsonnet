@@ -55,4 +55,5 @@
   ['xingKong', 'lilac'],
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
+  ['geCao', 'honey'],
 ]
