@@ -56,4 +56,5 @@
   ['yaYi', 'leaf'],
   ['tangBing', 'coral'],
   ['geCao', 'honey'],
+  ['tuAn', 'lilac'],
 ]
