@@ -22,7 +22,7 @@ constexpr float kLeftmost = -400, kRightmost = 300, kLowest = -280, kHighest = 9
 /// The screen that the drag's units are measured against.
 const Vec2 kReferenceScreen{1080, 1920};
 /// Colours flying from a filled part.
-constexpr int kSplashCount = 10;
+constexpr int kSplashCount = 7;
 
 /// Each main colour's own code: red, green, blue, alpha, its family and its place there.
 constexpr std::array<const char*, 7> kMainColours{
@@ -77,7 +77,10 @@ class enterGame_tuAn : public Component {
     if (!isFirst) MyAudios::Instance()->PlayGameBtnCommonSound_1();
     if (colorIndex >= 1 && colorIndex <= int(kMainColours.size())) {
       Btn_Select_Color(kMainColours.at(colorIndex - 1));
-      for (Ref<Object> main : firstColors) showLook(main, false);
+      for (Ref<Object> main : firstColors) {
+        showLook(main, false);
+        moveClick(main, "notSelect");
+      }
       if (const Ref<Object> main = firstColors.at(colorIndex - 1)) {
         showLook(main, true);
         Btn_SelectColor2(main);

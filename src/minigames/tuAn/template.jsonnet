@@ -92,10 +92,10 @@ kit.game('ab1_', 'enterGame_tuAn') {
         Image: { color: kit.palette.clear },
         Mask: {},
         children: [
-          { name: 'paintPar', position: [0, -420], tuAn_DragSink: {}, children: [{ name: 'testPoint' }] },
+          { name: 'paintPar', position: [0, -450], tuAn_DragSink: {}, children: [{ name: 'testPoint' }] },
         ],
       },
-      effects.onCanvas.sparkle('#ffffff', effects.onDemand { burst: 0, duration: 0.05 }) { name: 'Splash' },
+      effects.onCanvas.sparkle('#ffffff', effects.onDemand { burst: 0, duration: 0.05, width: [18, 44], speed: [200, 600] }) { name: 'Splash' },
       {
         name: 'GameUI',
         anchor: [0.5, 0],

@@ -57,6 +57,9 @@ TEST_P(ColouringLooks, TapsFillPartsWithTheChosenColourAndTheNextPictureComes) {
   for (const char* name : {"Meadow", "Crown", "Bush"}) fill(name);
   EXPECT_EQ(colourOf("Crown"), Color(143 / 255.f, 203 / 255.f, 90 / 255.f, 1));
   pick("mainColors/main2");
+  const std::vector<Ref<Object>> ticks = game.findAll("*/mainColors/*/click");
+  EXPECT_EQ(std::ranges::count_if(ticks, [](Ref<Object> tick) { return tick->activeSelf(); }), 1);
+  EXPECT_TRUE(game.find("*/mainColors/main2/click"));
   for (const char* name : {"Sun", "Window1", "Window4", "Door"}) fill(name);
   pick("mainColors/main5");
   pick("sonColors/sonColors_1 (5)/color_1 (3)");
