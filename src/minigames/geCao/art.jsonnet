@@ -124,6 +124,25 @@ local iconBiscuit =
     '<path d="M-392-180A430 430 0 0 1 -120-410" fill="none" stroke="#fff" stroke-width="16" stroke-linecap="round" opacity=".9"/>',
   ], 'data-scale="0.6"'),
 
+  // A mug of milk to go with it, seen from above and a little to the side.
+  mug: svg.centred(340, 300, [
+    '<linearGradient id="glaze" x2="1"><stop stop-color="#4a94d0"/><stop offset=".35" stop-color="#82c4f2"/><stop offset="1" stop-color="#3f7fb8"/></linearGradient>',
+    '<radialGradient id="milk" cx=".4" cy=".4" r=".7"><stop stop-color="#ffffff"/><stop offset="1" stop-color="#eef1f6"/></radialGradient>',
+    '<ellipse cx="10" cy="30" rx="140" ry="118" fill="#3d3a50" opacity=".25" filter="url(#soft)"/>',
+    '<path d="M96-36C170-60 190 40 110 60" fill="none" stroke="#3f7fb8" stroke-width="30" stroke-linecap="round"/>',
+    '<path d="M96-36C160-56 176 30 110 50" fill="none" stroke="#82c4f2" stroke-width="16" stroke-linecap="round"/>',
+    '<circle r="120" fill="url(#glaze)"/><circle r="104" fill="#d3ecfd"/><circle r="96" cy="4" fill="url(#milk)"/>',
+    '<path d="M-70-40A80 80 0 0 1 -20-82" stroke="#fff" stroke-width="12" stroke-linecap="round" fill="none" opacity=".9"/>',
+    '<path d="M-104-40A112 112 0 0 1 -40-108" stroke="#fff" stroke-width="6" stroke-linecap="round" fill="none" opacity=".6"/>',
+  ]),
+  // A folded napkin.
+  napkin: svg.centred(360, 300, [
+    '<path d="M-150-110L150-130L160 120L-140 130Z" fill="#3d3a50" opacity=".18" transform="translate(8 14)" filter="url(#soft)"/>',
+    '<path d="M-150-110L150-130L160 120L-140 130Z" fill="#ffd9d0"/>',
+    '<path d="M-150-110L150-130L160 120Z" fill="#ff8f7d" opacity=".35"/>',
+    '<path d="M-150-110L150-130L160 120" fill="none" stroke="#fffaf0" stroke-width="6" stroke-dasharray="14 12"/>',
+  ]),
+
   // Bits that fly off a bite.
   crumb1: svg.centred(40, 40, '<path d="M-14-6L-4-16L12-12L16 4L4 15L-12 10Z" fill="#e9b266" stroke="#b8763a" stroke-width="3" stroke-linejoin="round"/><path d="M-6-10L6-9" stroke="#fff3d2" stroke-width="3" stroke-linecap="round"/>'),
   crumb2: svg.centred(40, 40, '<path d="M-15 2L-8-12L10-14L15 0L6 12L-9 12Z" fill="#f4cc85" stroke="#c0803e" stroke-width="3" stroke-linejoin="round"/>'),

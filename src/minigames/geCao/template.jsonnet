@@ -62,6 +62,8 @@ kit.game('ab2_', 'enterGame_geCao') {
   children: [
     kit.canvas('GameCanvas', [
       kit.image('Cloth', 'geCao/cloth', size=[1080, 2400]),
+      kit.image('Napkin', 'geCao/napkin', [330, -790]) { rotation: -8 },
+      kit.image('Mug', 'geCao/mug', [-300, -780]),
       kit.image('Plate', 'geCao/plate', middle, [1000, 1000]),
       {
         name: 'Treat',
