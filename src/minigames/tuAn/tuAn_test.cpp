@@ -151,6 +151,20 @@ TEST_F(Colouring, TheSliderAndAPinchZoomButTwoFingersFillNothing) {
   EXPECT_NEAR(zoomed, 0.5f + 5 * 0.03f, 0.031f);
   EXPECT_EQ(bar(), 0);
 
+  // Two fingers that tap together fill neither part.
+  const Vec2 wall = pointOn(part("Wall")), crown = pointOn(part("Crown"));
+  game.down(0, wall);
+  game.down(1, crown);
+  game.frames(3);
+  game.up(0);
+  game.up(1);
+  game.wait(0.5f);
+  EXPECT_EQ(colourOf("Wall"), kWhite);
+  EXPECT_EQ(colourOf("Crown"), kWhite);
+  EXPECT_EQ(bar(), 0);
+  fill("Wall");
+  EXPECT_NE(colourOf("Wall"), kWhite) << "one finger does";
+
   pick("Next");
   game.frames(2);
   EXPECT_EQ(game.find("*/paintPar")->localScale().x, 1);
