@@ -20,6 +20,42 @@ constexpr float kEdgeAlpha = 0.02f;
 
 class enterGame_chiBingGang;
 
+/// A bite: the piece is lifted off and shrinks away, the teeth's mark opens and fades, and crumbs fly.
+class chiBingGang_BiteAni : public Component {
+ public:
+  Ref<Image> chomp, chunk;
+
+  /// The piece that this bite lifts away.
+  void carry(Ref<Image> piece) {
+    if (!chunk || !piece) return;
+    chunk->sprite = piece->sprite;
+    chunk->object()->setSize(piece->object()->size());
+  }
+
+ private:
+  void onEnable() override {
+    if (chomp) {
+      chomp->object()->setLocalScale(0.5f);
+      chomp->color = {1, 1, 1, 1};
+      tweens.scale(chomp->object(), 1.15f, 0.25f).ease(Ease::OutBack);
+      tweens.fade(chomp, 0, 0.45f).delay(0.2f);
+    }
+    if (chunk) {
+      const Ref<Object> piece = chunk->object();
+      piece->setLocalPosition(Vec3());
+      piece->setLocalScale(1);
+      piece->setLocalEuler(Vec3());
+      chunk->color = {1, 1, 1, 1};
+      tweens.scale(piece, 1.1f, 0.07f).onComplete([this, piece] {
+        tweens.scale(piece, 0.f, 0.3f).ease(Ease::InBack);
+        tweens.moveLocal(piece, Vec3(0, 120, 0), 0.3f).ease(Ease::InQuad);
+        tweens.rotateLocal(piece, Axis::Z, rng().range(-25.f, 25.f), 0.3f);
+      });
+    }
+  }
+};
+
+
 /// The glaze over the biscuit, which a finger rubbed over the biscuit licks away. It sits on an object above both
 /// the biscuit and its glaze, so that a drag that begins on a piece reaches it, while a tap still bites the piece.
 class chiBingGang_ChangeTexturePixel : public DiscEraser, public DragHandler {
@@ -152,10 +188,8 @@ class enterGame_chiBingGang : public MiniGame {
     animation->setParent(ani, false);
     animation->setLocalPosition(Vec3());
     animation->setParent(usingPaintPar, true);
-    if (const Ref<Image> chunk = animation->find("Chunk") ? animation->find("Chunk")->get<Image>() : Ref<Image>()) {
-      const Ref<Image> picture = piece ? piece->get<Image>() : Ref<Image>();
-      chunk->sprite = picture ? picture->sprite : Asset<Sprite>();
-      chunk->object()->setSize(piece ? piece->size() : Vec2());
+    if (const Ref<chiBingGang_BiteAni> bite = animation->get<chiBingGang_BiteAni>()) {
+      bite->carry(piece ? piece->get<Image>() : Ref<Image>());
     }
     animation->setActive(true);
     after(kAniPauseSeconds, [this] { canShowAni = true; });
@@ -202,33 +236,6 @@ CALM_COMPONENT(enterGame_chiBingGang) {
   HANDLERS(BtnChiGangGan);
 }
 
-/// A bite: the piece is lifted off and shrinks away, the teeth's mark opens and fades, and crumbs fly.
-class chiBingGang_BiteAni : public Component {
- public:
-  Ref<Image> chomp, chunk;
-
- private:
-  void onEnable() override {
-    if (chomp) {
-      chomp->object()->setLocalScale(0.5f);
-      chomp->color = {1, 1, 1, 1};
-      tweens.scale(chomp->object(), 1.15f, 0.25f).ease(Ease::OutBack);
-      tweens.fade(chomp, 0, 0.45f).delay(0.2f);
-    }
-    if (chunk) {
-      const Ref<Object> piece = chunk->object();
-      piece->setLocalPosition(Vec3());
-      piece->setLocalScale(1);
-      piece->setLocalEuler(Vec3());
-      chunk->color = {1, 1, 1, 1};
-      tweens.scale(piece, 1.1f, 0.07f).onComplete([this, piece] {
-        tweens.scale(piece, 0.f, 0.3f).ease(Ease::InBack);
-        tweens.moveLocal(piece, Vec3(0, 120, 0), 0.3f).ease(Ease::InQuad);
-        tweens.rotateLocal(piece, Axis::Z, rng().range(-25.f, 25.f), 0.3f);
-      });
-    }
-  }
-};
 
 CALM_COMPONENT(chiBingGang_BiteAni) { FIELDS(chomp, chunk); }
 
