@@ -55,7 +55,6 @@ class chiBingGang_BiteAni : public Component {
   }
 };
 
-
 /// The glaze over the biscuit, which a finger rubbed over the biscuit licks away. It sits on an object above both
 /// the biscuit and its glaze, so that a drag that begins on a piece reaches it, while a tap still bites the piece.
 class chiBingGang_ChangeTexturePixel : public DiscEraser, public DragHandler {
@@ -235,7 +234,6 @@ CALM_COMPONENT(enterGame_chiBingGang) {
          eraser, finishing);
   HANDLERS(BtnChiGangGan);
 }
-
 
 CALM_COMPONENT(chiBingGang_BiteAni) { FIELDS(chomp, chunk); }
 

@@ -1,7 +1,7 @@
 // Every part of a picture is two sprites of one size: its white face, which the chosen colour tints, and its ink
 // line, which stays dark over it.
-local svg = import 'svg.libsonnet';
 local p = import 'pictures.libsonnet';
+local svg = import 'svg.libsonnet';
 local f(n) = '%.1f' % n;
 
 local sprite(box, body) =

@@ -26,8 +26,8 @@ constexpr int kSplashCount = 7;
 
 /// Each main colour's own code: red, green, blue, alpha, its family and its place there.
 constexpr std::array<const char*, 7> kMainColours{
-    "255_77_77_255_1_1",   "254_255_77_255_2_1", "77_255_78_255_3_1",   "77_253_255_255_4_1",
-    "79_77_255_255_5_1",   "255_77_252_255_6_1", "233_233_233_255_7_1",
+    "255_77_77_255_1_1", "254_255_77_255_2_1", "77_255_78_255_3_1",   "77_253_255_255_4_1",
+    "79_77_255_255_5_1", "255_77_252_255_6_1", "233_233_233_255_7_1",
 };
 
 std::optional<std::array<int, 6>> parseCode(std::string_view code) {
@@ -246,11 +246,13 @@ class enterGame_tuAn : public Component {
     }
     if (touches.size() != 2) return;
     for (int i = 0; i < 2; ++i) {
-      if (touches[i].phase == TouchPhase::Began) (i == 0 ? touchDoubleSuoFang_0_isInArea : touchDoubleSuoFang_1_isInArea) = inArea(touches[i]);
+      if (touches[i].phase == TouchPhase::Began)
+        (i == 0 ? touchDoubleSuoFang_0_isInArea : touchDoubleSuoFang_1_isInArea) = inArea(touches[i]);
       if (touches[i].lifted()) touchDoubleSuoFang_1_isInArea = false;
     }
     if (!touchDoubleSuoFang_0_isInArea || !touchDoubleSuoFang_1_isInArea) return;
-    const float before = glm::length((touches[0].position - touches[0].delta) - (touches[1].position - touches[1].delta));
+    const float before =
+        glm::length((touches[0].position - touches[0].delta) - (touches[1].position - touches[1].delta));
     const float now = glm::length(touches[0].position - touches[1].position);
     const float step = PlatUtils::isWebPlayer() ? -kZoomStep : kZoomStep;
     if (now > before) slideVal += step;
@@ -269,9 +271,7 @@ class enterGame_tuAn : public Component {
   }
 
   /// Where the finger came down on a part, in the part's own space; its middle without one.
-  Vec2 pressedAt(Ref<Object> part) const {
-    return localPointAt(part, Input::pointer()).value_or(Vec2());
-  }
+  Vec2 pressedAt(Ref<Object> part) const { return localPointAt(part, Input::pointer()).value_or(Vec2()); }
 
   static void showLook(Ref<Object> button, bool selected) {
     if (!button) return;

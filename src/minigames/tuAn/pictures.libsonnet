@@ -80,7 +80,7 @@ local owl = [
   part('WingL', petal([-150, -20], 1.75, 0, 210, 120, 1.1)),
   part('WingR', petal([150, -20], 1.39, 0, 210, 120, 1.1)),
   part('Belly', ellipse([0, 80], 120, 150)),
-  part('Feathers', [petal([x, y], pi / 2, -14, 26, 36, 1, 10) for x in [-60, 0, 60] for y in [40, 110] ] + [petal([x, 180], pi / 2, -14, 26, 36, 1, 10) for x in [-30, 30]]),
+  part('Feathers', [petal([x, y], pi / 2, -14, 26, 36, 1, 10) for x in [-60, 0, 60] for y in [40, 110]] + [petal([x, 180], pi / 2, -14, 26, 36, 1, 10) for x in [-30, 30]]),
   part('Head', ellipse([0, -170], 175, 130)),
   part('EarL', [[-160, -230], [-140, -340], [-70, -270]]),
   part('EarR', [[160, -230], [140, -340], [70, -270]]),
@@ -119,8 +119,10 @@ local fix(parts) = [if p.name == 'Path' then part('Path', gardenPath) else p for
     local points = std.flattenArrays(p.outlines), xs = [q[0] for q in points], ys = [q[1] for q in points], m = 8;
     local x0 = std.max(low(xs), -440) - m, y0 = std.max(low(ys), -440) - m;
     local x1 = std.min(high(xs), 440) + m, y1 = std.min(high(ys), 440) + m;
-    p { box: { x: x0, y: y0, w: x1 - x0, h: y1 - y0 },
-        d: std.join('', ['M' + std.join('L', [f(q[0]) + ' ' + f(q[1]) for q in o]) + 'Z' for o in p.outlines]) },
+    p {
+      box: { x: x0, y: y0, w: x1 - x0, h: y1 - y0 },
+      d: std.join('', ['M' + std.join('L', [f(q[0]) + ' ' + f(q[1]) for q in o]) + 'Z' for o in p.outlines]),
+    },
   pictures: {
     garden: std.map(boxed, fix(garden)),
     owl: std.map(boxed, owl),
