@@ -95,6 +95,37 @@ local owl = [
   part('FootR', bumpy([60, 240], 42, 20, 3, 0.35, 48)),
 ];
 
+// A butterfly over a meadow, its wings mirrored.
+local butterfly =
+  local mirror(points) = [[-q[0], q[1]] for q in std.reverse(points)];
+  local upper = petal([-10, -60], pi + 0.55, 0, 350, 340, 0.5, 24), lower = petal([-10, 40], pi - 0.75, 0, 250, 230, 0.55, 20);
+  local spotsUpper = [circle([-225, -195], 44, 36), circle([-115, -105], 26, 32)];
+  local spotsLower = [circle([-120, 140], 34, 32)];
+  [
+    part('Sky', rect(-440, -440, 880, 880)),
+    part('Cloud', bumpy([250, -330], 120, 50, 6, 0.28)),
+    part('Meadow', band(-440, 440, function(x) 250 + 26 * std.sin(x / 90), 440)),
+    part('Daisy1', [petal([-320, 330], pi / 4 * k, 10, 56, 30, 0.7, 10) for k in std.range(0, 7)]),
+    part('DaisyHeart1', circle([-320, 330], 18, 28)),
+    part('Daisy2', [petal([300, 350], pi / 4 * k + 0.3, 10, 50, 28, 0.7, 10) for k in std.range(0, 7)]),
+    part('DaisyHeart2', circle([300, 350], 16, 28)),
+    part('Stem', [[-8, 440], [-10, 300], [0, 230], [12, 300], [10, 440]]),
+    part('Tulip', [[-46, 250], [-60, 180], [-30, 200], [0, 160], [30, 200], [60, 180], [46, 250], [0, 275]]),
+    part('UpperLeft', upper),
+    part('UpperRight', mirror(upper)),
+    part('LowerLeft', lower),
+    part('LowerRight', mirror(lower)),
+    part('SpotsLeft', spotsUpper + spotsLower),
+    part('SpotsRight', [mirror(o) for o in spotsUpper + spotsLower]),
+    part('Body', ellipse([0, 10], 30, 170)),
+    part('Stripes', [rect(-28, -40 + 50 * k, 56, 14) for k in std.range(0, 3)]),
+    part('Head', circle([0, -185], 42, 40)),
+    part('AntennaL', [[-10, -220], [-70, -330], [-62, -334], [-2, -224]]),
+    part('AntennaR', [[10, -220], [70, -330], [62, -334], [2, -224]]),
+    part('TipL', circle([-72, -340], 16, 24)),
+    part('TipR', circle([72, -340], 16, 24)),
+  ];
+
 local mandala =
   local c = [0, 0];
   [part('Ground', rect(-440, -440, 880, 880))]
@@ -126,7 +157,8 @@ local fix(parts) = [if p.name == 'Path' then part('Path', gardenPath) else p for
   pictures: {
     garden: std.map(boxed, fix(garden)),
     owl: std.map(boxed, owl),
+    butterfly: std.map(boxed, butterfly),
     mandala: std.map(boxed, mandala),
   },
-  order: ['garden', 'owl', 'mandala'],
+  order: ['garden', 'owl', 'butterfly', 'mandala'],
 }

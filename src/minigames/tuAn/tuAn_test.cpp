@@ -79,11 +79,11 @@ TEST_P(ColouringLooks, TapsFillPartsWithTheChosenColourAndTheNextPictureComes) {
   game.wait(1);
   EXPECT_EQ(bar(), before);
 
-  for (const char* next : {"owl(Clone)", "mandala(Clone)", "garden(Clone)"}) {
+  for (const char* next : {"owl(Clone)", "butterfly(Clone)", "mandala(Clone)", "garden(Clone)"}) {
     pick("Next");
     game.frames(2);
     ASSERT_EQ(picture()->name, next);
-    EXPECT_EQ(colourOf(std::string(next) == "owl(Clone)" ? "Body" : next[0] == 'm' ? "Heart" : "Roof"), kWhite);
+    EXPECT_EQ(colourOf(next[0] == 'g' ? "Roof" : next[0] == 'm' ? "Heart" : "Body"), kWhite);
     if (next[0] == 'm') {
       for (int n = 1; n <= 8; ++n) fill("Petal" + std::to_string(n));
       fill("Heart");
