@@ -92,7 +92,7 @@ kit.game('ab1_', 'enterGame_tuAn') {
         Image: { color: kit.palette.clear },
         Mask: {},
         children: [
-          { name: 'paintPar', position: [0, -450], tuAn_DragSink: {}, children: [{ name: 'testPoint' }] },
+          { name: 'paintPar', position: [0, -510], tuAn_DragSink: {}, children: [{ name: 'testPoint' }] },
         ],
       },
       effects.onCanvas.sparkle('#ffffff', effects.onDemand { burst: 0, duration: 0.05, width: [18, 44], speed: [200, 600] }) { name: 'Splash' },
