@@ -69,4 +69,6 @@
   ['maoQiu', 'lilac'],
   ['dianYin', 'coral'],
   ['pingTu', 'sky'],
+  ['geCao', 'honey'],
+  ['tuAn', 'lilac'],
 ]
