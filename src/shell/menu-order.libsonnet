@@ -58,4 +58,5 @@
   ['tuiQiu', 'sky'],
   ['touQiu', 'lilac'],
   ['tanZhu', 'mint'],
+  ['boLiQiao', 'sky'],
 ]
