@@ -151,7 +151,13 @@ TEST(GlassBridge, ABreakingPaneShattersUnderThePlayerWhoFallsAndIsRevivedOnce) {
   for (const Ref<Object>& shard : shards) flying += shard->activeInHierarchy() && shard->position().y < -1;
   EXPECT_GE(flying, int(shards.size()) / 2) << "the shards fall into the void";
   game.gallery("boLiQiao-fall");
-  ASSERT_TRUE(game.waitUntil([&] { return game.shown("*/ReviveUI"); }, 8));
+  // The body lands; lifted a little, as a bounce would, it touches the floor a second time before the report.
+  ASSERT_TRUE(game.waitUntil([&] { return game.rules().deathDecided(); }, 6));
+  const Ref<Object> body = game.rules().curPlayer;
+  body->setPosition(body->position() + Vec3(0, 3, 0));
+  body->get<Body>()->stop();
+  game.wait(0.6f);
+  ASSERT_TRUE(game.waitUntil([&] { return game.shown("*/ReviveUI"); }, 3));
   EXPECT_TRUE(game.shown("*/Blood"));
   const std::string heard = game.run("sounds")["clips"].dump();
   for (const char* clip : {"boLiQiao/crack", "boLiQiao/shatter", "boLiQiao/scream", "boLiQiao/thud"})
@@ -165,7 +171,7 @@ TEST(GlassBridge, ABreakingPaneShattersUnderThePlayerWhoFallsAndIsRevivedOnce) {
   EXPECT_EQ(game.rules().curRow, row + 1) << "the row where the player fell counts as passed";
   const Vec3 standing = game.rules().curPlayer->position();
   EXPECT_THAT(standing, IsNear(game.pane(game.rules().resultList.at(row))->position() + Vec3(0, 1.86f, 0), 0.01f));
-  // The body bounced on the floor: that contact must not bring a second loss after the revive.
+  // The second contact must not bring a second loss after the revive.
   game.wait(3);
   EXPECT_FALSE(game.shown("*/ReviveUI"));
   EXPECT_FALSE(game.shown("*/failPanel"));

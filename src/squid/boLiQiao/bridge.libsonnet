@@ -159,7 +159,7 @@ local endPlatform = {
 local ground = {
   name: 'ground',
   position: [100, groundTop - 5, 0],
-  BoxCollider: { size: [900, 10, 500], bounciness: 0.45 },
+  BoxCollider: { size: [900, 10, 500], bounciness: 0.1 },
   children: [
     stage.backdrop('Floor', m.group([
       m.plane([900, 500]) { position: [0, 5, 0] },

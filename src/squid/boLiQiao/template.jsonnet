@@ -33,7 +33,7 @@ local player = {
       name: 'stickMan',
       position: [0, -standAbove / bodyScale, 0],
       scale: figureScale,
-      BoxCollider: { center: [0, 9, 0], size: [7, 18, 5], isTrigger: true, bounciness: 0.5 },
+      BoxCollider: { center: [0, 9, 0], size: [7, 18, 5], isTrigger: true, bounciness: 0.1 },
     },
     stage.camera([0.098, 2.54827, -4.027], fieldOfView=66) {
       name: 'DyingCamera',
