@@ -68,6 +68,13 @@ std::optional<Layout> layoutFor(int rows) {
   }
 }
 
+/// The glass glows a little in its own colour, so that a lit pane shows from far off.
+constexpr float kGlow = 0.45f;
+void tint(Material& glass, Color color) {
+  glass.color = color;
+  glass.emission = {color.r * kGlow, color.g * kGlow, color.b * kGlow, 1};
+}
+
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -191,7 +198,7 @@ std::array<Tween, 2> BridgeGame::moveCamera(Vec3 to, float seconds) {
 
 void BridgeGame::setPaneColor(int number, Color color) {
   if (const Ref<Object> glass = pane(number))
-    if (const Ref<MeshRenderer> renderer = glass->get<MeshRenderer>()) renderer->ownMaterial(0).color = color;
+    if (const Ref<MeshRenderer> renderer = glass->get<MeshRenderer>()) tint(renderer->ownMaterial(0), color);
 }
 
 Tween BridgeGame::paneColor(int number, Color to, float seconds) {
@@ -202,7 +209,7 @@ Tween BridgeGame::paneColor(int number, Color to, float seconds) {
     if (!renderer) return;
     Material& material = renderer->ownMaterial(0);
     if (!*from || t <= 0) *from = material.color;
-    material.color = mix(**from, to, t);
+    tint(material, mix(**from, to, t));
     if (t >= 1) from->reset();
   });
 }

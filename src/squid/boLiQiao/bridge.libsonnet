@@ -6,7 +6,7 @@ local palette = import 'palette.libsonnet';
 local stage = import 'stage.libsonnet';
 
 // Rows run along -x from the start platform; row r's middle lies at rowX(r).
-local rowX(r) = 281 - 51.7 * r;
+local rowX(r) = 263 - 51.7 * r;
 local paneLength = 30, paneWidth = 16, paneThickness = 0.8, paneZ = 9;
 local groundTop = -204.2;
 
@@ -52,7 +52,8 @@ local pane(n) =
   {
     name: 'glass_' + n,
     position: [rowX(r), 0, if n % 2 == 1 then -paneZ else paneZ],
-    MeshRenderer: { mesh: m.box([paneLength, paneThickness, paneWidth], 0.35), material: glassMaterial, castsShadows: false },
+    // The renderer's alpha thins whatever colour the game gives the glass, so that the bridge shows through it.
+    MeshRenderer: { mesh: m.box([paneLength, paneThickness, paneWidth], 0.35), material: glassMaterial, color: '#ffffff90', castsShadows: false },
     BoxCollider: { size: [paneLength, paneThickness * 2, paneWidth] },
     Explodable: { fragments: 'Shards' },
     children: [
@@ -67,7 +68,7 @@ local pane(n) =
   };
 
 // The frame stretches along its z, which runs with the bridge; it is scaled by the number of rows.
-local frameLength = 240, frameScale = 1.85;
+local frameLength = 252, frameScale = 1.85;
 local steel = stage.metal('#c9c3e8');
 local frame = {
   name: 'qiaoKuangs',
@@ -115,7 +116,7 @@ local sky = { top: '#b7a6f0', horizon: '#ffe4ec', bottom: '#f2d6f0', horizonHeig
 // The end platform's numbers are a tenth of the world's.
 local endPlatform = {
   name: 'EndParent',
-  position: [82.4, 0, 0],
+  position: [64.4, 0, 0],
   scale: 10,
   children: [{
     name: 'endPlane',
@@ -124,8 +125,11 @@ local endPlatform = {
       stage.solid('Deck', m.group([
         m.box([8, 0.8, 5.2], 0.15) { position: [-4, 0.2, 0] },
         m.box([7.6, 0.1, 4.8], 0.05) { position: [-4, 0.62, 0], color: '#fff8e6' },
-        m.box([3, 20, 3.6], 0.2) { position: [-4.5, -9.8, 0] },
-        m.box([3.6, 0.4, 4.2], 0.1) { position: [-4.5, -6, 0] },
+        m.box([2, 0.4, 4.4], 0.1) { position: [-4, -6, 0], color: '#cdbdf3' },
+      ] + [
+        // Legs at its sides, out of the way of the view down through the glass.
+        m.box([1.6, 20, 1.2], 0.2) { position: [-4, -9.8, side * 2], color: '#cdbdf3' }
+        for side in [-1, 1]
       ]), stage.clay(palette.honey.light)),
       // Where the last jump lands, and the marker that asks for it.
       { name: 'endPoint', position: [-2.2, 0.786, 0] },
@@ -145,7 +149,7 @@ local endPlatform = {
         ],
       },
       // The win is watched from beyond the end, looking back over the bridge.
-      stage.camera([-8.2, 2.6, 1.2], [-2.2, 1.2, 0], fieldOfView=58) {
+      stage.camera([-8.6, 3.1, 2.4], [0.6, 0.1, -0.3], fieldOfView=58) {
         name: 'WinCamera',
         active: false,
         Camera+: { nearPlane: 0.5, farPlane: 900 },
@@ -174,18 +178,19 @@ local spectator(number, position, turn, clip) =
   figures.toy(number, detail=1, clips='boLiQiao/clips', state=clip) { name: 'Fan' + number, position: position, rotation: [0, turn, 0], scale: 1.1 };
 local balcony(side) = {
   name: if side < 0 then 'StandLeft' else 'StandRight',
-  position: [230, 12, side * 72],
+  position: [120, 6, side * 50],
   children: [
     stage.solid('Ledge', m.group([
-      m.box([260, 4, 22], 1) { position: [0, -2, 0] },
-      m.box([260, 6, 1.5], 0.5) { position: [0, 2, -side * 10.5], color: '#ffe3ef' },
-      m.box([14, 120, 14], 2) { position: [-110, -62, 0] },
-      m.box([14, 120, 14], 2) { position: [110, -62, 0] },
+      m.box([440, 4, 22], 1) { position: [0, -2, 0] },
+      m.box([440, 5, 1.5], 0.5) { position: [0, 1.5, -side * 10.5], color: '#ffe3ef' },
+      m.box([14, 160, 14], 2) { position: [-180, -82, 0] },
+      m.box([14, 160, 14], 2) { position: [0, -82, 0] },
+      m.box([14, 160, 14], 2) { position: [180, -82, 0] },
     ]), stage.clay('#cdbdf3')),
   ] + [
-    spectator(1 + (i * 3 + (if side < 0 then 0 else 5)) % 10, [-100 + i * 40, 0, side * 2], if side < 0 then 0 else 180,
-              ['happy_cheering', 'happy_rallying', 'idle_happy'][i % 3])
-    for i in std.range(0, 5)
+    spectator(1 + (i * 3 + (if side < 0 then 0 else 5)) % 10, [-190 + i * 38 + (if side < 0 then 0 else 19), 0, side * 3], if side < 0 then 0 else 180,
+              ['happy_cheering', 'happy_rallying', 'idle_happy'][(i + (if side < 0 then 0 else 1)) % 3])
+    for i in std.range(0, 9)
   ],
 };
 

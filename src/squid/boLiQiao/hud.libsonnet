@@ -49,7 +49,7 @@ local clock = {
 // At each pane that holds, a star bursts and a word of praise rises.
 local praise = {
   name: 'finishAni',
-  position: [0, 420],
+  position: [0, 260],
   Animator: { clips: { burst: { length: 0.9, objects: {
     Star: { scale: [[0, [0.2, 0.2, 1]], [0.22, [1.15, 1.15, 1], 'OutBack'], [0.5, [1, 1, 1]]], alpha: [[0, 0], [0.1, 1], [0.7, 1], [0.9, 0]] },
     Word: { position: [[0, [0, -40, 0]], [0.5, [0, 70, 0], 'OutQuad']], alpha: [[0, 0], [0.15, 1], [0.75, 1], [0.9, 0]] },
