@@ -27,7 +27,7 @@ CALM_COMPONENT(BridgeGame) {
          showResultAniTime, resultList, isShowingResult, curRow, curFailIndex, jumpPower, bridgeCrackingSound,
          boLiSuiKaiSound, landingSounds, isStartJump, game05GameUI, curWayIndex, game05Player, timeCount,
          qiMaWuAudioSource, bgmAudioSource, qiaoKuangs, hasBreakBoLis, npcAnimators, isFalling, isWin, isShineDanger,
-         finishAni, curBaoZaIndex);
+         finishAni, watchTip, tapTip, curBaoZaIndex);
 }
 
 namespace {
@@ -219,6 +219,7 @@ Tween BridgeGame::paneColor(int number, Color to, float seconds) {
 void BridgeGame::showResult() {
   if (isShowingResult || !row_) return;
   isShowingResult = true;
+  show(watchTip, true);
   resKuais.clear();
   Tween oneByOne = toyTweens.sequence().ownedBy(this);
   for (int r = 0; r < glassLine; ++r) {
@@ -256,6 +257,8 @@ void BridgeGame::beginPlay() {
     manager->ShowGameUI(true);
   }
   isShowingResult = false;
+  show(watchTip, false);
+  show(tapTip, true);
   showNextStep(true);
   if (game05GameUI) {
     game05GameUI->showTime(true);
@@ -324,6 +327,7 @@ void BridgeGame::shrinkNpcs() {
 }
 
 void BridgeGame::holdingTap(int number) {
+  show(tapTip, false);
   lastJumpTweens.killAll();
   shrinkNpcs();
   for (const Tween& move : moveCamera(camPlace(number), kJumpSeconds)) lastJumpTweens.add(move);
@@ -359,6 +363,7 @@ void BridgeGame::holdingLanding() {
 }
 
 void BridgeGame::breakingTap(int number) {
+  show(tapTip, false);
   shrinkNpcs();
   for (const Tween& move : moveCamera(camPlace(number), kJumpSeconds)) lastJumpTweens.add(move);
   hasBreakBoLis.push_back("glass_" + std::to_string(number));

@@ -66,6 +66,8 @@ class BridgeGame : public TQ::BaseGameComponent, public StagedGame, public Reviv
   TweenList shingDangerTweens{this}, lastJumpTweens{this};
   bool isFalling = false, isWin = false, isShineDanger = false;
   Ref<Object> finishAni;
+  /// Advice while the hint runs, and until the first jump.
+  Ref<Object> watchTip, tapTip;
   Tween finishAniTween;
   std::vector<Vec3> boLiCamPosList;
   Tween nextStep1, nextStep2;

@@ -46,7 +46,8 @@ local shard(n, points) =
     }],
   };
 
-local glassMaterial = stage.glass('#cfeeff70') { rimColor: '#ffffff' };
+// Every pane starts in the colour that the game gives them all in play, so that only the hint tells them apart.
+local glassMaterial = stage.glass('#ff1e1e96') { rimColor: '#ffffff', emission: '#731010' };
 local pane(n) =
   local r = std.floor((n - 1) / 2);
   {

@@ -90,6 +90,8 @@ kit.game('squid_', 'enterGame_boLiQiao') {
     qiMaWuAudioSource: 'dance',
     bgmAudioSource: 'bgm',
     finishAni: 'GameCanvas/GameUI/finishAni',
+    watchTip: 'GameCanvas/GameUI/watchTip',
+    tapTip: 'GameCanvas/GameUI/tapTip',
   },
   children: [
     // Over the start deck, high enough to see the rows light up.
