@@ -92,6 +92,10 @@ void Explodable::explode(std::function<void(float, int)> done) {
   exploded = true;
   if (const Ref<MeshRenderer> whole = get<MeshRenderer>()) whole->setEnabled(false);
   if (const Ref<BoxCollider> solid = get<BoxCollider>()) solid->setEnabled(false);
+  // What is drawn on the whole pane goes with it.
+  for (const Ref<Object>& child : object()->children()) {
+    if (child != fragments) child->setActive(false);
+  }
   if (fragments) {
     fragments->setActive(true);
     const Vec3 middle = object()->position();
@@ -382,6 +386,7 @@ void BridgeGame::breakingTap(int number) {
 
 void BridgeGame::breakingLanding() {
   isStartJump = false;
+  if (const Ref<Object> glass = pane(curFailIndex)) show(glass->find("Cracks"), true);
   if (source && bridgeCrackingSound && MyGameManager::IsOpenSound()) {
     source->volume = 1;
     source->clip = bridgeCrackingSound;

@@ -170,6 +170,7 @@ void TimeCount::onUpdate() {
     a = 0;
     timeSpend = 0;
     split();
+    show();
     return timeOut();
   }
   split();

@@ -141,6 +141,10 @@ TEST(GlassBridge, ABreakingPaneShattersUnderThePlayerWhoFallsAndIsRevivedOnce) {
   const int row = game.rules().curRow, broken = game.breaking();
   game.run("sounds");
   game.jumpOnto(broken);
+  // It cracks under the feet before it gives way.
+  ASSERT_TRUE(game.waitUntil([&] { return game.shown(format("*/glass_{}/Cracks", broken)); }, 1.5f));
+  game.wait(0.3f);
+  game.gallery("boLiQiao-crack");
   ASSERT_TRUE(game.waitUntil([&] { return game.rules().isFalling; }, 3));
   const Ref<Object> glass = game.pane(broken);
   EXPECT_FALSE(glass->get<MeshRenderer>()->enabled()) << "the whole pane is gone";

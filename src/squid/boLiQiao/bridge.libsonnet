@@ -47,6 +47,18 @@ local shard(n, points) =
   };
 
 // Every pane starts in the colour that the game gives them all in play, so that only the hint tells them apart.
+local heading(y, x) = if x == 0 then std.sign(y) * 90 else std.atan(y / x) * 57.29577951 + (if x < 0 then 180 else 0);
+// Lines that run through a pane from the crack's point to its rim, shown while it gives way.
+local crackLine(to) =
+  local d = [to[0] - crack[0], to[1] - crack[1]], length = std.sqrt(d[0] * d[0] + d[1] * d[1]);
+  m.box([length, 0.06, 0.22]) {
+    position: [crack[0] + d[0] / 2, paneThickness / 2 + 0.04, crack[1] + d[1] / 2],
+    rotation: [0, -heading(d[1], d[0]), 0],
+  };
+local cracks = stage.solid('Cracks', m.group(
+  [crackLine(p) for p in rim] + [crackLine(inner(i)) { size: [std.sqrt(std.pow(inner(i)[0] - crack[0], 2) + std.pow(inner(i)[1] - crack[1], 2)) * 1.1, 0.07, 0.3] } for i in std.range(0, std.length(rim) - 1)]
+), stage.glowing('#ffffffd0') { transparent: true }) { active: false, MeshRenderer+: { castsShadows: false } };
+
 local glassMaterial = stage.glass('#ff1e1e96') { rimColor: '#ffffff', emission: '#731010' };
 local pane(n) =
   local r = std.floor((n - 1) / 2);
@@ -63,6 +75,7 @@ local pane(n) =
         m.box([paneLength * 0.7, 0.05, 0.5]) { position: [-2, paneThickness / 2 + 0.02, -3], rotation: [0, 25, 0] },
         m.box([paneLength * 0.3, 0.05, 0.3]) { position: [7, paneThickness / 2 + 0.02, 1.5], rotation: [0, 25, 0] },
       ]), stage.glowing('#ffffff90') { transparent: true }) { MeshRenderer+: { castsShadows: false } },
+      cracks,
       stage.solid('cube', m.box([3, 3, 3]), stage.glowing(palette.leaf.mid), [0, -2.5, 0]) { active: false },
       { name: 'Shards', active: false, children: [shard(i + 1, outlines[i]) for i in std.range(0, std.length(outlines) - 1)] },
     ],
@@ -189,9 +202,9 @@ local balcony(side) = {
       m.box([14, 160, 14], 2) { position: [180, -82, 0] },
     ]), stage.clay('#cdbdf3')),
   ] + [
-    spectator(1 + (i * 3 + (if side < 0 then 0 else 5)) % 10, [-190 + i * 38 + (if side < 0 then 0 else 19), 0, side * 3], if side < 0 then 0 else 180,
+    spectator(1 + (i * 3 + (if side < 0 then 0 else 5)) % 10, [-150 + i * 44 + (if side < 0 then 0 else 22), 0, side * 3], if side < 0 then 0 else 180,
               ['happy_cheering', 'happy_rallying', 'idle_happy'][(i + (if side < 0 then 0 else 1)) % 3])
-    for i in std.range(0, 9)
+    for i in std.range(0, 6)
   ],
 };
 

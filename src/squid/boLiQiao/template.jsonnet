@@ -35,7 +35,7 @@ local player = {
       scale: figureScale,
       BoxCollider: { center: [0, 9, 0], size: [7, 18, 5], isTrigger: true, bounciness: 0.1 },
     },
-    stage.camera([0.098, 2.54827, -4.027], fieldOfView=66) {
+    stage.camera([0.098, 2.54827, -4.027], fieldOfView=78) {
       name: 'DyingCamera',
       rotation: [10, 0, 0],
       active: false,
@@ -47,7 +47,7 @@ local player = {
 
 // A splash of paint where the body lands.
 local blood = stage.solid('Blood', m.group([
-  m.cylinder(7, 0.2) { sides: 18 },
+  m.cylinder(10, 0.2) { sides: 18 },
   m.cylinder(2, 0.2) { sides: 10, position: [9, 0, 3] },
   m.cylinder(1.4, 0.2) { sides: 8, position: [-7, 0, -7] },
   m.cylinder(1.2, 0.2) { sides: 8, position: [2, 0, -10] },
