@@ -48,8 +48,8 @@ constexpr float kNpcSmallest = 1.7f, kNpcShrinkPerBridge = 0.3f;
 const Vec3 kDyingCameraAt{0.098f, 2.54827f, -4.027f}, kDyingCameraAngles{10, 0, 0};
 // The camera places of the panes, a tenth of the world's.
 constexpr std::array<float, BridgeGame::kPanes> kPaneCameraX{31.63f, 31.13f, 26.46f, 26.11f, 21.6f, 21.23f,
-                                                              16.71f, 16.03f, 11.63f, 11.14f, 6.32f,  5.9f,
-                                                              1.18f,  0.56f,  -4.42f, -5.17f};
+                                                             16.71f, 16.03f, 11.63f, 11.14f, 6.32f, 5.9f,
+                                                             1.18f,  0.56f,  -4.42f, -5.17f};
 
 /// What the bridge looks like for each number of rows.
 struct Layout {
@@ -59,12 +59,18 @@ struct Layout {
 };
 std::optional<Layout> layoutFor(int rows) {
   switch (rows) {
-    case 4: return Layout{{1.56f, -0.6f, 0}, 0.88f, {109.4f, 24.8f, -2.6f}};
-    case 5: return Layout{{-3.59f, -0.6f, 0}, 1.1f, {56.9f, 24.8f, -2.6f}};
-    case 6: return Layout{{-8.87f, -0.6f, 0}, 1.32f, {4.4f, 24.8f, -2.6f}};
-    case 7: return Layout{{-14.14f, -0.6f, 0}, 1.54f, {-47.5f, 24.8f, -2.6f}};
-    case 8: return Layout{{-19.29f, -0.6f, 0}, 1.76f, {-98.6f, 24.8f, -2.6f}};
-    default: return {};
+    case 4:
+      return Layout{{1.56f, -0.6f, 0}, 0.88f, {109.4f, 24.8f, -2.6f}};
+    case 5:
+      return Layout{{-3.59f, -0.6f, 0}, 1.1f, {56.9f, 24.8f, -2.6f}};
+    case 6:
+      return Layout{{-8.87f, -0.6f, 0}, 1.32f, {4.4f, 24.8f, -2.6f}};
+    case 7:
+      return Layout{{-14.14f, -0.6f, 0}, 1.54f, {-47.5f, 24.8f, -2.6f}};
+    case 8:
+      return Layout{{-19.29f, -0.6f, 0}, 1.76f, {-98.6f, 24.8f, -2.6f}};
+    default:
+      return {};
   }
 }
 
@@ -228,8 +234,7 @@ void BridgeGame::showResult() {
   Tween oneByOne = toyTweens.sequence().ownedBy(this);
   for (int r = 0; r < glassLine; ++r) {
     const int holding = resultList.at(r);
-    oneByOne.append(paneColor(holding, kGreen, showResultAniTime))
-        .append(paneColor(holding, kBase, showResultAniTime));
+    oneByOne.append(paneColor(holding, kGreen, showResultAniTime)).append(paneColor(holding, kBase, showResultAniTime));
     resKuais.push_back(pane(holding));
   }
   oneByOne.in(allTweens).onComplete([this] {
@@ -344,10 +349,10 @@ void BridgeGame::holdingTap(int number) {
   if (game05Player) game05Player->playJumpAni(2);
   const Vec3 to = pane(number)->position() + Vec3(0, kStandAbove, 0);
   MyTool::DelayToDo([this] { isCanPlay = true; }, kTapsBackAfter, &allTweens);
-  lastJumpTweens.add(toyTweens.jump(curPlayer, to, jumpPower, 1, kJumpSeconds)
-                         .ownedBy(this)
-                         .in(allTweens)
-                         .onComplete([this] { holdingLanding(); }));
+  lastJumpTweens.add(
+      toyTweens.jump(curPlayer, to, jumpPower, 1, kJumpSeconds).ownedBy(this).in(allTweens).onComplete([this] {
+        holdingLanding();
+      }));
 }
 
 void BridgeGame::holdingLanding() {
@@ -378,10 +383,10 @@ void BridgeGame::breakingTap(int number) {
   isStartJump = true;
   if (game05Player) game05Player->playJumpAni(2);
   const Vec3 to = pane(number)->position() + Vec3(0, kStandAbove, 0);
-  lastJumpTweens.add(toyTweens.jump(curPlayer, to, jumpPower, 1, kJumpSeconds)
-                         .ownedBy(this)
-                         .in(allTweens)
-                         .onComplete([this] { breakingLanding(); }));
+  lastJumpTweens.add(
+      toyTweens.jump(curPlayer, to, jumpPower, 1, kJumpSeconds).ownedBy(this).in(allTweens).onComplete([this] {
+        breakingLanding();
+      }));
 }
 
 void BridgeGame::breakingLanding() {
@@ -488,9 +493,8 @@ void BridgeGame::winShow() {
   Tween shattering = toyTweens.sequence().ownedBy(this);
   for (int r = 0; r < glassLine; ++r)
     shattering.appendCallback([this] { shatterRow(curBaoZaIndex); }).appendInterval(kRowShatterGap);
-  shattering.in(allTweens).onComplete([this] {
-    run(DetimeFunc([this] { run(DetimeFunc([this] { showGameWin(); }, kWinWaitTwo)); }, kWinWaitOne));
-  });
+  shattering.in(allTweens).onComplete(
+      [this] { run(DetimeFunc([this] { run(DetimeFunc([this] { showGameWin(); }, kWinWaitTwo)); }, kWinWaitOne)); });
 }
 
 void BridgeGame::shatterRow(int r) {

@@ -108,10 +108,12 @@ void Game05GameTip::showRememberTip(bool shown) {
   const Ref<UiGroup> fade = rememberTip->get<UiGroup>();
   if (fade) fade->alpha = 1;
   Tween sequence = toyTweens.sequence().ownedBy(this).appendInterval(kReminderHold);
-  if (fade) sequence.append(toyTweens.value(this, 1.f, 0.f, kReminderFade, [fade](float alpha) {
-    if (fade) fade->alpha = alpha;
-  }));
-  else sequence.appendInterval(kReminderFade);
+  if (fade)
+    sequence.append(toyTweens.value(this, 1.f, 0.f, kReminderFade, [fade](float alpha) {
+      if (fade) fade->alpha = alpha;
+    }));
+  else
+    sequence.appendInterval(kReminderFade);
   sequence.in(allTweens).onComplete([this] { hideEnd(); });
 }
 

@@ -250,24 +250,23 @@ void PrintTo(const Left& moment, std::ostream* out) { *out << moment.name; }
 
 class ABridgeLeftByHome : public testing::TestWithParam<Left> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    GlassBridge, ABridgeLeftByHome,
-    testing::Values(Left{"DuringTheHint", [](Bridge& game) { game.tap(kThumb), game.wait(4); }},
-                    Left{"WhileTheRowPulses", [](Bridge& game) { game.start(); }},
-                    Left{"InMidJump",
-                         [](Bridge& game) {
-                           game.start();
-                           game.jumpOnto(game.holding());
-                           game.wait(0.5f);
-                         }},
-                    Left{"WhileTheBridgeShatters",
-                         [](Bridge& game) {
-                           game.start();
-                           game.cross();
-                           game.jumpToTheEnd();
-                           game.wait(2.5f);
-                         }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(GlassBridge, ABridgeLeftByHome,
+                         testing::Values(Left{"DuringTheHint", [](Bridge& game) { game.tap(kThumb), game.wait(4); }},
+                                         Left{"WhileTheRowPulses", [](Bridge& game) { game.start(); }},
+                                         Left{"InMidJump",
+                                              [](Bridge& game) {
+                                                game.start();
+                                                game.jumpOnto(game.holding());
+                                                game.wait(0.5f);
+                                              }},
+                                         Left{"WhileTheBridgeShatters",
+                                              [](Bridge& game) {
+                                                game.start();
+                                                game.cross();
+                                                game.jumpToTheEnd();
+                                                game.wait(2.5f);
+                                              }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(ABridgeLeftByHome, LeavesNoTweenSoundOrResult) {
   Bridge game(1, {.language = "en"}, kMenuSettleSeconds);

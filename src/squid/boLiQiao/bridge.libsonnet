@@ -1,8 +1,8 @@
 // The bridge, its frame and platforms, the void below it and the crowd that watches.
-local figures = import 'squid/figures/figures.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local palette = import 'palette.libsonnet';
+local figures = import 'squid/figures/figures.libsonnet';
 local stage = import 'stage.libsonnet';
 
 // Rows run along -x from the start platform; row r's middle lies at rowX(r).
@@ -14,7 +14,16 @@ local groundTop = -204.2;
 // four-sided pieces. Every pane breaks along the same lines, so the shards share their meshes.
 local crack = [2.5, -1.5];
 local rim = [
-  [-15, -8], [-6, -8], [4, -8], [15, -8], [15, -1], [15, 8], [7, 8], [-3, 8], [-15, 8], [-15, 2],
+  [-15, -8],
+  [-6, -8],
+  [4, -8],
+  [15, -8],
+  [15, -1],
+  [15, 8],
+  [7, 8],
+  [-3, 8],
+  [-15, 8],
+  [-15, 2],
 ];
 local lerp(a, b, t) = [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t];
 local inner(i) = lerp(crack, rim[i], 0.42 + 0.1 * std.sin(i * 2.1));
@@ -202,7 +211,9 @@ local balcony(side) = {
       m.box([14, 160, 14], 2) { position: [180, -82, 0] },
     ]), stage.clay('#cdbdf3')),
   ] + [
-    spectator(1 + (i * 3 + (if side < 0 then 0 else 5)) % 10, [-150 + i * 44 + (if side < 0 then 0 else 22), 0, side * 3], if side < 0 then 0 else 180,
+    spectator(1 + (i * 3 + (if side < 0 then 0 else 5)) % 10,
+              [-150 + i * 44 + (if side < 0 then 0 else 22), 0, side * 3],
+              if side < 0 then 0 else 180,
               ['happy_cheering', 'happy_rallying', 'idle_happy'][(i + (if side < 0 then 0 else 1)) % 3])
     for i in std.range(0, 6)
   ],

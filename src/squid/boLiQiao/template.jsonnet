@@ -1,8 +1,8 @@
 local bridge = import 'bridge.libsonnet';
-local figures = import 'squid/figures/figures.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local palette = import 'palette.libsonnet';
+local figures = import 'squid/figures/figures.libsonnet';
 local stage = import 'stage.libsonnet';
 
 // The player's body is five times the size of its numbers; its feet are this far below its origin.
