@@ -313,7 +313,7 @@ void BridgeGame::onUpdate() {
   for (const RayHit& hit : Physics::raycastAll(eye->screenRay(Input::pointer()), 200)) {
     if (!hit.object) continue;
     if (hit.object->name == "endPos") return finalJump();
-    if (hit.object->name.find("glass_") != std::string::npos) return checkResult(hit.object->name);
+    if (hit.object->name.find("glass_") != std::string::npos) checkResult(hit.object->name);
   }
 }
 

@@ -9,7 +9,7 @@ local outlined(name, text, size, position, color=palette.cream.light) = kit.text
 
 // Before play: the touch-to-start line pulses below the rules.
 local startPanel = kit.group('StartUI', [
-  outlined('touchText', '点击屏幕开始', 72, [0, 470]) + kit.bottom {
+  outlined('touchText', '点击屏幕开始', 72, [0, -300]) {
     SwitchCNENText: { cnStr: '点击屏幕开始', enStr: 'Tap to start' },
     Animator: looping('textAni', 1.2, { '.': { scale: anim.wave(0.06, 1) } }),
   },
@@ -69,8 +69,8 @@ kit.canvas('GameCanvas', [
       clock,
       praise,
       // While the hint runs, and then until the first jump: what the screen waits for.
-      kit.hint('watchTip', '记住亮起绿色的玻璃……', 'Remember the panes that light up green…', 820, [0, 460]) + kit.bottom { active: false },
-      kit.hint('tapTip', '点击闪烁那一排的一块玻璃跳过去', 'Tap a pane of the glowing row to jump', 820, [0, 460]) + kit.bottom { active: false },
+      kit.hint('watchTip', '记住亮起绿色的玻璃……', 'Remember the panes that light up green…', 820, [0, -460]) + kit.top { active: false },
+      kit.hint('tapTip', '点击闪烁那一排的一块玻璃跳过去', 'Tap a pane of the glowing row to jump', 820, [0, -460]) + kit.top { active: false },
     ],
   } + kit.fill,
   tipPanel,
