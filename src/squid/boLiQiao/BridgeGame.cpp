@@ -22,7 +22,7 @@ CALM_COMPONENT(Explodable) { FIELDS(fragments, force, lifetime, exploded); }
 
 CALM_COMPONENT(BridgeGame) {
   BASE(TQ::BaseGameComponent);
-  FIELDS(light_gameing, light_win, npcs, endPoint, tipBg, timeObj, dangerousObj, glassArr, endPlane, endPos,
+  FIELDS(light_gameing, light_win, npcs, endPoint, tipBg, timeObj, dangerousObj, glassArr, rowFrames, endPlane, endPos,
          camera_GameingAndGameFail, camera_playerDie, camera_GameWin, curPlayer, isCanPlay, glassLine, stageTime,
          showResultAniTime, resultList, isShowingResult, curRow, curFailIndex, jumpPower, bridgeCrackingSound,
          boLiSuiKaiSound, landingSounds, isStartJump, game05GameUI, curWayIndex, game05Player, timeCount,
@@ -74,11 +74,12 @@ std::optional<Layout> layoutFor(int rows) {
   }
 }
 
-/// The glass glows a little in its own colour, so that a lit pane shows from far off.
-constexpr float kGlow = 0.45f;
+/// The glass glows in its own colour, the more the less it lets through, so that a lit pane shows from far off.
+constexpr float kGlow = 0.8f;
 void tint(Material& glass, Color color) {
   glass.color = color;
-  glass.emission = {color.r * kGlow, color.g * kGlow, color.b * kGlow, 1};
+  const float glow = kGlow * color.a * color.a;
+  glass.emission = {color.r * glow, color.g * glow, color.b * glow, 1};
 }
 
 Color mix(Color a, Color b, float t) {
@@ -168,6 +169,7 @@ void BridgeGame::layOut() {
   const std::optional<Layout> layout = layoutFor(glassLine);
   if (layout && endPlane) endPlane->setLocalPosition(layout->endPlane);
   if (qiaoKuangs) qiaoKuangs->setLocalScale({1.85f, 1.85f, layout ? layout->frameZ : 1.85f});
+  for (size_t r = 0; r < rowFrames.size(); ++r) show(rowFrames[r], int(r) < glassLine);
 }
 
 void BridgeGame::onStart() {

@@ -38,6 +38,8 @@ class BridgeGame : public TQ::BaseGameComponent, public StagedGame, public Reviv
   Ref<Object> endPoint, tipBg, timeObj;
   Ref<Image> dangerousObj;
   std::vector<Ref<Object>> glassArr;
+  /// The beams, posts and rope of each row, shown for the rows that the stage uses.
+  std::vector<Ref<Object>> rowFrames;
   Ref<Object> endPlane, endPos;
   Ref<Object> camera_GameingAndGameFail, camera_playerDie, camera_GameWin;
   Ref<Object> curPlayer;

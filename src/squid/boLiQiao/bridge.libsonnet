@@ -68,7 +68,7 @@ local cracks = stage.solid('Cracks', m.group(
   [crackLine(p) for p in rim] + [crackLine(inner(i)) { size: [std.sqrt(std.pow(inner(i)[0] - crack[0], 2) + std.pow(inner(i)[1] - crack[1], 2)) * 1.1, 0.07, 0.3] } for i in std.range(0, std.length(rim) - 1)]
 ), stage.glowing('#ffffffd0') { transparent: true }) { active: false, MeshRenderer+: { castsShadows: false } };
 
-local glassMaterial = stage.glass('#ff1e1e96') { rimColor: '#ffffff', emission: '#731010' };
+local glassMaterial = stage.glass('#ff1e1e96') { rimColor: '#ffffff', emission: '#470808' };
 local pane(n) =
   local r = std.floor((n - 1) / 2);
   {
@@ -106,18 +106,27 @@ local frame = {
     for side in [-1, 1]
   ]), steel)],
 };
-// The beams under the ends of each row and the posts with a rope between them.
-local beams = stage.solid('Beams', m.group([
-  m.box([2, 1.6, 40], 0.3) { position: [rowX(r) + end * (paneLength / 2 + 0.6), -1.6, 0] }
-  for r in std.range(0, 7)
-  for end in [-1, 1]
-] + [
-  m.cylinder(0.6, 9) { sides: 8, position: [rowX(r) + paneLength / 2 + 4, 4, side * 21] }
-  for r in std.range(0, 7)
-  for side in [-1, 1]
-]), steel);
+// Each row has its beams underneath, a post on each side before it and the rope from there to the next post; the
+// game hides the rows that its stage does not use.
+local postX(r) = rowX(r) + paneLength / 2 + 4;
+local rowFrame(r) = {
+  name: 'Row' + (r + 1),
+  children: [
+    stage.solid('Beams', m.group([
+      m.box([2, 1.6, 40], 0.3) { position: [rowX(r) + end * (paneLength / 2 + 0.6), -1.6, 0] }
+      for end in [-1, 1]
+    ] + [
+      m.cylinder(0.6, 9) { sides: 8, position: [postX(r), 4, side * 21] }
+      for side in [-1, 1]
+    ]), steel),
+    stage.solid('Rope', m.group([
+      m.tube([[postX(r), 8, side * 21], [rowX(r), 5.5, side * 21], [postX(r + 1), 8, side * 21]], 0.35, smooth=1) { sides: 6 }
+      for side in [-1, 1]
+    ]), stage.rubber(palette.coral.mid)),
+  ],
+};
 local ropes = stage.solid('Ropes', m.group([
-  m.tube([[320, 8, side * 21], [rowX(0) + 19, 7, side * 21]] + [p for r in std.range(0, 6) for p in [[rowX(r) - 7, 5.5, side * 21], [rowX(r + 1) + 19, 7.5, side * 21]]], 0.35, smooth=1) { sides: 6 }
+  m.tube([[320, 8, side * 21], [(320 + postX(0)) / 2, 7, side * 21], [postX(0), 8, side * 21]], 0.35, smooth=1) { sides: 6 }
   for side in [-1, 1]
 ]), stage.rubber(palette.coral.mid));
 
@@ -147,13 +156,13 @@ local endPlatform = {
     children: [
       stage.solid('Deck', m.group([
         m.box([8, 0.8, 5.2], 0.15) { position: [-4, 0.2, 0] },
-        m.box([7.6, 0.1, 4.8], 0.05) { position: [-4, 0.62, 0], color: '#fff8e6' },
+        m.box([7.6, 0.1, 4.8], 0.05) { position: [-4, 0.62, 0], color: '#fff3f8' },
         m.box([2, 0.4, 4.4], 0.1) { position: [-4, -6, 0], color: '#cdbdf3' },
       ] + [
         // Legs at its sides, out of the way of the view down through the glass.
         m.box([1.6, 20, 1.2], 0.2) { position: [-4, -9.8, side * 2], color: '#cdbdf3' }
         for side in [-1, 1]
-      ]), stage.clay(palette.honey.light)),
+      ]), stage.clay('#fbe3f0')),
       // Where the last jump lands, and the marker that asks for it.
       { name: 'endPoint', position: [-2.2, 0.786, 0] },
       {
@@ -172,7 +181,7 @@ local endPlatform = {
         ],
       },
       // The win is watched from beyond the end, looking back over the bridge.
-      stage.camera([-8.6, 3.1, 2.4], [0.6, 0.1, -0.3], fieldOfView=58) {
+      stage.camera([-7.8, 2.6, 3.6], [0.8, 0.1, -0.8], fieldOfView=58) {
         name: 'WinCamera',
         active: false,
         Camera+: { nearPlane: 0.5, farPlane: 900 },
@@ -224,7 +233,8 @@ local balcony(side) = {
   sky:: sky,
   groundTop:: groundTop,
   panes: [pane(n) for n in std.range(1, 16)],
-  scenery: [frame, beams, ropes, start, endPlatform, ground, balcony(-1), balcony(1)] + [
+  rows: [rowFrame(r) for r in std.range(0, 7)],
+  scenery: [frame, ropes, start, endPlatform, ground, balcony(-1), balcony(1)] + [
     // Between the bridge and the floor: the falling body turns solid, then cries out.
     { name: 'changeState', position: [100, -40, 0], BoxCollider: { size: [900, 24, 200], isTrigger: true } },
     { name: 'changeState2', position: [100, -80, 0], BoxCollider: { size: [900, 24, 200], isTrigger: true } },

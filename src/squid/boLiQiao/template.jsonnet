@@ -76,6 +76,7 @@ kit.game('squid_', 'enterGame_boLiQiao') {
     timeObj: 'GameCanvas/GameUI/Time',
     dangerousObj: 'GameCanvas/Danger',
     glassArr: ['Bridge/Panes/glass_' + n for n in std.range(1, 16)],
+    rowFrames: ['Bridge/Rows/Row' + n for n in std.range(1, 8)],
     qiaoKuangs: 'Bridge/qiaoKuangs',
     camera_GameingAndGameFail: 'Main Camera',
     camera_playerDie: 'PlayerRoot/Player/DyingCamera',
@@ -106,7 +107,7 @@ kit.game('squid_', 'enterGame_boLiQiao') {
       active: false,
       Light+: { color: '#ffe2c4', intensity: 1.1 },
     },
-    kit.group('Bridge', bridge.scenery + [kit.group('Panes', bridge.panes)]),
+    kit.group('Bridge', bridge.scenery + [kit.group('Rows', bridge.rows), kit.group('Panes', bridge.panes)]),
     kit.group('Cheer', [
       cheerer('Cheer1', 3, [352, 0, 20], -130),
       cheerer('Cheer2', 5, [360, 0, -19], -50),
