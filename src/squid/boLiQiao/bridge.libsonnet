@@ -181,7 +181,7 @@ local endPlatform = {
         ],
       },
       // The win is watched from beyond the end, looking back over the bridge.
-      stage.camera([-7.8, 2.6, 3.6], [0.8, 0.1, -0.8], fieldOfView=58) {
+      stage.camera([-7.4, 3.8, 3.4], [1.6, -0.2, -0.8], fieldOfView=58) {
         name: 'WinCamera',
         active: false,
         Camera+: { nearPlane: 0.5, farPlane: 900 },
