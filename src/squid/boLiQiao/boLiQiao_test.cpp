@@ -241,6 +241,16 @@ TEST(GlassBridge, OnceEveryRowIsPassedOnlyTheEndPlatformTakesATap) {
   game.jumpToTheEnd();
 }
 
+TEST(GlassBridge, TheQuickClearKeyWinsEvenDuringTheHint) {
+  Bridge game(2, {.language = "en"});
+  game.wait(0.5f);
+  game.tap(kThumb);
+  ASSERT_TRUE(game.waitUntil([&] { return game.rules().isShowingResult; }, 3));
+  game.key("Space");
+  ASSERT_TRUE(game.waitUntil([&] { return game.shown("*/winPanel"); }, 3));
+  EXPECT_EQ(Store::getInt("diff_boLiQiao"), 2);
+}
+
 /// A moment at which the player leaves.
 struct Left {
   std::string name;
