@@ -179,6 +179,7 @@ void BridgeGame::onStart() {
     tipBg->setLocalPosition({-11, screen.y / screen.x * line[0] + line[1], 0});
   }
   source = get<AudioPlayer>();
+  if (curPlayer) standingRotation_ = curPlayer->rotation();
   static const std::array<const char*, 3> kCheers{"happy_cheering", "happy_rallying", "idle_happy"};
   for (size_t i = 0; i < npcAnimators.size() && i < kCheers.size(); ++i) {
     if (npcAnimators[i]) npcAnimators[i]->play(kCheers[i]);
@@ -545,7 +546,9 @@ void BridgeGame::FuHuo() {
       body->stop();
       body->useGravity = true;
       body->setKinematic(true);
+      body->freezeRotation = Axes::all();
     }
+    if (curPlayer) curPlayer->setRotation(standingRotation_);
     game05Player->stopShoke();
     if (game05Player->animator) game05Player->animator->setEnabled(true);
     show(game05Player->blood, false);

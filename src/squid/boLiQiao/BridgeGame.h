@@ -122,6 +122,8 @@ class BridgeGame : public TQ::BaseGameComponent, public StagedGame, public Reviv
   std::optional<Map_level5> row_;
   bool deathDecided_ = false;
   Takes landingTakes_;
+  /// The body's turn on the bridge, which a revive gives back after a fall has tumbled it.
+  Quat standingRotation_;
 };
 
 }  // namespace calm

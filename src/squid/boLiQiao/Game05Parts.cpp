@@ -44,6 +44,8 @@ constexpr float kShockEvery = 0.3f;
 constexpr int kShockMilliseconds = 250;
 const Vec3 kBloodOffset{-2, -24.1f, 0};
 constexpr float kBreakRadius = 5, kBreakForce = 10;
+/// Degrees a second about the body's own x axis, forwards.
+constexpr float kToppleDegrees = 160;
 
 void show(Ref<Object> object, bool shown) {
   if (object) object->setActive(shown);
@@ -262,6 +264,11 @@ void Game05Player::onContactBegin(const Contact& contact) {
   if (game && game->camera_playerDie) game->camera_playerDie->setParent(object()->parent());
   isShock = false;
   if (animator) animator->setEnabled(false);
+  // Free to turn now that no camera rides on it, the body topples over where it landed.
+  if (rigidbody && rigidbody->isDynamic()) {
+    rigidbody->freezeRotation = {};
+    rigidbody->setAngularVelocity(object()->rotation() * Vec3(kToppleDegrees, 0, 0));
+  }
   if (blood) {
     const Vec3 at = object()->localPosition();
     blood->setLocalPosition({at.x + kBloodOffset.x, kBloodOffset.y, at.z + kBloodOffset.z});

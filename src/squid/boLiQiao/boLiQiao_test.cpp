@@ -139,6 +139,7 @@ TEST(GlassBridge, ABreakingPaneShattersUnderThePlayerWhoFallsAndIsRevivedOnce) {
   game.start();
   game.stepForward();
   const int row = game.rules().curRow, broken = game.breaking();
+  const Quat upright = game.rules().curPlayer->rotation();
   game.run("sounds");
   game.jumpOnto(broken);
   // It cracks under the feet before it gives way.
@@ -175,6 +176,7 @@ TEST(GlassBridge, ABreakingPaneShattersUnderThePlayerWhoFallsAndIsRevivedOnce) {
   EXPECT_EQ(game.rules().curRow, row + 1) << "the row where the player fell counts as passed";
   const Vec3 standing = game.rules().curPlayer->position();
   EXPECT_THAT(standing, IsNear(game.pane(game.rules().resultList.at(row))->position() + Vec3(0, 1.86f, 0), 0.01f));
+  EXPECT_GT(std::abs(glm::dot(upright, game.rules().curPlayer->rotation())), 0.9999f) << "it stands up again";
   // The second contact must not bring a second loss after the revive.
   game.wait(3);
   EXPECT_FALSE(game.shown("*/ReviveUI"));
