@@ -96,7 +96,7 @@ kit.game('squid_', 'enterGame_boLiQiao') {
   },
   children: [
     // Over the start deck, high enough to see the rows light up.
-    stage.camera([392, 92, -1.2], [200, 0, -1.2], fieldOfView=62) {
+    stage.camera([414, 128, -1.2], [186, 0, -1.2], fieldOfView=62) {
       name: 'Main Camera',
       Camera+: { nearPlane: 0.5, farPlane: 900 },
       Sky: bridge.sky,
