@@ -98,7 +98,7 @@ local frame = {
   position: [303, -1.2, 0],
   rotation: [0, -90, 0],
   scale: [frameScale, frameScale, 1],
-  children: [stage.solid('Girders', m.group([
+  children: [stage.backdrop('Girders', m.group([
     m.box([1.4, 1.8, frameLength], 0.3) { position: [side * 10.8, -0.3, frameLength / 2] }
     for side in [-1, 1]
   ] + [
@@ -112,25 +112,26 @@ local postX(r) = rowX(r) + paneLength / 2 + 4;
 local rowFrame(r) = {
   name: 'Row' + (r + 1),
   children: [
-    stage.solid('Beams', m.group([
+    stage.backdrop('Beams', m.group([
       m.box([2, 1.6, 40], 0.3) { position: [rowX(r) + end * (paneLength / 2 + 0.6), -1.6, 0] }
       for end in [-1, 1]
     ] + [
       m.cylinder(0.6, 9) { sides: 8, position: [postX(r), 4, side * 21] }
       for side in [-1, 1]
     ]), steel),
-    stage.solid('Rope', m.group([
+    stage.backdrop('Rope', m.group([
       m.tube([[postX(r), 8, side * 21], [rowX(r), 5.5, side * 21], [postX(r + 1), 8, side * 21]], 0.35, smooth=1) { sides: 6 }
       for side in [-1, 1]
     ]), stage.rubber(palette.coral.mid)),
   ],
 };
-local ropes = stage.solid('Ropes', m.group([
+local ropes = stage.backdrop('Ropes', m.group([
   m.tube([[320, 8, side * 21], [(320 + postX(0)) / 2, 7, side * 21], [postX(0), 8, side * 21]], 0.35, smooth=1) { sides: 6 }
   for side in [-1, 1]
 ]), stage.rubber(palette.coral.mid));
 
-// The start: a deck on a tall tower, with the ones who cheer.
+// The start: a deck on a tall tower, with the ones who cheer. Only the figures cast shadows: the bridge's would fall
+// far below, out of the light's reach.
 local deckColour = '#f7d9ea';
 local tower(x, width) = m.group([
   m.box([width, 200, 36], 2) { position: [x, -100, 0] },
@@ -212,7 +213,7 @@ local balcony(side) = {
   name: if side < 0 then 'StandLeft' else 'StandRight',
   position: [120, 6, side * 50],
   children: [
-    stage.solid('Ledge', m.group([
+    stage.backdrop('Ledge', m.group([
       m.box([440, 4, 22], 1) { position: [0, -2, 0] },
       m.box([440, 5, 1.5], 0.5) { position: [0, 1.5, -side * 10.5], color: '#ffe3ef' },
       m.box([14, 160, 14], 2) { position: [-180, -82, 0] },

@@ -101,8 +101,8 @@ kit.game('squid_', 'enterGame_boLiQiao') {
       Camera+: { nearPlane: 0.5, farPlane: 900 },
       Sky: bridge.sky,
     },
-    stage.light(turn=-90, softness=0.6, distance=160) { name: 'LightPlay' },
-    stage.light(turn=90, softness=0.6, distance=160, height=40) {
+    stage.light(turn=-90, softness=0.6, distance=100) { name: 'LightPlay' },
+    stage.light(turn=90, softness=0.6, distance=100, height=40) {
       name: 'LightWin',
       active: false,
       Light+: { color: '#ffe2c4', intensity: 1.1 },
