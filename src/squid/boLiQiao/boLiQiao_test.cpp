@@ -8,6 +8,7 @@
 #include "shell/newUI_gameUI.h"
 #include "shell/newUI_mainUI.h"
 #include "squid/boLiQiao/BridgeGame.h"
+#include "squid/common/SquidSwitches.h"
 #include "squid/tables/LoadConfigData.h"
 
 namespace calm {
@@ -202,6 +203,17 @@ TEST(GlassBridge, WaitingOutTheClockLosesWithoutARevive) {
   for (auto at = heard.find("shell/countdown"); at != std::string::npos; at = heard.find("shell/countdown", at + 1))
     ++beeps;
   EXPECT_EQ(beeps, 5) << heard;
+}
+
+TEST(GlassBridge, WithTheLongTimeSwitchTheClockStandsAtZeroAndTheGameGoesOn) {
+  SquidSwitches::isYouYuGameLongTime = true;
+  Bridge game(1, {.language = "en"});
+  game.start();
+  game.wait(31);
+  EXPECT_EQ(game.field("*/Time/Digits", "Text", "text").asText(), "00:00");
+  EXPECT_FALSE(game.shown("*/failPanel"));
+  game.stepForward();
+  SquidSwitches::isYouYuGameLongTime = false;
 }
 
 TEST(GlassBridge, AFallWithLessThanThreeSecondsLeftEndsWithoutARevive) {
