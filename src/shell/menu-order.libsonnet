@@ -71,4 +71,5 @@
   ['pingTu', 'sky'],
   ['geCao', 'honey'],
   ['tuAn', 'lilac'],
+  ['boLiQiao', 'sky'],
 ]
