@@ -721,8 +721,7 @@ class QuanJiBiSai_MainUI : public Component {
     // The level just bought, not the stored one: an edition that drops writes would read the old level back.
     const Ref<Object> icon = lansOf(id).at(level);
     if (icon) {
-      const Tween grow = tweens.scale(icon, 1.2f, 0.3f);
-      grow.append(tweens.scale(icon, 1.0f, 0.1f)).in(allTweens);
+      tweens.sequence().append(tweens.scale(icon, 1.2f, 0.3f)).append(tweens.scale(icon, 1.0f, 0.1f)).in(allTweens);
     }
     for (const Ref<Object>& effect : tx_shengJis) {
       if (!effect || effect->activeSelf()) continue;
