@@ -97,7 +97,7 @@ TEST_P(BoxingMatchLooks, IsWonByPunchesAndPaysASkillPointForTheHelmet) {
   EXPECT_TRUE(game.find(inChinese() ? "*/jieSuanAni_cn/Win" : "*/jieSuanAni_en/Win"));
   EXPECT_TRUE(game.find("*/winPanel"));
 
-  game.tap("*/Btn_Contine_Restart");
+  game.tap("*/ContinueHome");
   EXPECT_EQ(game.find("*/Skill/Value")->get<Text>()->text, "3");
   EXPECT_TRUE(game.find("*/teachState_2")) << "the tutorial's second step points at the helmet";
   game.tap("*/Btn_Add_2");
@@ -138,7 +138,7 @@ TEST_F(FrailBoxer, LosesTwoBoutsStandingStillAndKeepsItsLevel) {
   EXPECT_TRUE(game.find("*/jieSuanAni_cn/Lose"));
   EXPECT_TRUE(game.find("*/failPanel"));
   game.gallery("quanJiBiSai-lost-zh-2400");
-  game.tap("*/Btn_Contine_Restart");
+  game.tap("*/ContinueHome");
   EXPECT_EQ(game.find("*/Skill/Value")->get<Text>()->text, "2");
   game.tap("*/Btn_Play");
   EXPECT_THAT(game.run("log").dump(), HasSubstr("当前关卡：1"));
@@ -264,7 +264,7 @@ TEST_F(GlassJaw, WinsAndLosesAtOnceByTheDebugKeys) {
   enterRing();
   game.key("W");
   EXPECT_TRUE(resultShown());
-  game.tap("*/Btn_Contine_Restart");
+  game.tap("*/ContinueHome");
   EXPECT_EQ(game.find("*/Skill/Value")->get<Text>()->text, "3");
   game.tap("*/Btn_Play");
   game.key("S");

@@ -123,7 +123,7 @@ local gameUI = kit.group('GameUI', [
   kit.image('SkillPill', 'kit/pill', null, [360, 80]) + kit.top { position: [0, -kit.overlayHeight - 310] } {
     children: [kit.text('SkillPoints', '', 38)],
   },
-  kit.button('Btn_Back', 'QuanJiBiSai_GameUI.Btn_Back', [120, 120], [kit.image('Icon', 'quanJiBiSai/back', [0, 4], [80, 80])], 'coral')
+  kit.button('BackHome', 'QuanJiBiSai_GameUI.Btn_Back', [120, 120], [kit.image('Icon', 'quanJiBiSai/back', [0, 4], [80, 80])], 'coral')
   + kit.top { position: [-440, -110] },
   fightButton('Btn_Attack', 'Btn_Attack', 'glove', '出拳', 'Punch', 'honey', 230),
   fightButton('Btn_Defend', 'Btn_Defend', 'shield', '防御', 'Block', 'sky', -230),
@@ -262,6 +262,7 @@ local resultTitle(name, texts) = kit.group(name, [
   } },
 };
 
+// The driver and the random-touch checks find a way out of a panel by the "Home" at the end of a button's name.
 local result = kit.group('JieSuanUI', [
   kit.image('Shade', 'kit/pill') + kit.fill { Image+: { color: '#2b284299', hittable: true } },
   kit.group('winPanel', [kit.bilingual('Reward', '技能点 +1', 'Skill point +1', 60, [0, 0], '#ffcb52') { Text+: { outlineWidth: 6, outlineColor: '#3d3a50' } }], [0, -80]),
@@ -276,7 +277,7 @@ local result = kit.group('JieSuanUI', [
   } } } } },
   resultTitle('jieSuanAni_cn', ['胜利！', '失败']),
   resultTitle('jieSuanAni_en', ['YOU WIN!', 'YOU LOSE']),
-  kit.textButton('Btn_Contine_Restart', 'QuanJiBiSai_JieSuanUI.Btn_Contine_Restart', '继续', 'Continue', [460, 150], 'honey') + kit.bottom { position: [0, 520] },
+  kit.textButton('ContinueHome', 'QuanJiBiSai_JieSuanUI.Btn_Contine_Restart', '继续', 'Continue', [460, 150], 'honey') + kit.bottom { position: [0, 520] },
 ]) + kit.fill { active: false, QuanJiBiSai_JieSuanUI: {
   quanJiBiSai_GameControl: '/',
   winPanel: '#winPanel',
