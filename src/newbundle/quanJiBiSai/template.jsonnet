@@ -36,8 +36,10 @@ local bolt(k, hue, size=1) = stage.solid('Bolt' + k, m.tube([[0, 0, 0], [0.08, -
   position: [0.32 * std.cos(k * 1.6), 0.1 + 0.25 * std.sin(k * 2.3), 0.32 * std.sin(k * 1.6)],
   rotation: [0, k * 70, 20 * k],
 };
-local star(k) = stage.solid('Star' + k, m.extrusion(m.star(0.08, 0.035), 0.03), glow('#ffe25a')) {
+// Each star turns its face outwards from the ring it circles on, so that some always face the camera.
+local star(k) = stage.solid('Star' + k, m.extrusion(m.star(0.11, 0.05), 0.05) { round: 0.015 }, glow('#ffe25a')) {
   position: [0.36 * std.cos(k * 2.094), 0.34, 0.36 * std.sin(k * 2.094)],
+  rotation: [0, 90 - k * 120, 0],
 };
 local shard(k, size=1) = stage.solid('Shard' + k, m.cone(0.05 * size, 0.26 * size) { sides: 5 }, glow('#d8f4ff')) {
   rotation: [0, 60 * k, 60 + 15 * (k % 3)],
@@ -85,7 +87,8 @@ local deathEffects(side) = [
   }, loop=true, position=[0, 0.2, 0]),
 ];
 
-// The camera looks along -z, so +x is on the left of the screen: the player stands there, facing -x.
+// The camera looks along -z, so +x is on the left of the screen: the player stands there, facing -x and turned a
+// little towards the camera, as the opponent is.
 local gap = 0.74;
 local side(name, prefix, looks, turn, x, effectSide) = {
   name: name,
@@ -333,8 +336,8 @@ kit.game('newAb1_', 'enterGame_quanJiBiSai') {
           kit.group('GameScene', [
             stage.camera([0, 2.1, 6.2], [0, 1.0, 0], 42) { name: 'FightCamera', Sky+: { top: '#1e1b33', horizon: '#4a4470', bottom: '#2b2842', horizonHeight: 0.5 } },
           ] + ring.fight + [
-            side('Players', 'Player_', boxers, -90, gap, 'p'),
-            side('Enemys', 'Enemy_', rivals, 90, -gap, 'e'),
+            side('Players', 'Player_', boxers, -76, gap, 'p'),
+            side('Enemys', 'Enemy_', rivals, 76, -gap, 'e'),
           ]) { active: false },
         ]),
       ],
