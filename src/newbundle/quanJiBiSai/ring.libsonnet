@@ -20,10 +20,10 @@ local crowd = m.group([
   fight: [
     stage.light(turn=-25, softness=0.25, distance=30),
     stage.backdrop('Hall', m.group([
-      m.plane([40, 40]) { color: '#2b2842' },
-      m.box([30, 10, 0.4]) { position: [0, 5, -8], color: '#3b3660' },
+      m.plane([40, 40]) { color: '#9d88e0' },
+      m.box([30, 10, 0.4]) { position: [0, 5, -8], color: '#c9b8f5' },
       // Steps for the crowd to sit on.
-      [m.box([14, 0.5, 0.8]) { position: [0, 0.25 + k * 0.55, -4.3 - k * 0.8], color: '#4a4470' } for k in [0, 1, 2]],
+      [m.box([14, 0.5, 0.8]) { position: [0, 0.25 + k * 0.55, -4.3 - k * 0.8], color: '#b6a1ee' } for k in [0, 1, 2]],
     ]), stage.matte(), [0, -0.9, 0]),
     stage.solid('Crowd', crowd, stage.clay(), [0, -0.9, 0]) { MeshRenderer+: { castsShadows: false } },
     stage.solid('Ring', m.group([
@@ -42,7 +42,7 @@ local crowd = m.group([
     stage.solid('Beams', m.group([
       m.cylinder(0.9, 7) { topRadius: 0.15, sides: 14, position: [s * 1.6, 3.5, -0.6], rotation: [0, 0, s * 14] }
       for s in [-1, 1]
-    ]), stage.glowing('#fff6d81c') { transparent: true }) { MeshRenderer+: { castsShadows: false } },
+    ]), stage.glowing('#fffaf040') { transparent: true }) { MeshRenderer+: { castsShadows: false } },
   ],
   lobby: [
     stage.light(turn=-20, softness=0.3, distance=30),

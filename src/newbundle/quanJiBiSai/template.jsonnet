@@ -89,7 +89,7 @@ local deathEffects(side) = [
 
 // The camera looks along -z, so +x is on the left of the screen: the player stands there, facing -x and turned a
 // little towards the camera, as the opponent is.
-local gap = 0.74;
+local gap = 0.66;
 local side(name, prefix, looks, turn, x, effectSide) = {
   name: name,
   position: [x, 0, 0],
@@ -334,7 +334,7 @@ kit.game('newAb1_', 'enterGame_quanJiBiSai') {
             ] + [upgradeEffect(k) for k in [1, 2, 3]] },
           ]) { active: false },
           kit.group('GameScene', [
-            stage.camera([0, 2.1, 6.2], [0, 1.0, 0], 42) { name: 'FightCamera', Sky+: { top: '#1e1b33', horizon: '#4a4470', bottom: '#2b2842', horizonHeight: 0.5 } },
+            stage.camera([0, 2.1, 6.2], [0, 1.0, 0], 42) { name: 'FightCamera', Sky+: { top: '#8468cf', horizon: '#d2c3f7', bottom: '#b6a1ee', horizonHeight: 0.5 } },
           ] + ring.fight + [
             side('Players', 'Player_', boxers, -76, gap, 'p'),
             side('Enemys', 'Enemy_', rivals, 76, -gap, 'e'),
