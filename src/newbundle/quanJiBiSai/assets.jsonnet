@@ -109,23 +109,23 @@ local onFront = flat { body: x(86), lift: [0, -0.06, 0], arms: [-160, 0, 30], fo
       [0.06 * k + 0.04, dazed { face: 'laugh', eyes: [1.4, 1.4, 1], arms: [if k % 2 == 0 then -150 else -120, 0, 40], forearms: x(-20), lift: [0, 0.03 * (k % 2), 0] }, 'Step']
       for k in std.range(0, 11)
     ] + [[0.9, onFront { body: x(55) }, 'InQuad'], [1.1, onFront, 'OutBounce'], [1.4, onFront]]),
-    // Frozen stiff where it stands, then over like a plank.
+    // Frozen stiff where it stands, in the ice that grows round it, with a last shiver.
     siw_bing: moves.poses([
       [0, guard],
-      [0.2, guard { face: 'worry', eyes: [1.3, 1.3, 1] }],
-      [0.7, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: x(-4) }],
-      [1.2, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: x(-90), lift: [0, -0.12, 0] }, 'InQuad'],
-      [1.4, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: x(-84), lift: [0, -0.1, 0] }, 'OutQuad'],
-      [1.6, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: x(-90), lift: [0, -0.12, 0] }],
+      [0.15, guard { face: 'worry', eyes: [1.3, 1.3, 1], arms: [-20, 0, 60], forearms: x(-90), head: x(-10) }, 'OutQuad'],
+      [0.5, guard { face: 'worry', eyes: [1.3, 1.3, 1], arms: [-20, 0, 62], forearms: x(-92), head: x(-10), body: x(-3) }],
+      [0.56, guard { face: 'worry', eyes: [1.3, 1.3, 1], arms: [-20, 0, 62], forearms: x(-92), head: x(-10), body: [-3, 0, 2] }, 'Step'],
+      [0.62, guard { face: 'worry', eyes: [1.3, 1.3, 1], arms: [-20, 0, 62], forearms: x(-92), head: x(-10), body: [-3, 0, -2] }, 'Step'],
+      [0.7, guard { face: 'worry', eyes: [1.3, 1.3, 1], arms: [-20, 0, 62], forearms: x(-92), head: x(-10), body: x(-3) }],
     ]),
-    // The other frozen: it topples onto its side.
+    // The other frozen mid-step, leaning, its gloves still up.
     siw1: moves.poses([
       [0, guard],
-      [0.2, guard { face: 'worry', eyes: [1.3, 1.3, 1] }],
-      [0.7, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: [0, 0, 5] }],
-      [1.2, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: [0, 0, -88], lift: [0, -0.12, 0] }, 'InQuad'],
-      [1.4, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: [0, 0, -80], lift: [0, -0.1, 0] }, 'OutQuad'],
-      [1.6, guard { face: 'worry', eyes: [1.3, 1.3, 1], body: [0, 0, -88], lift: [0, -0.12, 0] }],
+      [0.15, guard { face: 'worry', eyes: [1.3, 1.3, 1], waist: x(20), head: x(-16) }, 'OutQuad'],
+      [0.5, guard { face: 'worry', eyes: [1.3, 1.3, 1], waist: x(20), head: x(-16), body: [0, 0, -5] }],
+      [0.56, guard { face: 'worry', eyes: [1.3, 1.3, 1], waist: x(20), head: x(-16), body: [2, 0, -5] }, 'Step'],
+      [0.62, guard { face: 'worry', eyes: [1.3, 1.3, 1], waist: x(20), head: x(-16), body: [-2, 0, -5] }, 'Step'],
+      [0.7, guard { face: 'worry', eyes: [1.3, 1.3, 1], waist: x(20), head: x(-16), body: [0, 0, -5] }],
     ]),
     // Hot! Two hops with the gloves in the air, then down on the face.
     siw_huo: moves.poses([

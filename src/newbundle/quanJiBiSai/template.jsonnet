@@ -16,7 +16,7 @@ local boxers = [
 ];
 local rivals = [
   { shirt: '#b6a1ee', trim: '#fffaf0', trousers: '#8468cf', shoes: '#5b5878', hair: 'short', hairColor: '#3d2a30', glove: '#8468cf' },
-  { skin: '#c48d58', joints: '#a36f3e', shirt: '#5b5878', trim: '#ffcb52', trousers: '#3d3a50', shoes: '#ffcb52', hair: 'none', glove: '#4a4470' },
+  { skin: '#c48d58', joints: '#a36f3e', shirt: '#5b5878', trim: '#ffcb52', trousers: '#3d3a50', shoes: '#ffcb52', hair: 'short', hairColor: '#1e1b26', glove: '#4a4470' },
   { skin: '#e8b97e', joints: '#cf9556', shirt: '#7fd8b6', trim: '#fffaf0', trousers: '#45ad8c', shoes: '#fffaf0', hair: 'pigtails', hairColor: '#e8863c', glove: '#45ad8c' },
   { shirt: '#ffb3c7', trim: '#fffaf0', trousers: '#e06c9a', shoes: '#8468cf', hair: 'tuft', hairColor: '#ffe08a', glove: '#e06c9a' },
 ];
@@ -162,13 +162,14 @@ local gameUI = kit.group('GameUI', [
   enemysObj: '#Enemys',
 } };
 
-// The banners on the front canvas. Each bout's words are children; a clip shows the one it names.
+// The banners on the front canvas, low over the ring's apron, clear of the boxers' faces. Each bout's words are
+// children; a clip shows the one it names.
 local words = ['R1', 'R2', 'R3', 'R', 'Fight'];
 local showOnly(shown) = { [w]: { active: [[0, w == shown, 'Step']] } for w in words };
 local bannerText(name, text) = kit.text(name, text, 120, [0, 10], '#fffaf0') { active: false, Text+: { outlineWidth: 8, outlineColor: '#9c2f3a' } };
 local roundBanner(name, texts) = kit.group(name, [
   kit.image('Ribbon', 'quanJiBiSai/ribbon', [0, 0], [1000, 260]),
-] + [bannerText(words[i], texts[i]) for i in std.range(0, 4)], [0, 200]) {
+] + [bannerText(words[i], texts[i]) for i in std.range(0, 4)], [0, -330]) {
   active: false,
   Animator: { clips: {
     [clip[0]]: { objects: showOnly(clip[1]) { '.': { scale: [[0, [0.2, 0.2, 1]], [0.3, 1, 'OutBack']] } } }
@@ -180,7 +181,7 @@ local roundBanner(name, texts) = kit.group(name, [
 local boutBanner(name, chinese, english, hue) = kit.group(name, [
   kit.image('Ribbon', 'quanJiBiSai/ribbon', [0, 0], [1000, 260]) { Image+: { color: hue } },
   kit.bilingual('Words', chinese, english, 110, [0, 10], '#fffaf0') { Text+: { outlineWidth: 8, outlineColor: '#3d3a50' } },
-], [0, 200]) {
+], [0, -330]) {
   active: false,
   Animator: { clips: { animation: { objects: { '.': { scale: [[0, [0.2, 0.2, 1]], [0.35, 1, 'OutBack'], [3, 1], [3.4, [1.2, 0.05, 1], 'InQuad']] } } } }, startState: 'animation' },
 };
