@@ -5,9 +5,9 @@ local moves = import 'figureClips.libsonnet';
 local x(degrees) = [degrees, 0, 0];
 // Fists up by the chin, one foot forward, knees soft.
 local guard = {
-  armR: [-50, 0, 26],
-  armL: [-50, 0, -26],
-  forearms: [-118, 0, -6],
+  armR: [-64, 0, 28],
+  armL: [-64, 0, -28],
+  forearms: [-112, 0, -8],
   hands: [0, 0, 0],
   thighL: x(-22),
   shinL: x(18),
@@ -54,9 +54,9 @@ local onFront = flat { body: x(86), lift: [0, -0.06, 0], arms: [-160, 0, 30], fo
     ]),
     // Both gloves in front of the face, and the head tucked in behind them.
     fanyu: moves.tracks(guard {
-      arms: [-62, 0, 12],
-      forearms: [-150, 0, -18],
-      head: x(16),
+      arms: [-84, 0, 16],
+      forearms: [-104, 0, -34],
+      head: x(10),
       waist: x(14),
       lift: anim.wave([0, 0.01, 0], [0, -0.08, -0.04]),
     }) { length: 0.6, loop: true },

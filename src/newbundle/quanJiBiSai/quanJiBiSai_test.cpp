@@ -124,6 +124,12 @@ class FrailBoxer : public BoxingMatch {
 
 TEST_F(FrailBoxer, LosesTwoBoutsStandingStillAndKeepsItsLevel) {
   enterRing();
+  for (const char* boxer : {"*/Player_1", "*/Enemy_*"}) {
+    const Ref<Animator> animator = game.find(boxer)->get<Animator>();
+    for (const char* clip : {"daiji", "daiji2", "gongji1", "gongji2", "fanyu", "shouji", "xuanyun", "shengli", "siw_tc",
+                             "siw_dian", "siw3_hs", "siw_bing", "siw1", "siw_huo", "siw2"})
+      EXPECT_TRUE(animator->hasState(clip)) << boxer << " " << clip;
+  }
   ASSERT_TRUE(game.waitUntil([this] { return fight("enemyWinNum").asInt() == 1; }, 5));
   EXPECT_FALSE(boutRunning());
   EXPECT_TRUE(game.find("*/PlayerCard/Bout1/Fail"));
