@@ -35,12 +35,13 @@ local bracer = [none] + [piece(level, m.group([
 
 // The helmet on the head bone, whose sphere has its centre 0.3 up and a radius of 0.33.
 local helmet = [none] + [piece(level, m.group([
-  m.lathe([[0.352, 0.27], [0.36, 0.36], [0.33, 0.48], [0.24, 0.59], [0.12, 0.645], [0, 0.66]], 1) { sides: 14 },
-  m.torus(0.352, 0.025) { sides: 14, position: [0, 0.28, 0], color: trimOf[level] },
-  // Cheek guards, and a crest from level 2.
-  m.ellipsoid([0.05, 0.12, 0.1]) { sides: 6, position: [0.33, 0.2, 0.04], mirror: true },
+  // It sits above the eyes, which are a little below the head's middle.
+  m.lathe([[0.34, 0.42], [0.352, 0.47], [0.325, 0.55], [0.24, 0.615], [0.12, 0.655], [0, 0.665]], 1) { sides: 14 },
+  m.torus(0.342, 0.025) { sides: 14, position: [0, 0.425, 0], color: trimOf[level] },
+  // Ear guards, and a crest from level 2.
+  m.ellipsoid([0.05, 0.12, 0.1]) { sides: 6, position: [0.325, 0.33, -0.02], mirror: true },
   if level >= 2 then m.box([0.05, 0.1, 0.42], 0.025) { position: [0, 0.68, -0.02], color: trimOf[level] },
-  if level == 3 then m.extrusion(m.star(0.08, 0.038), 0.03) { position: [0, 0.5, 0.3], rotation: [-25, 0, 0], color: gem },
+  if level == 3 then m.extrusion(m.star(0.08, 0.038), 0.03) { position: [0, 0.53, 0.28], rotation: [-35, 0, 0], color: gem },
 ]) { color: tone[level] }) for level in [1, 2, 3]];
 
 // The plate over the chest bone, and the pads on the shoulders.

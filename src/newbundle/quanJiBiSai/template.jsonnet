@@ -196,7 +196,7 @@ local forward = kit.group('GameUI_forward', [
 local parts = [['huBi', '护臂', 'Arm guards', 'lans_huBi'], ['touKui', '头盔', 'Helmet', 'lans_touKui'], ['kaiJia', '铠甲', 'Armour', 'lans_kuiJia'], ['huXue', '护靴', 'Boots', 'lans_huXue']];
 local partRow(id) = local p = parts[id - 1]; kit.panel('Part_' + id, [480, 170], [
   kit.image('Icon', 'quanJiBiSai/' + p[0], [-170, 0], [130, 130]),
-  kit.bilingual('Name', p[1], p[2], 40, [-10, 36]) { size: [220, 60], Text+: { shrinkToFit: true } },
+  kit.bilingual('Name', p[1], p[2], 40, [6, 36]) { size: [190, 60], Text+: { shrinkToFit: true } },
   kit.group('Lamps', [kit.image('Lamp_' + j, 'quanJiBiSai/lampOff', [-80 + 56 * j, -34], [56, 56]) {
     children: [kit.image('On', 'quanJiBiSai/lampOn', [0, 0], [56, 56]) { active: false }],
   } for j in [0, 1, 2]]),
