@@ -210,6 +210,8 @@ TEST_F(Outfitter, DressesTheBoxerInEachLevelOfEveryPart) {
   }
   EXPECT_EQ(game.find("*/StatsPill/HP")->get<Text>()->text, "21");
   EXPECT_EQ(game.find("*/StatsPill/Attack")->get<Text>()->text, "4");
+  EXPECT_EQ(game.find("*/Skill/Value")->get<Text>()->text, "12") << "the forced points stay whatever is spent";
+  EXPECT_FALSE(game.find("*/teachPanel")) << "the helmet ended the tutorial's second step before its first";
   for (int a = 0; a < 4; ++a)
     for (int b = a + 1; b < 4; ++b) EXPECT_GT(changed(levels[a], levels[b]), 0.01f) << a << " and " << b;
 
@@ -226,6 +228,14 @@ TEST_F(Outfitter, DressesTheBoxerInEachLevelOfEveryPart) {
   }
   for (int a = 0; a < 4; ++a)
     for (int b = a + 1; b < 4; ++b) EXPECT_GT(changed(boxers[a], boxers[b]), 0.01f) << a << " and " << b;
+
+  // Another visit starts with the first boxer, and with the tutorial's first step, which is still open.
+  game.home();
+  game.launch("enterGame_quanJiBiSai");
+  game.wait(1);
+  EXPECT_TRUE(game.find("*/Lobby_1"));
+  EXPECT_TRUE(game.find("*/teachState_1/1"));
+  EXPECT_TRUE(game.find("*/Lobby_1/*/touk/lv_3"));
 }
 
 /// An edition that keeps nothing: every write is dropped.
