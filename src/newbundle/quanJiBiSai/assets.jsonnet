@@ -40,8 +40,8 @@ local onFront = flat { body: x(86), lift: [0, -0.06, 0], arms: [-160, 0, 30], fo
     gongji1: moves.poses([
       [0, guard],
       [0.1, guard { chest: [0, 18, 0], lift: [0, -0.05, -0.04] }, 'OutQuad'],
-      [0.22, guard { face: 'laugh', chest: [0, -28, 0], waist: x(16), lift: [0, -0.06, 0.42], armR: [-92, 0, 6], forearmR: x(-6), thighR: x(-4) }, 'OutQuad'],
-      [0.32, guard { face: 'laugh', chest: [0, -24, 0], waist: x(14), lift: [0, -0.06, 0.22], armR: [-88, 0, 8], forearmR: x(-12) }],
+      [0.22, guard { face: 'laugh', chest: [0, -28, 0], waist: x(16), lift: [0, -0.06, 0.42], armR: [-102, 0, 6], forearmR: x(-6), thighR: x(-4) }, 'OutQuad'],
+      [0.32, guard { face: 'laugh', chest: [0, -24, 0], waist: x(14), lift: [0, -0.06, 0.22], armR: [-98, 0, 8], forearmR: x(-12) }],
       [0.53, guard, 'InOutQuad'],
     ]),
     // A left hook that swings round from the side.
