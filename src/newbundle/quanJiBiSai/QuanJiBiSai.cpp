@@ -214,6 +214,8 @@ class QuanJiBiSai_GameUI : public Component {
   std::map<Ref<Object>, std::string> skeletonAniDicts;
   Tween tween_playerBeHitDelay;
   Ref<Object> btn_attack, btn_defend;
+  /// Jolts a little when a punch lands.
+  Ref<Object> fightCamera;
   /// By bout number: -1 not played, 1 won by the player, 0 lost. Index 0 carries no bout.
   std::vector<int> winScores{-1, -1, -1, -1};
   TweenList allTweens{this};
@@ -390,6 +392,7 @@ class QuanJiBiSai_GameUI : public Component {
       }
     }
     sound(quanJiBiSai_GameControl->aduioClip_beHit);
+    jolt(ended ? 0.09f : 0.04f);
     if (!ended) {
       play(boxerOf(side), "shouji");
       tween_playerBeHitDelay = after(kHitSeconds, [this, side] {
@@ -513,7 +516,8 @@ class QuanJiBiSai_GameUI : public Component {
     Tween idle, hit, counter;
   };
   Pending playerPending, enemyPending;
-  Tween enemyAttackTimer, cooldown;
+  Tween enemyAttackTimer, cooldown, joltTween;
+  Vec3 cameraRest{};
 
   Tween after(float seconds, Action action) { return MyTool::DelayToDo(std::move(action), seconds, &allTweens); }
   void sound(const Asset<Clip>& clip) { MyAudios::Instance()->PlaySound(clip); }
@@ -534,6 +538,20 @@ class QuanJiBiSai_GameUI : public Component {
     if (last == animation) return;
     last = animation;
     if (const Ref<Animator> animator = boxer->get<Animator>()) animator->play(animation, 0);
+  }
+
+  /// The camera shakes off a landed punch, harder for the one that ends a bout.
+  void jolt(float size) {
+    if (!fightCamera) return;
+    joltTween.kill();
+    joltTween = tweens
+                    .value(this, 1.0f, 0.0f, 0.25f,
+                           [this, size](float left) {
+                             const float swing = size * left * std::sin(left * 38.0f);
+                             fightCamera->setLocalPosition(cameraRest + Vec3(swing, swing * 0.5f, 0));
+                           })
+                    .ease(Ease::Linear)
+                    .in(allTweens);
   }
 
   void setFront(Side attacker) {
@@ -566,6 +584,10 @@ class QuanJiBiSai_GameUI : public Component {
             tx_die_huo_e, tx_die_dian_e};
   }
 
+  void onWake() override {
+    if (fightCamera) cameraRest = fightCamera->localPosition();
+  }
+
   void onEnable() override {
     ShowAd();
     InitGameData();
@@ -588,6 +610,7 @@ class QuanJiBiSai_GameUI : public Component {
 
   void onDisable() override {
     allTweens.killAll();
+    if (fightCamera && cameraRest != Vec3()) fightCamera->setLocalPosition(cameraRest);
     if (!quanJiBiSai_GameControl) return;
     show(quanJiBiSai_GameControl->gameScene, false);
     show(quanJiBiSai_GameControl->gameUIObj_forward, false);
@@ -603,7 +626,7 @@ CALM_COMPONENT(QuanJiBiSai_GameUI) {
          tx_beHit_dian_e, tx_beHit_xing_e, tx_die_bing_p, tx_die_huo_p, tx_die_dian_p, tx_die_bing_e, tx_die_huo_e,
          tx_die_dian_e, huiHeStartAni_cn, huiHeStartAni_en, duiJu_win_ani, duiJu_lose_ani, players, enemys, player,
          enemy, playersObj, enemysObj, playersObjZ, enemysObjZ, playerState, enemyState, btn_attack, btn_defend,
-         winScores);
+         fightCamera, winScores);
   HANDLERS(Btn_Attack, Btn_Defend, Btn_Back);
 }
 

@@ -159,6 +159,7 @@ local gameUI = kit.group('GameUI', [
   players: ['#Player_%d' % n for n in ids],
   enemys: ['#Enemy_%d' % n for n in ids],
   playersObj: '#Players',
+  fightCamera: '#FightCamera',
   enemysObj: '#Enemys',
 } };
 
