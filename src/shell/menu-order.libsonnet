@@ -72,4 +72,5 @@
   ['geCao', 'honey'],
   ['tuAn', 'lilac'],
   ['boLiQiao', 'sky'],
+  ['quanJiBiSai', 'coral'],
 ]
