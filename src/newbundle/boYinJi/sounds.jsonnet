@@ -17,6 +17,4 @@ local song(chords, tune, lead, backing, pattern) = v.mix([
   song1: song('C F G C', 'C5 E5 G5 E5 | F5 A5 C6 A5 | G5 F5 E5 D5 | C5:2 G4:2', 'xylophone', 'pizzicato', 'clap'),
   song2: song('G C D G', 'D5 G5 B5:2 | E5 G5 C6:2 | D5 F#5 A5 F#5 | G5:3 -', 'marimba', 'banjo', 'snare'),
   song3: song('F Dm Bb C', 'A5 C6 A5 F5 | D5 F5 A5:2 | Bb5 A5 G5 F5 | E5 G5 C6:2', 'steelDrum', 'pizzicato', 'tambourine'),
-  // A dancer chosen: a cheerful two-note chirp.
-  pick: v.mix([v.pop(640, 0.06), v.melody('E6 A6', 'glockenspiel', 0.06) { gain: 0.5 }]) { level: -6 },
 }
