@@ -66,6 +66,14 @@ void BoYinJi_Game_Control::onStart() {
     show(vedioIcons[k], QXLocalStorage::getStringItem(kUnlockKey + std::to_string(k + 1), "false") != "true");
   }
   show(luYinBtn, Envir_Is_LuYin_CanOpen());
+  // Alone, the listen button takes the middle.
+  if (!Envir_Is_LuYin_CanOpen() && tingGeBtn && tingGeBtn->parent()) {
+    const Vec3 at = tingGeBtn->parent()->localPosition();
+    tingGeBtn->parent()->setLocalPosition({0, at.y, at.z});
+    if (const Ref<Object> tip = tips ? tips->find("touchTip_listen") : Ref<Object>()) {
+      tip->setLocalPosition(tip->localPosition() + Vec3(-at.x, 0, 0));
+    }
+  }
   // The recorder's label has nothing to say where there is no recording.
   if (testMicro && testMicro->Infotxt) show(testMicro->Infotxt->object()->parent(), Envir_Is_LuYin_CanOpen());
   ShowTips();
@@ -103,6 +111,15 @@ void BoYinJi_Game_Control::setRecordButton(bool on, bool playing) {
   showChild(luYinBtn, "playing", playing);
 }
 
+void BoYinJi_Game_Control::pumpSpeakers(bool pumping) {
+  for (const Ref<Object>& speaker : speakers) {
+    const Ref<Animator> animator = speaker ? speaker->get<Animator>() : Ref<Animator>();
+    if (!animator) continue;
+    animator->play(pumping ? "pump" : "rest");
+    animator->speed = pumping && teGeSource ? teGeSource->pitch : 1;
+  }
+}
+
 void BoYinJi_Game_Control::Btn_TingGe() {
   show(boLangTx, false);
   show(luYinTipAni, false);
@@ -133,6 +150,7 @@ void BoYinJi_Game_Control::Btn_TingGe() {
   teGeSource->stop();
   teGeSource->clip = songs.at(std::size_t(curTingGeIndex) % songs.size());
   MyAudios::Instance()->AudioSouecePlay(teGeSource, allAudioSources);
+  pumpSpeakers(true);
   curTingGeIndex = (curTingGeIndex + 1) % int(songs.size());
 }
 
@@ -167,6 +185,7 @@ void BoYinJi_Game_Control::Btn_LuYin() {
   for (const Ref<Object>& effect : characterTxs) show(effect, false);
   showChild(tingGeBtn, "on", false);
   if (teGeSource) teGeSource->stop();
+  pumpSpeakers(false);
   showChild(tips, "touchTip_record", false);
   boYinJi_Game_Sum_State = BoYinJi_Game_Sum_State::luYin;
 
@@ -324,6 +343,7 @@ void BoYinJi_Game_Control::select(Ref<Object> button, int n) {
   }
   for (std::size_t i = 0; i < bgs.size(); ++i) show(bgs[i], int(i) + 1 == n);
   if (teGeSource && n >= 1 && n <= int(kPitches.size())) teGeSource->pitch = kPitches.at(std::size_t(n - 1));
+  if (listening) pumpSpeakers(true);
 }
 
 void BoYinJi_Game_Control::onDestroy() {
@@ -337,7 +357,7 @@ void BoYinJi_Game_Control::onDestroy() {
 CALM_COMPONENT(BoYinJi_Game_Control) {
   FIELDS(boLangTx, yinFus, characterTxs, curCharacterIndex, characters, luYinTipAni, bgs, tingGeBtn, luYinBtn,
          testMicro, teGeSource, scrollViewContent, tips, curTingGeIndex, songs, boYinJi_Game_Sum_State,
-         boYinJi_Game_LuYin_State, allStopLupingTimer, selectSkinImgs, vedioIcons);
+         boYinJi_Game_LuYin_State, allStopLupingTimer, selectSkinImgs, vedioIcons, speakers);
   HANDLERS(Btn_TingGe, Btn_LuYin, Btn_Select_Skin);
 }
 

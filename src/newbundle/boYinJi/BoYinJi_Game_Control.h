@@ -36,6 +36,8 @@ class BoYinJi_Game_Control : public MiniGame {
   Tween playLuYiTween;
   float allStopLupingTimer = 0;
   std::vector<Ref<Object>> selectSkinImgs, vedioIcons;
+  /// The speakers, which pump while a song plays.
+  std::vector<Ref<Object>> speakers;
   /// How loud the voice is now, from 0 to 1, eased.
   float voiceLevel = 0;
 
@@ -73,6 +75,7 @@ class BoYinJi_Game_Control : public MiniGame {
   }
   void stopRecorderPlayer();
   void setRecordButton(bool on, bool playing);
+  void pumpSpeakers(bool pumping);
 };
 
 }  // namespace calm

@@ -78,21 +78,16 @@ local studios = {
   '3': { wall: 'lilac', foam: palette.lilac.dark, rug: 'honey' },
 };
 
-local speaker(x, y, scale) =
-  '<g transform="translate(' + x + ' ' + y + ') scale(' + scale + ')">'
-  + '<ellipse cy="250" rx="150" ry="26" fill="' + ink + '" opacity=".25" filter="url(#soft)"/>'
-  + svg.rect(-130, -240, 260, 490, 30, 'fill="#4b4660"')
-  + svg.rect(-118, -228, 236, 466, 24, 'fill="#5d5775"')
-  + '<circle cy="-110" r="70" fill="#36324a"/><circle cy="-110" r="44" fill="#2a2739"/><circle cx="-14" cy="-124" r="14" fill="#fff" opacity=".3"/>'
-  + '<circle cy="100" r="100" fill="#36324a"/><circle cy="100" r="66" fill="#2a2739"/><circle cy="100" r="22" fill="#4b4660"/><circle cx="-24" cy="78" r="18" fill="#fff" opacity=".25"/>'
-  + '</g>';
+// A cone that pumps with the beat.
+local cone(r) = svg.centred(2 * r + 8, 2 * r + 8, '<circle r="' + r + '" fill="#36324a"/><circle r="' + (r * 0.66) + '" fill="#2a2739"/><circle r="' + (r * 0.22) + '" fill="#4b4660"/><circle cx="' + (-r * 0.24) + '" cy="' + (-r * 0.22) + '" r="' + (r * 0.18) + '" fill="#fff" opacity=".25"/>');
 
-local studio(look) = svg.centred(1080, 2400, [
+local studio(look) = svg.picture(1080, 2880, [
+  '<g transform="translate(540 1680)">',
   '<linearGradient id="wall" x2="0" y2="1"><stop stop-color="' + palette[look.wall].light + '"/><stop offset="1" stop-color="' + palette[look.wall].mid + '"/></linearGradient>',
-  '<rect x="-540" y="-1200" width="1080" height="1760" fill="url(#wall)"/>',
+  '<rect x="-540" y="-1680" width="1080" height="2000" fill="url(#wall)"/>',
   // Foam tiles in a checker of ridges.
-  svg.times(7 * 9, function(i)
-    local col = i % 7, row = std.floor(i / 7), x = -540 + col * 160 + 10, y = -1100 + row * 160;
+  svg.times(7 * 12, function(i)
+    local col = i % 7, row = std.floor(i / 7), x = -540 + col * 160 + 10, y = -1620 + row * 160;
     if (col + row) % 2 == 0 then
       '<g opacity=".16">' + svg.times(4, function(k) svg.rect(x + 8 + k * 36, y + 10, 24, 130, 12, 'fill="' + look.foam + '"')) + '</g>'
     else
@@ -107,8 +102,7 @@ local studio(look) = svg.centred(1080, 2400, [
   svg.rect(-540, 300, 1080, 10, 0, 'fill="#fff" opacity=".45"'),
   '<ellipse cy="436" rx="400" ry="104" fill="' + palette[look.rug].dark + '"/><ellipse cy="426" rx="390" ry="96" fill="url(#' + look.rug + ')"/>',
   '<ellipse cy="426" rx="330" ry="74" fill="none" stroke="#fff" stroke-width="10" stroke-dasharray="4 26" stroke-linecap="round" opacity=".8"/>',
-  speaker(-410, 150, 0.8),
-  speaker(410, 150, 0.8),
+  '</g>',
 ], 'data-scale="0.75"');
 
 // Shines behind a dancer while its song plays.
@@ -136,6 +130,15 @@ local bar(hue) = svg.centred(44, 200, svg.rect(-18, -96, 36, 192, 18, 'fill="url
 + { ['studio' + n]: studio(studios[n]) for n in std.objectFields(studios) }
 + { ['rays' + n]: rays(studios[n].rug) for n in std.objectFields(studios) }
 + {
+  // The cabinet of a speaker; its cones are pictures of their own.
+  speaker: svg.centred(240, 460, [
+    '<ellipse cy="200" rx="120" ry="20" fill="' + ink + '" opacity=".25" filter="url(#soft)"/>',
+    svg.rect(-104, -192, 208, 392, 24, 'fill="#4b4660"'),
+    svg.rect(-94, -182, 188, 372, 20, 'fill="#5d5775"'),
+    svg.rect(-80, -176, 120, 10, 5, 'fill="#fff" opacity=".15"'),
+  ]),
+  woofer: cone(80),
+  tweeter: cone(56),
   // The bear in its headphones, singing between two notes.
   '/icons/boYinJi': svg.picture(400, 320, [
     '<ellipse cx="200" cy="300" rx="130" ry="18" fill="url(#spot)"/>',

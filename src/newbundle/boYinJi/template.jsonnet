@@ -22,6 +22,18 @@ local bigButton(name, call, icon, chinese, english, hue, x, extra) = kit.group(n
   ] + extra, hue) { BoYinJi_Button_ScaleAni: {} },
 ], [x, 330]) + kit.bottom;
 
+// Its cones pump while a song plays, as fast as the song goes.
+local speaker(name, x) = kit.image(name, 'boYinJi/speaker', [x, -150]) {
+  Animator: { startState: 'rest', clips: {
+    rest: { loop: true, length: 1, objects: {} },
+    pump: { loop: true, objects: {
+      Woofer: { scale: [[0, 1], [0.08, 1.12, 'OutQuad'], [0.5, 1, 'InQuad']] },
+      Tweeter: { scale: [[0.25, 1], [0.31, 1.1, 'OutQuad'], [0.5, 1, 'InQuad']] },
+    } },
+  } },
+  children: [kit.image('Tweeter', 'boYinJi/tweeter', [0, 88]), kit.image('Woofer', 'boYinJi/woofer', [0, -80])],
+};
+
 local role(n) = kit.button('Role_' + n, { call: 'BoYinJi_Game_Control.Btn_Select_Skin', with: '.' }, [190, 190], [
   kit.image('select', 'boYinJi/chosen', [0, 0], [230, 230]) { active: n == 1 },
   kit.image('Face', 'boYinJi/head' + n, [0, -4], [96, 176]),
@@ -43,12 +55,17 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
     scrollViewContent: '#Roles',
     tips: '#Tips',
     songs: ['boYinJi/song%d' % n for n in [1, 2, 3]],
+    speakers: ['#SpeakerLeft', '#SpeakerRight'],
   },
   children: [
     { name: 'Songs', AudioPlayer: { loop: true } },
     { name: 'Recorder', AudioPlayer: {}, TestMicro: { boYinJi_Game_Control: '/', audioSource: '.', Infotxt: '#Info/Label' } },
     kit.canvas('GameCanvas', [
-      kit.group('Studios', [kit.image('Studio%d' % n, 'boYinJi/studio' + n) { active: n == 1 } for n in [1, 2, 3]]),
+      // The studio and the show stand on the bottom of the screen; a taller screen shows more wall.
+      kit.group('Studios', [kit.image('Studio%d' % n, 'boYinJi/studio' + n, [0, 1200]) + kit.bottom { active: n == 1 } for n in [1, 2, 3]]) + kit.fill,
+      kit.group('Show', [
+      speaker('SpeakerLeft', -410),
+      speaker('SpeakerRight', 410),
       kit.group('Stage', [
         kit.image('Rays%d' % n, 'boYinJi/rays' + n, [0, 220], [900, 900]) {
           active: false,
@@ -68,11 +85,12 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
       { name: 'Note2', active: false, position: [330, 220], UiSkeleton: { data: 'boYinJi/note2', startAnimation: 'animation2' } },
       { name: 'Wave', active: false, position: [0, 250], scale: 0.9, UiSkeleton: { data: 'boYinJi/wave', startAnimation: 'animation' } },
       kit.group('RecordHint', [
-        kit.hint('Hint', '对着麦克风说点什么吧', 'Say something into the microphone', 720),
-        kit.image('Dot', 'boYinJi/recDot', [-320, 0]) {
+        kit.hint('Hint', '对着麦克风说点什么吧', 'Say something into the microphone', 800) { children: [super.children[0] { position: [30, 0], size: [-130, 0] }] },
+        kit.image('Dot', 'boYinJi/recDot', [-350, 0]) {
           Animator: { startState: 'blink', clips: { blink: { loop: true, objects: { '.': { alpha: anim.cycle(1, [1, 1, 0.2]) } } } } },
         },
-      ], [0, 440]) { active: false },
+      ], [0, 372]) { active: false },
+      ], [0, 960]) + kit.bottom,
       kit.group('Info', [
         kit.image('Pill', 'kit/pill', [0, 0], [860, 96]) { Image+: { color: '#fffaf0e0' } },
         kit.text('Label', '', 44) + kit.fill { size: [-70, 0], Text+: { shrinkToFit: true } },
