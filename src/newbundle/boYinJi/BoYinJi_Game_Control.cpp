@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kTemplate = "newAb1_enterGame_boYinJi";
 constexpr const char* kUnlockKey = "unlock_boYinJi_";
-constexpr float kLongestRecording = 20, kNotesEvery = 5, kButtonPressed = 1.4f;
+constexpr float kLongestRecording = 20, kNotesEvery = 5, kButtonPressed = 1.4f, kButtonSwellSeconds = 0.08f;
 constexpr int kNoteAnimations = 6;
 /// The wave listens to the last fiftieth of a second; a voice at this peak fills it.
 constexpr float kVoiceWindow = 0.02f, kLoudVoice = 0.35f, kVoiceEase = 12, kQuietWave = 0.35f;
@@ -400,13 +400,18 @@ class BoYinJi_Character : public Component, public PressHandler {
 };
 CALM_COMPONENT(BoYinJi_Character) { FIELDS(boYinJi_Game_Control); }
 
-/// A button that swells under the finger.
+/// A button that swells under the finger, and settles back when it is let go.
 class BoYinJi_Button_ScaleAni : public Component, public PressHandler {
-  void onPointerDown(const PointerEvent&) override { scaleParent(kButtonPressed); }
-  void onPointerUp(const PointerEvent&) override { scaleParent(1); }
-  void scaleParent(float scale) {
-    if (const Ref<Object> parent = object()->parent()) parent->setLocalScale(scale);
+  void onPointerDown(const PointerEvent&) override { scaleParent(kButtonPressed, Ease::OutBack); }
+  void onPointerUp(const PointerEvent&) override { scaleParent(1, Ease::OutQuad); }
+  void scaleParent(float scale, Ease ease) {
+    const Ref<Object> parent = object()->parent();
+    if (!parent) return;
+    swell_.kill();
+    swell_ = tweens.scale(parent, scale, kButtonSwellSeconds).ease(ease);
   }
+
+  Tween swell_;
 };
 CALM_COMPONENT(BoYinJi_Button_ScaleAni) {}
 

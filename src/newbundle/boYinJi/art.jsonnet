@@ -89,9 +89,9 @@ local studio(look) = svg.picture(1080, 2880, [
   svg.times(7 * 12, function(i)
     local col = i % 7, row = std.floor(i / 7), x = -540 + col * 160 + 10, y = -1620 + row * 160;
     if (col + row) % 2 == 0 then
-      '<g opacity=".16">' + svg.times(4, function(k) svg.rect(x + 8 + k * 36, y + 10, 24, 130, 12, 'fill="' + look.foam + '"')) + '</g>'
+      '<g opacity=".11">' + svg.times(4, function(k) svg.rect(x + 8 + k * 36, y + 10, 24, 130, 12, 'fill="' + look.foam + '"')) + '</g>'
     else
-      '<g opacity=".16">' + svg.times(4, function(k) svg.rect(x + 10, y + 8 + k * 36, 130, 24, 12, 'fill="' + look.foam + '"')) + '</g>'),
+      '<g opacity=".11">' + svg.times(4, function(k) svg.rect(x + 10, y + 8 + k * 36, 130, 24, 12, 'fill="' + look.foam + '"')) + '</g>'),
   // The lamp that says the studio is on air: a red pill with a sound wave in white.
   '<g transform="translate(0 -470)"><rect x="-150" y="-60" width="300" height="120" rx="60" fill="#3d3a50"/>',
   '<rect x="-136" y="-46" width="272" height="92" rx="46" fill="#ff5f5f"/><rect x="-120" y="-38" width="200" height="22" rx="11" fill="#fff" opacity=".35"/>',
@@ -133,9 +133,11 @@ local bar(hue) = svg.centred(44, 200, svg.rect(-18, -96, 36, 192, 18, 'fill="url
   // The cabinet of a speaker; its cones are pictures of their own.
   speaker: svg.centred(240, 460, [
     '<ellipse cy="200" rx="120" ry="20" fill="' + ink + '" opacity=".25" filter="url(#soft)"/>',
-    svg.rect(-104, -192, 208, 392, 24, 'fill="#4b4660"'),
-    svg.rect(-94, -182, 188, 372, 20, 'fill="#5d5775"'),
-    svg.rect(-80, -176, 120, 10, 5, 'fill="#fff" opacity=".15"'),
+    svg.rect(-104, -192, 208, 392, 24, 'fill="' + palette.wood.dark + '"'),
+    svg.rect(-96, -190, 192, 380, 20, 'fill="url(#wood)"'),
+    svg.rect(-96, -190, 192, 380, 20, 'filter="url(#grain)"'),
+    svg.rect(-84, -178, 168, 356, 16, 'fill="#6b5a52"'),
+    svg.rect(-78, -172, 110, 8, 4, 'fill="#fff" opacity=".2"'),
   ]),
   woofer: cone(80),
   tweeter: cone(56),

@@ -280,6 +280,26 @@ TEST_F(WithoutAMicrophone, SaysSoAndStaysIdleInsteadOfPlayingATakeItNeverHad) {
   EXPECT_EQ(bar(), before) << "no credit for a playback that never was";
 }
 
+/// A debug run offers recording only while it stands for an Android edition.
+struct Edition {
+  Options options;
+  bool recording;
+};
+class Editions : public testing::TestWithParam<Edition> {};
+INSTANTIATE_TEST_SUITE_P(Hosts, Editions,
+                         testing::Values(Edition{{.host = Host::Editor}, true},
+                                         Edition{{.host = Host::Editor, .settings = {{"debugTestRunPlatform", "pc"}}}, false},
+                                         Edition{{.host = Host::Wechat}, false}));
+
+TEST_P(Editions, OfferRecordingWhereAndroidIsOrIsStoodFor) {
+  Play game(GetParam().options);
+  game.launch("enterGame_boYinJi");
+  game.wait(0.3f);
+  EXPECT_EQ(bool(game.find("*/Record")), GetParam().recording);
+  EXPECT_EQ(bool(game.find("*/touchTip_record")), GetParam().recording);
+  EXPECT_EQ(bool(game.find("*/Info")), GetParam().recording);
+}
+
 // ---- The microphone probes
 
 TEST(VoiceProbes, KnowComposedNamesAndTypedNumbers) {
