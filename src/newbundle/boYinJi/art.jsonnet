@@ -140,6 +140,18 @@ local bar(hue) = svg.centred(44, 200, svg.rect(-18, -96, 36, 192, 18, 'fill="url
     svg.rect(-78, -172, 110, 8, 4, 'fill="#fff" opacity=".2"'),
   ]),
   woofer: cone(80),
+  // A spotlight on its bracket, its lens facing down.
+  spot: svg.centred(200, 240, [
+    '<rect x="-14" y="-120" width="28" height="60" rx="6" fill="#6b6580"/>',
+    svg.rect(-66, -70, 132, 140, 40, 'fill="#5d5775"'),
+    svg.rect(-58, -64, 40, 120, 20, 'fill="#fff" opacity=".16"'),
+    '<ellipse cy="72" rx="66" ry="22" fill="#fff7d6"/><ellipse cy="70" rx="44" ry="12" fill="#fff"/>',
+  ]),
+  // Its light, fading as it falls.
+  beam: svg.centred(560, 1400, [
+    '<linearGradient id="beam" x2="0" y2="1"><stop stop-color="#fffbe8" stop-opacity=".7"/><stop offset=".7" stop-color="#fffbe8" stop-opacity=".22"/><stop offset="1" stop-color="#fffbe8" stop-opacity="0"/></linearGradient>',
+    '<path d="M-50-700H50L280 700H-280Z" fill="url(#beam)"/>',
+  ], 'data-scale="0.25"'),
   tweeter: cone(56),
   // The bear in its headphones, singing between two notes.
   '/icons/boYinJi': svg.picture(400, 320, [

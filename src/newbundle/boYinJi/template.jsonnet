@@ -63,6 +63,14 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
     kit.canvas('GameCanvas', [
       // The studio and the show stand on the bottom of the screen; a taller screen shows more wall.
       kit.group('Studios', [kit.image('Studio%d' % n, 'boYinJi/studio' + n, [0, 1200]) + kit.bottom { active: n == 1 } for n in [1, 2, 3]]) + kit.fill,
+      // Spotlights under the top of the screen, whatever its height, light the dancer.
+      kit.group('Lights', [
+        kit.image('Beam%d' % i, 'boYinJi/beam', [[-400, 400][i] , -320], [560, 1400]) { pivot: [0.5, 1], rotation: [0, 0, [22, -22][i]], Image+: { color: '#ffffffb0' } }
+        for i in [0, 1]
+      ] + [
+        kit.image('Spot%d' % i, 'boYinJi/spot', [[-430, 430][i], -250]) { rotation: [0, 0, [32, -32][i]] }
+        for i in [0, 1]
+      ]) + kit.top,
       kit.group('Show', [
       speaker('SpeakerLeft', -410),
       speaker('SpeakerRight', 410),
@@ -98,7 +106,11 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
       ], [0, -330]) + kit.top,
       kit.group('Buttons', [
         bigButton('Listen', 'BoYinJi_Game_Control.Btn_TingGe', 'boYinJi/iconListen', '听歌', 'Listen', 'sky', -220, [
-          kit.image('on', 'kit/pill', [0, 0], [380, 170]) { active: false, Image+: { color: '#ffffff40' } },
+          kit.image('on', 'kit/pill', [0, 0], [380, 170]) {
+            active: false,
+            Image+: { color: '#ffffff' },
+            Animator: { startState: 'glow', clips: { glow: { loop: true, objects: { '.': { alpha: anim.cycle(1, [0.1, 0.35]) } } } } },
+          },
         ]),
         bigButton('Record', 'BoYinJi_Game_Control.Btn_LuYin', 'boYinJi/iconRecord', '录音', 'Record', 'coral', 220, [
           kit.image('on', 'boYinJi/recDot', [150, 56], [48, 48]) {
