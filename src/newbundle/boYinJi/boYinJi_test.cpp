@@ -27,6 +27,19 @@ Heard listen() {
   return heard;
 }
 
+/// The tone's amplitude in the left speaker over the last tenth of a second, whatever else plays.
+float toneLevel() {
+  const std::vector<float> mix = Audio::recentMix(0.1f);
+  const double step = 2 * std::numbers::pi * kToneHertz / Audio::kMixRate;
+  double real = 0, imaginary = 0;
+  const std::size_t count = mix.size() / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    real += mix[2 * i] * std::cos(step * double(i));
+    imaginary += mix[2 * i] * std::sin(step * double(i));
+  }
+  return count ? float(2 * std::hypot(real, imaginary) / double(count)) : 0;
+}
+
 class Broadcaster : public GameTest {
  protected:
   explicit Broadcaster(Options options = {}) : GameTest("enterGame_boYinJi", std::move(options), 0.5f) {}
@@ -247,14 +260,24 @@ TEST_F(Recording, ListeningCutsARecordingShortAndDropsItsEnd) {
   EXPECT_FALSE(std::abs(listen().hertz - kToneHertz) < 10 && listen().peak > 0.4f) << "the tone is gone";
 }
 
-// Going home in the middle of a recording leaves no microphone listening.
-TEST_F(Recording, HomeEndsTheCapture) {
+// Going home in the middle of a recording leaves no microphone listening, and in the middle of its playback no sound.
+TEST_F(Recording, HomeEndsTheCaptureAndThePlayback) {
   game.tap("*/Record");
   game.wait(1);
   ASSERT_TRUE(Microphone::isRecording());
   game.home();
   game.frames(2);
   EXPECT_FALSE(Microphone::isRecording());
+
+  game.launch("enterGame_boYinJi");
+  game.tap("*/Record");
+  game.wait(1);
+  game.tap("*/Record");
+  game.frames(8);
+  ASSERT_GT(toneLevel(), 0.1f);
+  game.home();
+  game.frames(8);
+  EXPECT_LT(toneLevel(), 0.02f) << "the menu's music plays, but not the take";
 }
 
 /// Where recording is offered but no microphone is there.

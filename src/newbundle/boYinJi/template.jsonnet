@@ -100,9 +100,9 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
       ], [0, 372]) { active: false },
       ], [0, 960]) + kit.bottom,
       kit.group('Info', [
-        kit.image('Pill', 'kit/pill', [0, 0], [860, 96]) { Image+: { color: '#fffaf0e0' } },
+        kit.image('Pill', 'kit/pill', [0, 0], [760, 96]) { Image+: { color: '#fffaf0e0' } },
         kit.text('Label', '', 44) + kit.fill { size: [-70, 0], Text+: { shrinkToFit: true } },
-        kit.text('English', '', 34, [0, -74]) { size: [860, 50], Text+: { shrinkToFit: true, outlineWidth: 5, outlineColor: '#fffaf0' }, BoYinJi_LabelEnglish: { chinese: '../Label' } },
+        kit.text('English', '', 34, [0, -74]) { size: [760, 50], Text+: { shrinkToFit: true, outlineWidth: 5, outlineColor: '#fffaf0' }, BoYinJi_LabelEnglish: { chinese: '../Label' } },
       ], [0, -330]) + kit.top,
       kit.group('Buttons', [
         bigButton('Listen', 'BoYinJi_Game_Control.Btn_TingGe', 'boYinJi/iconListen', '听歌', 'Listen', 'sky', -220, [
