@@ -2,6 +2,7 @@
 #include "driver/Testing.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/Microphone.h"
+#include "newbundle/boYinJi/TestMicro.h"
 #include "newbundle/boYinJi/VoiceProbes.h"
 #include "platform/QXLocalStorage.h"
 
@@ -190,6 +191,7 @@ class Recording : public Broadcaster {
 
 TEST_F(Recording, PlaysBackWhatTheMicrophoneHeardForAsLongAsItWasRecorded) {
   EXPECT_EQ(label(), "点击按钮开始录音");
+  EXPECT_EQ(game.field("*boYinJi(Clone)/Recorder", "TestMicro", "maxFreq"), Json(44100)) << "a device of any rate";
   EXPECT_TRUE(game.find("*/touchTip_record"));
   game.tap("*/Record");
   game.wait(0.2f);
@@ -355,6 +357,22 @@ TEST_F(Probe, GivesADeviceWithoutAClipLevelZero) {
   game.frames(30);
   EXPECT_GT(probe->volume.at(0), 0.4f) << "and a device that it records is heard";
   EXPECT_GT(probe->realVolume, 0.4f);
+}
+
+TEST_F(Probe, CutsARecordingToWhatWasHeardAsSixteenBitSamples) {
+  Microphone::simulate(tone);
+  Asset<Clip> clip = Microphone::start("", false, 60, 16000);
+  game.frames(15);
+  const int heard = Microphone::position();
+  ASSERT_GT(heard, 1000);
+  const std::vector<std::uint8_t> bytes = TestMicro::GetRealAudio(clip);
+  EXPECT_EQ(clip->sampleCount(), heard);
+  ASSERT_EQ(bytes.size(), std::size_t(2 * heard));
+  for (int i : {3, 7, heard - 1}) {
+    const auto value = std::int16_t(bytes[std::size_t(2 * i)] | bytes[std::size_t(2 * i + 1)] << 8);
+    EXPECT_EQ(value, std::int16_t(std::trunc(tone(i / 16000.0) * 32767))) << i;
+  }
+  EXPECT_THAT(toPcm16({1, -1, 0.5f}), testing::ElementsAre(0xff, 0x7f, 0x01, 0x80, 0xff, 0x3f));
 }
 
 class Automatic : public Probe {
