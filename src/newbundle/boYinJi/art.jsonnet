@@ -176,6 +176,15 @@ local bar(hue) = svg.centred(44, 200, svg.rect(-18, -96, 36, 192, 18, 'fill="url
   ]),
   // Marks the dancer on stage.
   chosen: svg.centred(220, 220, '<circle r="96" fill="none" stroke="#fff" stroke-width="14"/><circle r="96" fill="none" stroke="' + palette.honey.mid + '" stroke-width="8" stroke-dasharray="18 12"/>'),
+  // The studio's lamp lit while a recording runs, and the glow around it.
+  lampOn: svg.centred(340, 160, [
+    '<rect x="-136" y="-46" width="272" height="92" rx="46" fill="#ff4747"/><rect x="-120" y="-38" width="200" height="22" rx="11" fill="#fff" opacity=".55"/>',
+    '<path d="M-90 0h24l14-30 22 60 22-70 22 80 18-40h60" fill="none" stroke="#fff" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>',
+  ]),
+  lampGlow: svg.centred(560, 360, [
+    '<radialGradient id="halo" r=".5"><stop offset=".35" stop-color="#ff6b6b" stop-opacity=".75"/><stop offset="1" stop-color="#ff6b6b" stop-opacity="0"/></radialGradient>',
+    '<ellipse rx="280" ry="180" fill="url(#halo)"/>',
+  ], 'data-scale="0.5"'),
   // The red dot of a recording.
   recDot: svg.centred(60, 60, '<circle r="22" fill="#ff5f5f" stroke="#fff" stroke-width="6"/>'),
   note1: note('coral', false),

@@ -92,12 +92,13 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
       { name: 'Note1', active: false, position: [-330, 160], UiSkeleton: { data: 'boYinJi/note1', startAnimation: 'animation1' } },
       { name: 'Note2', active: false, position: [330, 220], UiSkeleton: { data: 'boYinJi/note2', startAnimation: 'animation2' } },
       { name: 'Wave', active: false, position: [0, 250], scale: 0.9, UiSkeleton: { data: 'boYinJi/wave', startAnimation: 'animation' } },
+      // While a recording runs the studio's lamp lights up and glows.
       kit.group('RecordHint', [
-        kit.hint('Hint', '对着麦克风说点什么吧', 'Say something into the microphone', 800) { children: [super.children[0] { position: [30, 0], size: [-130, 0] }] },
-        kit.image('Dot', 'boYinJi/recDot', [-350, 0]) {
-          Animator: { startState: 'blink', clips: { blink: { loop: true, objects: { '.': { alpha: anim.cycle(1, [1, 1, 0.2]) } } } } },
+        kit.image('Glow', 'boYinJi/lampGlow', [0, 0], [560, 360]) {
+          Animator: { startState: 'pulse', clips: { pulse: { loop: true, objects: { '.': { alpha: anim.cycle(1.2, [1, 0.35]), scale: anim.cycle(1.2, [1.05, 0.92]) } } } } },
         },
-      ], [0, 372]) { active: false },
+        kit.image('Lamp', 'boYinJi/lampOn', [0, 0], [340, 160]),
+      ], [0, 470]) { active: false },
       ], [0, 960]) + kit.bottom,
       kit.group('Info', [
         kit.image('Pill', 'kit/pill', [0, 0], [760, 96]) { Image+: { color: '#fffaf0e0' } },
