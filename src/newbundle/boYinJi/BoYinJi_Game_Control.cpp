@@ -116,7 +116,8 @@ void BoYinJi_Game_Control::pumpSpeakers(bool pumping) {
     const Ref<Animator> animator = speaker ? speaker->get<Animator>() : Ref<Animator>();
     if (!animator) continue;
     animator->play(pumping ? "pump" : "rest");
-    animator->speed = pumping && teGeSource ? teGeSource->pitch : 1;
+    const bool song = boYinJi_Game_Sum_State == BoYinJi_Game_Sum_State::tingGe;
+    animator->speed = pumping && song && teGeSource ? teGeSource->pitch : 1;
   }
 }
 
@@ -260,6 +261,8 @@ void BoYinJi_Game_Control::End() {
   testMicro->Stop();
   testMicro->Player();
   testMicro->say("播放录音中");
+  // The voice comes out of the speakers.
+  pumpSpeakers(true);
   const float recorded = allStopLupingTimer;
   allStopLupingTimer = 0;
   boYinJi_Game_LuYin_State = BoYinJi_Game_LuYin_State::playingRecond;
@@ -269,6 +272,7 @@ void BoYinJi_Game_Control::End() {
     stopRecorderPlayer();
     playLuYiTween = {};
     testMicro->say("播放完毕,点击按钮开始录音");
+    pumpSpeakers(false);
     loop(character(), "daiji");
     AddPaiHangBanVal();
   });
