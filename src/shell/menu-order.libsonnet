@@ -67,5 +67,10 @@
   ['zhuZi', 'sky'],
   ['maoBi', 'honey'],
   ['maoQiu', 'lilac'],
+  ['dianYin', 'coral'],
+  ['pingTu', 'sky'],
+  ['geCao', 'honey'],
+  ['tuAn', 'lilac'],
+  ['boLiQiao', 'sky'],
   ['boYinJi', 'coral'],
 ]
