@@ -113,11 +113,13 @@ TEST_P(BroadcasterLooks, SingsItsSongsDancesToATapAndUnlocksADancerByAVideo) {
   EXPECT_TRUE(game.find("*/Rays2"));
   EXPECT_EQ(playing(2), "tw1");
   EXPECT_FLOAT_EQ(songs()->pitch, 1.2f);
+  game.wait(3.2f);  // for the word on the unlock to go
   gallery("boYinJi-bunny");
   game.tap("*/Role_3");
   game.wait(0.3f);
   EXPECT_FLOAT_EQ(songs()->pitch, 1.6f);
   EXPECT_GE(bar(), 12) << "every listen, tap and choice feeds the bar";
+  game.wait(3.2f);
   gallery("boYinJi-end");
 }
 
