@@ -26,12 +26,16 @@ local ears(look) =
   else
     '<g id="ear"><path d="M-150-60L-136-236L-30-150Z" fill="url(#fur)" ' + outline + '/><path d="M-126-110L-120-190L-66-146Z" fill="' + look.cheek + '" opacity=".7"/></g><use href="#ear" transform="scale(-1 1)"/>';
 
+local eyesOpen = '<g id="eye"><ellipse cx="-66" cy="-10" rx="22" ry="28" fill="' + ink + '"/><circle cx="-74" cy="-20" r="9" fill="#fff"/><circle cx="-58" cy="0" r="4" fill="#fff"/></g><use href="#eye" x="132"/>';
+local eyesHappy = '<path d="M-92 0q26-40 52 0M40 0q26-40 52 0" fill="none" stroke="' + ink + '" stroke-width="13" stroke-linecap="round"/>';
+
 local whiskers(look) =
   if look.ears == 'cat' then
     '<g stroke="' + ink + '" stroke-width="6" stroke-linecap="round" opacity=".7"><path d="M-70 44l-70-10M-70 60l-66 14M70 44l70-10M70 60l66 14"/></g>'
   else '';
 
-local headParts(look) = [
+// Without `eyes` the skeleton's own eyes, which blink and smile, go on top.
+local headParts(look, eyes=true) = [
   furGradient('fur', look.fur),
   '<g transform="translate(0 170)">',
   ears(look),
@@ -40,7 +44,7 @@ local headParts(look) = [
   '<path d="M-176 10C-190-210 190-210 176 10" fill="none" stroke="' + palette[look.phones].mid + '" stroke-width="20" stroke-linecap="round"/>',
   '<ellipse rx="178" ry="160" fill="url(#fur)" ' + outline + '/>',
   '<ellipse cy="52" rx="92" ry="62" fill="' + look.belly + '"/>',
-  '<g id="eye"><ellipse cx="-66" cy="-10" rx="22" ry="28" fill="' + ink + '"/><circle cx="-74" cy="-20" r="9" fill="#fff"/><circle cx="-58" cy="0" r="4" fill="#fff"/></g><use href="#eye" x="132"/>',
+  if eyes then eyesOpen else '',
   '<ellipse cx="-112" cy="40" rx="30" ry="18" fill="' + look.cheek + '" opacity=".75"/><ellipse cx="112" cy="40" rx="30" ry="18" fill="' + look.cheek + '" opacity=".75"/>',
   '<path d="M-18 30h36l-18 18Z" fill="' + ink + '" stroke="' + ink + '" stroke-width="8" stroke-linejoin="round"/>',
   '<path d="M-34 62q17 20 34 0q17 20 34 0" fill="none" stroke="' + ink + '" stroke-width="7" stroke-linecap="round"/>',
@@ -50,6 +54,7 @@ local headParts(look) = [
   '</g>',
 ];
 local head(look) = svg.centred(460, 840, headParts(look));
+local headBare(look) = svg.centred(460, 840, headParts(look, false));
 
 local body(look) = svg.centred(360, 360, [
   furGradient('fur', look.fur),
@@ -123,6 +128,7 @@ local note(hue, beamed) = svg.centred(200, 240, [
 local bar(hue) = svg.centred(44, 200, svg.rect(-18, -96, 36, 192, 18, 'fill="url(#' + hue + ')" stroke="#fff" stroke-width="6"'));
 
 { ['head' + n]: head(looks[n]) for n in std.objectFields(looks) }
++ { ['headBare' + n]: headBare(looks[n]) for n in std.objectFields(looks) }
 + { ['body' + n]: body(looks[n]) for n in std.objectFields(looks) }
 + { ['armLeft' + n]: arm(looks[n], 1) for n in std.objectFields(looks) }
 + { ['armRight' + n]: arm(looks[n], -1) for n in std.objectFields(looks) }
@@ -139,6 +145,9 @@ local bar(hue) = svg.centred(44, 200, svg.rect(-18, -96, 36, 192, 18, 'fill="url
     svg.rect(-84, -178, 168, 356, 16, 'fill="#6b5a52"'),
     svg.rect(-78, -172, 110, 8, 4, 'fill="#fff" opacity=".2"'),
   ]),
+  // The dancers' eyes, drawn around the point between them.
+  eyes: svg.centred(220, 90, '<g transform="translate(0 10)">' + eyesOpen + '</g>'),
+  eyesHappy: svg.centred(220, 90, '<g transform="translate(0 10)">' + eyesHappy + '</g>'),
   woofer: cone(80),
   // A spotlight on its bracket, its lens facing down.
   spot: svg.centred(200, 240, [

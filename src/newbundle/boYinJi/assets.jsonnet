@@ -105,6 +105,7 @@ local dancer(n) = {
     bone('footRight', 'dancer', [78, 30]),
     bone('body', 'dancer', [0, 40]),
     bone('head', 'body', [0, 280]),
+    bone('eyes', 'head', [0, 160]),
     bone('armLeft', 'body', [-128, 230], -22),
     bone('armRight', 'body', [128, 230], 22),
   ],
@@ -113,7 +114,8 @@ local dancer(n) = {
     { name: 'footLeft', picture: 'boYinJi/foot' + n },
     { name: 'footRight', picture: 'boYinJi/foot' + n },
     { name: 'body', picture: { sprite: 'boYinJi/body' + n, position: [0, 150] } },
-    { name: 'head', picture: { sprite: 'boYinJi/head' + n, position: [0, 320] } },
+    { name: 'head', picture: { sprite: 'boYinJi/headBare' + n, position: [0, 320] } },
+    { name: 'eyes', picture: 'boYinJi/eyes', pictures: { happy: 'boYinJi/eyesHappy' } },
     { name: 'armLeft', picture: { sprite: 'boYinJi/armLeft' + n, position: [0, -90] } },
     { name: 'armRight', picture: { sprite: 'boYinJi/armRight' + n, position: [0, -90] } },
   ],
@@ -126,6 +128,7 @@ local dancer(n) = {
         head: { rotation: anim.wave(3), position: anim.wave([0, 5], cycles=2) },
         armLeft: { rotation: anim.wave(-4) },
         armRight: { rotation: anim.wave(4, phase=0.5) },
+        eyes: { scale: anim.blink(1.4) },
       },
     },
     // Waves the player closer: speak to me.
@@ -139,7 +142,8 @@ local dancer(n) = {
       },
     },
   } + {
-    [name]: dances(lengths[n][name])[name]
+    // Dancing makes it smile with its eyes.
+    [name]: dances(lengths[n][name])[name] { slots: { eyes: { attachment: [[0, 'happy']] } } }
     for name in std.objectFields(lengths[n])
   },
 };
