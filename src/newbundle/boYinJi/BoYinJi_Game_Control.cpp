@@ -112,6 +112,8 @@ void BoYinJi_Game_Control::setRecordButton(bool on, bool playing) {
 }
 
 void BoYinJi_Game_Control::pumpSpeakers(bool pumping) {
+  // Silent speakers stand still.
+  pumping = pumping && MyGameManager::IsOpenSound();
   for (const Ref<Object>& speaker : speakers) {
     const Ref<Animator> animator = speaker ? speaker->get<Animator>() : Ref<Animator>();
     if (!animator) continue;
