@@ -284,6 +284,14 @@ TEST_F(Recording, HomeEndsTheCaptureAndThePlayback) {
   EXPECT_LT(toneLevel(), 0.02f) << "the menu's music plays, but not the take";
 }
 
+TEST_F(Recording, RandomTouchingThenHomeLeavesNeitherMicrophoneNorVoiceBehind) {
+  game.monkey(30);
+  game.home();
+  game.frames(8);
+  EXPECT_FALSE(Microphone::isRecording());
+  EXPECT_LT(toneLevel(), 0.02f);
+}
+
 /// Where recording is offered but no microphone is there.
 class WithoutAMicrophone : public Broadcaster {
  protected:
