@@ -50,7 +50,8 @@ void showChild(Ref<Object> object, const char* child, bool shown) {
 bool BoYinJi_Game_Control::Envir_Is_LuYin_CanOpen() {
   using P = DebugTestRunPlatform;
   const P platform = MyGameManager::debugTestRunPlatform;
-  return PlatUtils::isAndroid() || (PlatUtils::isDebug() && (platform == P::Android_Home || platform == P::Android_Overseas));
+  return PlatUtils::isAndroid() ||
+         (PlatUtils::isDebug() && (platform == P::Android_Home || platform == P::Android_Overseas));
 }
 
 void BoYinJi_Game_Control::onWake() {

@@ -94,12 +94,16 @@ void CheckMirroSound::onDestroy() {
   }
 }
 
-CALM_COMPONENT(CheckMirroSound) { FIELDS(volume, realVolume, micRecord, Devices, canCheck); HANDLERS(ResetCheck); }
+CALM_COMPONENT(CheckMirroSound) {
+  FIELDS(volume, realVolume, micRecord, Devices, canCheck);
+  HANDLERS(ResetCheck);
+}
 
 // ---- The voice-activated recorder
 
 void AutomaticRecord::onStart() {
-  for (auto [field, text] : {std::pair{luYinKaiShi_yinLiang_text, "4"}, {luYinTingZhi_yinLiang_text, "4"},
+  for (auto [field, text] : {std::pair{luYinKaiShi_yinLiang_text, "4"},
+                             {luYinTingZhi_yinLiang_text, "4"},
                              {luYinKTingZhi_shiJian_text, "2"}}) {
     if (field) field->setText(text);
   }

@@ -53,7 +53,9 @@ class Broadcaster : public GameTest {
   }
   Ref<AudioPlayer> songs() { return game.find("*boYinJi(Clone)/Songs")->get<AudioPlayer>(); }
   /// The states by name.
-  std::string sumState() { return std::array{"tingGe", "luYin", "start"}.at(std::size_t(field("boYinJi_Game_Sum_State").asInt())); }
+  std::string sumState() {
+    return std::array{"tingGe", "luYin", "start"}.at(std::size_t(field("boYinJi_Game_Sum_State").asInt()));
+  }
   std::string recordState() {
     return std::array{"idle", "Luing", "playingRecond"}.at(std::size_t(field("boYinJi_Game_LuYin_State").asInt()));
   }
@@ -76,7 +78,8 @@ TEST_P(BroadcasterLooks, SingsItsSongsDancesToATapAndUnlocksADancerByAVideo) {
     heard.push_back(songs()->clip->path);
     EXPECT_TRUE(songs()->isPlaying());
   }
-  EXPECT_THAT(heard, testing::ElementsAre(HasSubstr("song1"), HasSubstr("song2"), HasSubstr("song3"), HasSubstr("song1")));
+  EXPECT_THAT(heard,
+              testing::ElementsAre(HasSubstr("song1"), HasSubstr("song2"), HasSubstr("song3"), HasSubstr("song1")));
   EXPECT_FLOAT_EQ(songs()->pitch, 1) << "the template's pitch until a dancer is chosen";
   EXPECT_FALSE(game.find("*/touchTip_listen"));
   EXPECT_EQ(playing(1), "tw1");
@@ -154,7 +157,8 @@ TEST_F(Broadcaster, HasEveryAnimationItPlays) {
     const char* data;
     std::vector<std::string> animations;
   };
-  const std::vector<std::string> notes{"animation1", "animation2", "animation3", "animation4", "animation5", "animation6"};
+  const std::vector<std::string> notes{"animation1", "animation2", "animation3",
+                                       "animation4", "animation5", "animation6"};
   const std::vector<Expected> table{
       {"boYinJi/dancer1", {"daiji", "zhaoshou", "tw1", "tw2", "tw3"}},
       {"boYinJi/dancer2", {"daiji", "zhaoshou", "tw1", "tw2", "tw3", "tw4"}},
@@ -323,7 +327,8 @@ struct Edition {
 class Editions : public testing::TestWithParam<Edition> {};
 INSTANTIATE_TEST_SUITE_P(Hosts, Editions,
                          testing::Values(Edition{{.host = Host::Editor}, true},
-                                         Edition{{.host = Host::Editor, .settings = {{"debugTestRunPlatform", "pc"}}}, false},
+                                         Edition{{.host = Host::Editor, .settings = {{"debugTestRunPlatform", "pc"}}},
+                                                 false},
                                          Edition{{.host = Host::Wechat}, false}));
 
 TEST_P(Editions, OfferRecordingWhereAndroidIsOrIsStoodFor) {
@@ -338,9 +343,11 @@ TEST_P(Editions, OfferRecordingWhereAndroidIsOrIsStoodFor) {
 // ---- The microphone probes
 
 TEST(VoiceProbes, KnowComposedNamesAndTypedNumbers) {
-  for (const auto& [name, composed] : std::vector<std::pair<std::string, bool>>{
-           {"Built-in Microphone", true}, {"Caf\u00e9 USB", true}, {"\u9ea6\u514b\u98ce", true},
-           {"Cafe\u0301 USB", false}, {"\u304b\u3099", false}}) {
+  for (const auto& [name, composed] : std::vector<std::pair<std::string, bool>>{{"Built-in Microphone", true},
+                                                                                {"Caf\u00e9 USB", true},
+                                                                                {"\u9ea6\u514b\u98ce", true},
+                                                                                {"Cafe\u0301 USB", false},
+                                                                                {"\u304b\u3099", false}}) {
     EXPECT_EQ(IsNormalisedName(name), composed) << name;
   }
   EXPECT_EQ(ParseLevel("6.5"), 6.5f);

@@ -65,40 +65,40 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
       kit.group('Studios', [kit.image('Studio%d' % n, 'boYinJi/studio' + n, [0, 1200]) + kit.bottom { active: n == 1 } for n in [1, 2, 3]]) + kit.fill,
       // Spotlights under the top of the screen, whatever its height, light the dancer.
       kit.group('Lights', [
-        kit.image('Beam%d' % i, 'boYinJi/beam', [[-400, 400][i] , -320], [560, 1400]) { pivot: [0.5, 1], rotation: [0, 0, [22, -22][i]], Image+: { color: '#ffffffb0' } }
+        kit.image('Beam%d' % i, 'boYinJi/beam', [[-400, 400][i], -320], [560, 1400]) { pivot: [0.5, 1], rotation: [0, 0, [22, -22][i]], Image+: { color: '#ffffffb0' } }
         for i in [0, 1]
       ] + [
         kit.image('Spot%d' % i, 'boYinJi/spot', [[-430, 430][i], -250]) { rotation: [0, 0, [32, -32][i]] }
         for i in [0, 1]
       ]) + kit.top,
       kit.group('Show', [
-      speaker('SpeakerLeft', -410),
-      speaker('SpeakerRight', 410),
-      kit.group('Stage', [
-        kit.image('Rays%d' % n, 'boYinJi/rays' + n, [0, 220], [900, 900]) {
-          active: false,
-          Animator: { startState: 'turn', clips: { turn: { loop: true, objects: { '.': {
-            rotation: anim.spin(12, [0, 0, -360]),
-            scale: anim.wave(0.04, around=1, cycles=4),
-          } } } } },
-        }
-        for n in [1, 2, 3]
-      ] + [
-        { name: 'Dancer%d' % n, active: n == 1, scale: 0.8, UiSkeleton: { data: 'boYinJi/dancer' + n, startAnimation: 'daiji' } }
-        for n in [1, 2, 3]
-      ] + [
-        kit.touchArea('Touch', [520, 720]) { position: [0, 300], BoYinJi_Character: { boYinJi_Game_Control: '/' } },
-      ], [0, feet]),
-      { name: 'Note1', active: false, position: [-330, 160], UiSkeleton: { data: 'boYinJi/note1', startAnimation: 'animation1' } },
-      { name: 'Note2', active: false, position: [330, 220], UiSkeleton: { data: 'boYinJi/note2', startAnimation: 'animation2' } },
-      { name: 'Wave', active: false, position: [0, 250], scale: 0.9, UiSkeleton: { data: 'boYinJi/wave', startAnimation: 'animation' } },
-      // While a recording runs the studio's lamp lights up and glows.
-      kit.group('RecordHint', [
-        kit.image('Glow', 'boYinJi/lampGlow', [0, 0], [560, 360]) {
-          Animator: { startState: 'pulse', clips: { pulse: { loop: true, objects: { '.': { alpha: anim.cycle(1.2, [1, 0.35]), scale: anim.cycle(1.2, [1.05, 0.92]) } } } } },
-        },
-        kit.image('Lamp', 'boYinJi/lampOn', [0, 0], [340, 160]),
-      ], [0, 470]) { active: false },
+        speaker('SpeakerLeft', -410),
+        speaker('SpeakerRight', 410),
+        kit.group('Stage', [
+          kit.image('Rays%d' % n, 'boYinJi/rays' + n, [0, 220], [900, 900]) {
+            active: false,
+            Animator: { startState: 'turn', clips: { turn: { loop: true, objects: { '.': {
+              rotation: anim.spin(12, [0, 0, -360]),
+              scale: anim.wave(0.04, around=1, cycles=4),
+            } } } } },
+          }
+          for n in [1, 2, 3]
+        ] + [
+          { name: 'Dancer%d' % n, active: n == 1, scale: 0.8, UiSkeleton: { data: 'boYinJi/dancer' + n, startAnimation: 'daiji' } }
+          for n in [1, 2, 3]
+        ] + [
+          kit.touchArea('Touch', [520, 720]) { position: [0, 300], BoYinJi_Character: { boYinJi_Game_Control: '/' } },
+        ], [0, feet]),
+        { name: 'Note1', active: false, position: [-330, 160], UiSkeleton: { data: 'boYinJi/note1', startAnimation: 'animation1' } },
+        { name: 'Note2', active: false, position: [330, 220], UiSkeleton: { data: 'boYinJi/note2', startAnimation: 'animation2' } },
+        { name: 'Wave', active: false, position: [0, 250], scale: 0.9, UiSkeleton: { data: 'boYinJi/wave', startAnimation: 'animation' } },
+        // While a recording runs the studio's lamp lights up and glows.
+        kit.group('RecordHint', [
+          kit.image('Glow', 'boYinJi/lampGlow', [0, 0], [560, 360]) {
+            Animator: { startState: 'pulse', clips: { pulse: { loop: true, objects: { '.': { alpha: anim.cycle(1.2, [1, 0.35]), scale: anim.cycle(1.2, [1.05, 0.92]) } } } } },
+          },
+          kit.image('Lamp', 'boYinJi/lampOn', [0, 0], [340, 160]),
+        ], [0, 470]) { active: false },
       ], [0, 960]) + kit.bottom,
       kit.group('Info', [
         kit.image('Pill', 'kit/pill', [0, 0], [760, 96]) { Image+: { color: '#fffaf0e0' } },
