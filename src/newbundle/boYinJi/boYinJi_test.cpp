@@ -186,16 +186,16 @@ TEST_F(Broadcaster, HasEveryAnimationItPlays) {
 }
 
 /// Where recording is offered, with a microphone that hears a steady tone.
-class Recording : public Broadcaster {
+class BroadcasterRecording : public Broadcaster {
  protected:
   static Options android() {
     Microphone::simulate(tone);
     return {.host = Host::Android};
   }
-  Recording() : Broadcaster(android()) {}
+  BroadcasterRecording() : Broadcaster(android()) {}
 };
 
-TEST_F(Recording, PlaysBackWhatTheMicrophoneHeardForAsLongAsItWasRecorded) {
+TEST_F(BroadcasterRecording, PlaysBackWhatTheMicrophoneHeardForAsLongAsItWasRecorded) {
   EXPECT_EQ(label(), "点击按钮开始录音");
   EXPECT_EQ(game.field("*boYinJi(Clone)/Recorder", "TestMicro", "maxFreq"), Json(44100)) << "a device of any rate";
   EXPECT_TRUE(game.find("*/touchTip_record"));
@@ -235,7 +235,7 @@ TEST_F(Recording, PlaysBackWhatTheMicrophoneHeardForAsLongAsItWasRecorded) {
   EXPECT_LT(listen().peak, 0.01f) << "the playback ends with the time recorded";
 }
 
-TEST_F(Recording, StopsByItselfAtTwentySecondsAndIgnoresTheDancerMeanwhile) {
+TEST_F(BroadcasterRecording, StopsByItselfAtTwentySecondsAndIgnoresTheDancerMeanwhile) {
   game.tap("*/Record");
   game.wait(1);
   const float before = bar();
@@ -252,7 +252,7 @@ TEST_F(Recording, StopsByItselfAtTwentySecondsAndIgnoresTheDancerMeanwhile) {
   EXPECT_EQ(recordState(), "idle");
 }
 
-TEST_F(Recording, ListeningCutsARecordingShortAndDropsItsEnd) {
+TEST_F(BroadcasterRecording, ListeningCutsARecordingShortAndDropsItsEnd) {
   game.tap("*/Record");
   game.wait(1);
   game.tap("*/Record");
@@ -269,7 +269,7 @@ TEST_F(Recording, ListeningCutsARecordingShortAndDropsItsEnd) {
 }
 
 // Going home in the middle of a recording leaves no microphone listening, and in the middle of its playback no sound.
-TEST_F(Recording, HomeEndsTheCaptureAndThePlayback) {
+TEST_F(BroadcasterRecording, HomeEndsTheCaptureAndThePlayback) {
   game.tap("*/Record");
   game.wait(1);
   ASSERT_TRUE(Microphone::isRecording());
@@ -288,7 +288,7 @@ TEST_F(Recording, HomeEndsTheCaptureAndThePlayback) {
   EXPECT_LT(toneLevel(), 0.02f) << "the menu's music plays, but not the take";
 }
 
-TEST_F(Recording, RandomTouchingThenHomeLeavesNeitherMicrophoneNorVoiceBehind) {
+TEST_F(BroadcasterRecording, RandomTouchingThenHomeLeavesNeitherMicrophoneNorVoiceBehind) {
   game.monkey(30);
   game.home();
   game.frames(8);
@@ -297,12 +297,12 @@ TEST_F(Recording, RandomTouchingThenHomeLeavesNeitherMicrophoneNorVoiceBehind) {
 }
 
 /// Where recording is offered but no microphone is there.
-class WithoutAMicrophone : public Broadcaster {
+class BroadcasterWithoutAMicrophone : public Broadcaster {
  protected:
-  WithoutAMicrophone() : Broadcaster({.host = Host::Android}) {}
+  BroadcasterWithoutAMicrophone() : Broadcaster({.host = Host::Android}) {}
 };
 
-TEST_F(WithoutAMicrophone, SaysSoAndStaysIdleInsteadOfPlayingATakeItNeverHad) {
+TEST_F(BroadcasterWithoutAMicrophone, SaysSoAndStaysIdleInsteadOfPlayingATakeItNeverHad) {
   EXPECT_EQ(label(), "缺少麦克风设备！");
   const float before = bar();
   for (int press = 0; press < 2; ++press) {
@@ -324,14 +324,14 @@ struct Edition {
   Options options;
   bool recording;
 };
-class Editions : public testing::TestWithParam<Edition> {};
-INSTANTIATE_TEST_SUITE_P(Hosts, Editions,
+class BroadcasterEditions : public testing::TestWithParam<Edition> {};
+INSTANTIATE_TEST_SUITE_P(Hosts, BroadcasterEditions,
                          testing::Values(Edition{{.host = Host::Editor}, true},
                                          Edition{{.host = Host::Editor, .settings = {{"debugTestRunPlatform", "pc"}}},
                                                  false},
                                          Edition{{.host = Host::Wechat}, false}));
 
-TEST_P(Editions, OfferRecordingWhereAndroidIsOrIsStoodFor) {
+TEST_P(BroadcasterEditions, OfferRecordingWhereAndroidIsOrIsStoodFor) {
   Play game(GetParam().options);
   game.launch("enterGame_boYinJi");
   game.wait(0.3f);
@@ -354,13 +354,13 @@ TEST(VoiceProbes, KnowComposedNamesAndTypedNumbers) {
   for (const char* typed : {"", "abc", "4x", "nan"}) EXPECT_FALSE(ParseLevel(typed)) << typed;
 }
 
-class Probe : public testing::Test {
+class VoiceProbe : public testing::Test {
  protected:
-  ~Probe() override { Microphone::simulate({}); }
+  ~VoiceProbe() override { Microphone::simulate({}); }
   Fixture game{{.host = Host::Android}};
 };
 
-TEST_F(Probe, GivesADeviceWithoutAClipLevelZero) {
+TEST_F(VoiceProbe, GivesADeviceWithoutAClipLevelZero) {
   Microphone::simulate(tone);
   const Asset<Clip> recording = Microphone::start("", false, 60, 44100);
   ASSERT_TRUE(recording);
@@ -376,7 +376,7 @@ TEST_F(Probe, GivesADeviceWithoutAClipLevelZero) {
   EXPECT_GT(probe->realVolume, 0.4f);
 }
 
-TEST_F(Probe, CutsARecordingToWhatWasHeardAsSixteenBitSamples) {
+TEST_F(VoiceProbe, CutsARecordingToWhatWasHeardAsSixteenBitSamples) {
   Microphone::simulate(tone);
   Asset<Clip> clip = Microphone::start("", false, 60, 16000);
   game.frames(15);
@@ -392,7 +392,7 @@ TEST_F(Probe, CutsARecordingToWhatWasHeardAsSixteenBitSamples) {
   EXPECT_THAT(toPcm16({1, -1, 0.5f}), testing::ElementsAre(0xff, 0x7f, 0x01, 0x80, 0xff, 0x3f));
 }
 
-class Automatic : public Probe {
+class AutomaticRecorder : public VoiceProbe {
  protected:
   Ref<AutomaticRecord> spawn() {
     return game
@@ -407,7 +407,7 @@ class Automatic : public Probe {
   }
 };
 
-TEST_F(Automatic, KeepsTheLevelsWhenTheTypedTextIsNoNumber) {
+TEST_F(AutomaticRecorder, KeepsTheLevelsWhenTheTypedTextIsNoNumber) {
   const auto lab = spawn();
   game.frames(2);
   lab->object()->find("Start")->get<TextField>()->setText("loud");
@@ -419,7 +419,7 @@ TEST_F(Automatic, KeepsTheLevelsWhenTheTypedTextIsNoNumber) {
   EXPECT_EQ(lab->minVolume_Sum, 2);
 }
 
-TEST_F(Automatic, ListensAgainAfterATakeWithTheSoundOff) {
+TEST_F(AutomaticRecorder, ListensAgainAfterATakeWithTheSoundOff) {
   // Loud for a second, then quiet, then loud again from the seventh second.
   Microphone::simulate([](double seconds) { return seconds < 1 || seconds > 7 ? tone(seconds) : 0.f; });
   QXLocalStorage::setStringItem("IsOpenSound", "off");
