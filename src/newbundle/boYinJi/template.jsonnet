@@ -114,11 +114,21 @@ kit.game('newAb1_', 'enterGame_boYinJi') {
           },
         ]),
         bigButton('Record', 'BoYinJi_Game_Control.Btn_LuYin', 'boYinJi/iconRecord', '录音', 'Record', 'coral', 220, [
-          kit.image('on', 'boYinJi/recDot', [150, 56], [48, 48]) {
+          // Recording: the face glows and a red dot blinks in its corner.
+          kit.group('on', [
+            kit.image('Glow', 'kit/pill', [0, 0], [380, 170]) {
+              Image+: { color: '#ffffff' },
+              Animator: { startState: 'glow', clips: { glow: { loop: true, objects: { '.': { alpha: anim.cycle(0.8, [0.1, 0.4]) } } } } },
+            },
+            kit.image('Dot', 'boYinJi/recDot', [150, 56], [56, 56]) {
+              Animator: { startState: 'blink', clips: { blink: { loop: true, objects: { '.': { alpha: anim.cycle(0.8, [1, 1, 0.2]) } } } } },
+            },
+          ]) { active: false },
+          // Playing back: headphones in the corner, swaying.
+          kit.image('playing', 'boYinJi/iconListen', [148, 54], [64, 64]) {
             active: false,
-            Animator: { startState: 'blink', clips: { blink: { loop: true, objects: { '.': { alpha: anim.cycle(0.8, [1, 1, 0.2]) } } } } },
+            Animator: { startState: 'sway', clips: { sway: { loop: true, objects: { '.': { rotation: anim.cycle(1, [[0, 0, -12], [0, 0, 12]]) } } } } },
           },
-          kit.image('playing', 'boYinJi/iconListen', [150, 56], [54, 54]) { active: false },
         ]) { name: 'RecordPar' },
       ]) + kit.fill,
       kit.group('Roles', [role(n) for n in [1, 2, 3]], [0, 130]) + kit.bottom,
