@@ -73,5 +73,5 @@
   ['tuAn', 'lilac'],
   ['boLiQiao', 'sky'],
   ['quanJiBiSai', 'coral'],
-  ['boYinJi', 'coral'],
+  ['boYinJi', 'honey'],
 ]
