@@ -23,7 +23,8 @@ local screens(x, width, z) = props.placed([
 
 local hall = m.group([
   // The floor of long boards, and a raised mat in the middle
-  props.block([90, 1, 50], [0, floor - 0.8, 12], props.shaded('#b98d5a', wood)),
+  props.block([90, 30, 50], [0, floor - 15.3, 12], props.shaded('#6b4630', wood)),
+  props.block([90, 0.6, 0.4], [0, floor - 2.2, -13.2], darkWood, 0.1),
   [props.patch([90, 0.08], [0, floor - 0.29, -6 + i * 2.2], '#b58856') for i in std.range(0, 12)],
   props.block([30, 0.3, 9], [0, floor - 0.13, 1], '#c8d39a', 0.1),
   props.block([30.4, 0.32, 9.4], [0, floor - 0.14, 1], '#5a6a3a', 0.1),
@@ -37,8 +38,11 @@ local hall = m.group([
   props.disc(1.6, 0.1, [0, floor + 10, 9.4], '#d8443a', 24),
   [props.block([0.5, 0.14 + (i % 2) * 0.1, 0.1], [0.1 * (i % 3), floor + 7.2 - i * 0.8, 9.4], '#2a2430') for i in std.range(0, 3)],
   props.block([5.6, 0.4, 0.4], [0, floor + 3.6, 9.6], darkWood, 0.15),
-  // The beams of the roof
+  // The beams of the roof, and the boards of the ceiling over them
   props.block([90, 1.4, 1.4], [0, floor + 18, 10], darkWood, 0.2),
+  props.panel([90, 40], [0, floor + 38, 10.2], props.shaded('#8a5e3e', '#5a3a28')),
+  [props.block([90, 1, 1.2], [0, floor + 24 + i * 7, 9.8], darkWood, 0.2) for i in std.range(0, 3)],
+  [props.block([0.5, 40, 0.6], [x, floor + 38, 9.9], '#7a5236', 0.1) for x in [-22, -14, -6, 2, 10, 18]],
   [props.block([1.2, 18, 1.2], [x, floor + 9, 9.6], darkWood, 0.2) for x in [-27, -9.5, 9.5, 27]],
   // A rack of wooden swords and a drum on its stand
   props.placed([
