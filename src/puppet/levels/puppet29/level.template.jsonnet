@@ -41,9 +41,9 @@ local gear(name, g, color) = {
 };
 
 local works = m.group([
-  props.panel([80, 70], [0, floor + 24, 9], props.shaded('#4a3a48', '#7a6068')),
+  props.panel([80, 90], [0, floor + 34, 9], props.shaded('#4a3a48', '#7a6068')),
   // Brick courses and a round window with the clock's face seen from behind
-  [props.row(props.panel([3.6, 1.5], [-30 + (row % 2) * 1.8, floor + 1 + row * 1.7, 8.8], if row % 4 == 0 then '#6a4a50' else '#8a6a6e'), 17, [3.8, 0, 0]) for row in std.range(0, 17)],
+  [props.row(props.panel([3.6, 1.5], [-30 + (row % 2) * 1.8, floor + 1 + row * 1.7, 8.8], if row % 4 == 0 then '#6a4a50' else '#8a6a6e'), 17, [3.8, 0, 0]) for row in std.range(0, 25)],
   props.disc(7.5, 0.5, [-3, floor + 21, 8.5], '#3a2a38', 32),
   props.disc(6.8, 0.4, [-3, floor + 21, 8.2], props.shaded('#ffe8b0', '#fff6dc'), 32),
   [props.block([0.3, 1.2, 0.1], [-3 + 5.8 * std.sin(h * 0.5236), floor + 21 + 5.8 * std.cos(h * 0.5236), 8], '#3a2a38') { rotation: [0, 0, -h * 30] } for h in std.range(0, 11)],
@@ -57,7 +57,8 @@ local works = m.group([
   props.block([30, 1.6, 1.8], [0, headTop + links * linkLength + 0.8, 1.2], props.shaded('#5a3a28', '#8a5a3a'), 0.3),
   props.post(0.5, 1, [standX, headTop + links * linkLength - 0.2, 0], props.steel, 10),
   // The floor's boards
-  props.block([80, 1, 30], [0, floor - 0.5, 0], props.shaded('#5a3a2a', '#8a5e40')),
+  props.block([80, 20, 30], [0, floor - 10, 0], props.shaded('#3a2a22', '#8a5e40')),
+  props.block([80, 0.8, 0.6], [0, floor - 1.4, -15.2], '#4a3024', 0.1),
   [props.patch([80, 0.06], [0, floor + 0.01, -8 + i * 2.4], '#6a4632') for i in std.range(0, 7)],
 ]);
 
