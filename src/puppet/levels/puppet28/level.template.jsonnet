@@ -33,9 +33,18 @@ local workshop = m.group([
   [props.block([2.4, 2.2, 2.2], [-17 + i * 2.8, floor + 7.3, 12.4], [p.wood.light, p.coral.mid, p.sky.mid][i % 3], 0.2) for i in std.range(0, 3)],
   [props.block([0.4, 6, 0.4], [x, floor + 3, 12.4], steel, 0.1) for x in [-18.6, -7.4]],
   // A warning sign with a fan on it
-  props.block([5, 5, 0.3], [16, floor + 7, 13.6], p.honey.mid, 0.3),
-  props.disc(1.6, 0.1, [16, floor + 7, 13.4], p.ink, 20),
-  [props.block([1.3, 0.5, 0.1], [16, floor + 7, 13.3], p.honey.mid, 0.2) { rotation: [0, 0, a * 120] } for a in [0, 1, 2]],
+  props.block([5, 5, 0.3], [12.5, floor + 8, 13.6], p.honey.mid, 0.3),
+  props.disc(1.6, 0.1, [12.5, floor + 8, 13.4], p.ink, 20),
+  [props.block([1.3, 0.5, 0.1], [12.5, floor + 8, 13.3], p.honey.mid, 0.2) { rotation: [0, 0, a * 120] } for a in [0, 1, 2]],
+  // Ducts and lamps under the roof
+  [props.rod([[-40, floor + y, 12], [40, floor + y, 12]], r, steel) for yr in [[27, 1.2], [30.5, 0.7]] for y in [yr[0]] for r in [yr[1]]],
+  [props.block([0.5, 1.2, 0.5], [x, floor + 27, 12.6], props.slate, 0.1) for x in [-20, -8, 4, 16]],
+  [props.placed([props.rod([[0, 0, 0], [0, 5, 0]], 0.06, props.slate), m.cone(1.4, 1) { sides: 12, rotation: [180, 0, 0], position: [0, -0.2, 0], color: p.sky.dark }], [x, floor + 22, 4]) for x in [-10, 14]],
+  // Things on the floor in front: a toolbox, a cone and a coiled hose
+  props.placed([props.block([3.2, 1.6, 1.6], [0, 0.8, 0], p.coral.mid, 0.2), props.block([3.4, 0.3, 1.7], [0, 1.1, 0], p.coral.dark, 0.1), props.rod([[-1, 1.6, 0], [-0.8, 2.3, 0], [0.8, 2.3, 0], [1, 1.6, 0]], 0.12, p.ink, 2)], [-8.5, floor, -8]),
+  props.trafficCone([12, floor, -7]),
+  props.placed([m.torus(1.2 - i * 0.25, 0.18) { sides: 14, position: [0, 0.18 + i * 0.3, 0], scale: [1, 0.5, 1], color: p.mint.dark } for i in [0, 1, 2]], [-1, floor, -10]),
+  props.ball([2.4, 0.02, 1.4], [7, floor + 0.02, -9], '#7a7690', 12),
 ]);
 
 local bladeMesh(color) = m.group([
