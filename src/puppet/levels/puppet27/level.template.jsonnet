@@ -22,6 +22,10 @@ local booth = m.group([
   // The back wall in stripes, the awning with its scalloped edge and a row of bulbs
   stripes(14, 3.6, 30, 13, 8),
   props.block([56, 3, 6], [0, awning + 1, 4], red, 0.4),
+  // The booth's peaked roof in stripes, with a flag on top
+  [props.plate([[-28 + i * 4, 0], [-24 + i * 4, 0], [0, 12]], 0.3, [0, awning + 2.5, 6], if i % 2 == 0 then red else cream) for i in std.range(0, 13)],
+  props.post(0.15, 4, [0, awning + 14.3, 6], props.slate, 5),
+  props.plate([[0, 0], [3, -0.8], [0, -1.8]], 0.1, [0.15, awning + 18.2, 6], p.honey.mid),
   [props.ball([1.3, 1.1, 0.5], [-26 + i * 2.6, awning - 0.7, 1], if i % 2 == 0 then red else cream, 10) for i in std.range(0, 20)],
   // Two rails of tin ducks and a row of targets
   [props.block([26, 0.5, 0.6], [0, y, 6.6], props.steel, 0.1) for y in [16, 21.4]],
