@@ -43,7 +43,7 @@ local city = m.group([
   [props.block([10 + i % 3 * 3, 40 + (i * 17) % 30, 8], [-40 + i * 13, street + (40 + (i * 17) % 30) / 2, 40 + i % 2 * 8], props.shaded('#5a4a78', '#7a6a98'), 0.2) for i in std.range(0, 6)],
   [props.panel([1.2, 1.6], [-40 + b * 13 + (c - 1) * 2.6, street + 8 + r * 4, 35.9 + b % 2 * 8], '#ffe0a0') for b in std.range(0, 6) for c in [0, 1, 2] for r in std.range(0, 5) if (b + c + r) % 3 == 0],
   // The street: road, kerbs, a crossing and two cars
-  props.block([200, 1, 60], [0, street - 0.5, 10], '#4a4658'),
+  props.block([200, 30, 60], [0, street - 15, 10], props.shaded('#2a2838', '#4a4658')),
   props.block([200, 0.6, 6], [0, street + 0.3, 11], '#8a8698'),
   [props.patch([1.4, 6], [edge + 2 + i * 2.6, street + 0.02, -2], p.white) for i in std.range(0, 4)],
   props.placed([props.block([6, 2, 3], [0, 1.2, 0], p.coral.mid, 0.6), props.block([3.4, 1.6, 2.8], [-0.4, 2.8, 0], p.sky.light, 0.5), [props.disc(0.8, 3.2, [x, 0.8, 0], p.ink, 12) for x in [-2, 2]]], [-10, street, 2]),
