@@ -21,9 +21,8 @@ local mountains = m.group([
   m.cone(60, 34) { sides: 10, position: [-70, 10, 80], color: props.shaded('#6a3a5a', '#8a4a60') },
   m.cone(50, 26) { sides: 9, position: [80, 6, 85], color: props.shaded('#6a3a5a', '#8a4a60') },
   props.block([90, 30, 20], [0, lavaTop - 12, 30], props.shaded('#3a2a3a', '#6a4a5a'), 2),
-  // A far volcano with a red glow at its top, and bands of ash across the sky
-  m.cone(26, 30) { sides: 12, position: [30, 22, 75], color: props.shaded('#4a2a44', '#7a3a50') },
-  props.ball([5, 1.5, 3], [30, 52, 74], '#ff7a3a', 10),
+  // A far volcano, and bands of ash across the sky
+  m.cone(30, 26) { sides: 12, position: [20, 24, 75], color: props.shaded('#4a2a44', '#7a3a50') },
   [props.panel([120, 3 + i], [i * 6 - 10, 62 + i * 6, 88], ['#7a4a6a', '#5a3a5a', '#4a3050'][i]) for i in [0, 1, 2]],
 ]);
 
@@ -119,7 +118,7 @@ level.root(
     level.ground('LavaBed', [0, 18, 0], [40, 2, 10]),
     level.distant('Mountains', mountains),
     level.prop('CraterWalls', walls),
-    level.glowing('Lava', lavaLake),
+    level.glowing('Lava', lavaLake) + level.looping(2.4, { '.': { color: [[0, '#ffffff'], [1.2, '#ffd2b0'], [2.4, '#ffffff']] } }),
     level.distant('LavaCrust', lavaCrust),
     level.glow([0, lavaTop + 3, -4.5], [30, 10], '#ff904070') { name: 'LavaGlow' },
     {
