@@ -17,8 +17,8 @@ class Puppet_Level_25 : public EnterGame_Puppet {
  private:
   static constexpr std::string_view kKicker = "tui_break_0";
   static constexpr float kTurnSeconds = 0.3f, kHitSeconds = 1.5f, kBackToGuardSeconds = 0.25f, kKickSeconds = 0.22f;
-  /// The star of the hit comes up a little in front of the bone.
-  static constexpr Vec3 kHitInFront{0, 0, 1};
+  /// The star of the hit comes up a little in front of the bone, on the camera's side.
+  static constexpr Vec3 kHitInFront{0, 0, -1};
   /// The fighter's turn about y when it faces right; facing left is the other side on.
   static constexpr float kFacingRight = 90;
 
