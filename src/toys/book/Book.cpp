@@ -10,6 +10,9 @@ constexpr float kDegrees = 57.29578f;
 constexpr float kRunOutSeconds = 0.15f, kRunOutStep = 0.025f, kRunOutPause = 0.016f;
 /// How fast the corner catches up with the finger, a fraction a second.
 constexpr float kFollow = 10;
+/// On release the corner catches up with the finger and goes on as far as the finger would in this time, so that a
+/// flick turns the page however early it lifts.
+constexpr float kFlickSeconds = 0.15f;
 
 float planar(Vec3 a, Vec3 b) { return length(Vec2(a) - Vec2(b)); }
 
@@ -89,7 +92,10 @@ void Book::onUpdate() {
   takeTurningFace();
   // Only a finger that holds the page leads the corner: a page that turns by itself keeps to its own path.
   if (!pageDragging || !interactable || !(isDraggingLeft || isDraggingRight) || isAnimating) return;
-  f = mix(f, pointerPoint(), std::clamp(Time::delta() * kFollow, 0.f, 1.f));
+  const Vec3 finger = pointerPoint();
+  if (Time::delta() > 0) fingerVelocity_ = mix(fingerVelocity_, (finger - finger_) / Time::delta(), 0.5f);
+  finger_ = finger;
+  f = mix(f, finger, std::clamp(Time::delta() * kFollow, 0.f, 1.f));
   UpdateBookToPoint(f);
 }
 
@@ -235,20 +241,24 @@ void Book::DragLeftPageToPoint(Vec3 point) {
 void Book::OnMouseDragRightPage() {
   isDraggingRight = true;
   if (isAnimating || isDraggingLeft || !interactable || pageDragging) return;
-  DragRightPageToPoint(pointerPoint());
+  followFrom(pointerPoint());
+  DragRightPageToPoint(finger_);
 }
 
 void Book::OnMouseDragLeftPage() {
   isDraggingLeft = true;
   if (isAnimating || isDraggingRight || !interactable || pageDragging) return;
-  DragLeftPageToPoint(pointerPoint());
+  followFrom(pointerPoint());
+  DragLeftPageToPoint(finger_);
 }
 
 void Book::OnMouseRelease() {
   // A lift that ends no drag, a tap for instance, leaves a page that turns by itself to finish its turn.
   const bool dragged = isDraggingLeft || isDraggingRight;
   isDraggingLeft = isDraggingRight = false;
-  if (interactable && dragged) ReleasePage();
+  if (!interactable || !dragged) return;
+  if (pageDragging && !isAnimating) UpdateBookToPoint(pointerPoint() + fingerVelocity_ * kFlickSeconds);
+  ReleasePage();
 }
 
 void Book::ReleasePage() {

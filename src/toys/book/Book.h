@@ -79,12 +79,19 @@ class Book : public Component {
 
  private:
   Task runOut(Vec3 to, float duration, Action onFinish);
+  void followFrom(Vec3 point) {
+    finger_ = point;
+    fingerVelocity_ = {};
+  }
   void takeTurningFace();
   Ref<Object> panel() const { return BookPanel ? BookPanel : object(); }
   Vec3 toLocal(Vec3 world) const;
   Vec3 toWorld(Vec3 local) const;
   void place(const Ref<Image>& image, Vec3 local, float degrees) const;
   void show(const Ref<Image>& image, int page) const;
+
+  /// Where the finger that holds the page is, and how fast it goes, in the panel's units a second.
+  Vec3 finger_, fingerVelocity_;
   /// Lays the cast shade along the fold on the page beneath, which keeps it inside its own edges.
   void layCast(const Ref<Image>& beneath, Vec3 fold, float degrees) const;
 };

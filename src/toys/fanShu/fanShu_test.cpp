@@ -133,6 +133,25 @@ TEST_F(LeafingBook, TurnsByItselfToTheBackCoverWhenTapped) {
   EXPECT_EQ(page(), pages) << "past the back cover there is nothing to turn";
 }
 
+/// A quick flick toward the spine turns the page though the finger lifts well short of it; the same stroke made
+/// slowly, and held before the lift, lets the page fall back.
+TEST_F(LeafingBook, TurnsAtAFlickThatLiftsEarly) {
+  const Vec2 start = corner(true), end = start + Vec2(-200, 60);
+  for (const bool quick : {false, true}) {
+    game.down(0, start);
+    game.frames(2);
+    const int steps = quick ? 4 : 30;
+    for (int step = 1; step <= steps; ++step) {
+      game.move(0, mix(start, end, float(step) / float(steps)));
+      game.frames(1);
+    }
+    if (!quick) game.wait(0.5f);
+    game.up(0);
+    game.wait(0.5f);
+    EXPECT_EQ(page(), quick ? 2 : 0) << (quick ? "a flick" : "a slow pull");
+  }
+}
+
 /// The book is bound as a book is: a cover, a blank leaf, then written leaves with a blank one now and then, each on
 /// its own side, and a blank leaf before the back cover.
 TEST_F(LeafingBook, IsBoundOfCoversAndMostlyWrittenLeaves) {
