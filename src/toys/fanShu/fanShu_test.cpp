@@ -128,6 +128,7 @@ TEST_F(LeafingBook, TurnsByItselfToTheBackCoverWhenTapped) {
   EXPECT_EQ(spread(), std::to_string(pages / 2 + 1));
   EXPECT_FALSE(shown("Right"));
   EXPECT_NEAR(height("Left"), game.find("*/Stacks/Low")->localPosition().y, 0.01f);
+  game.gallery("fanShu-back");
   game.tap(tap);
   game.wait(1);
   EXPECT_EQ(page(), pages) << "past the back cover there is nothing to turn";

@@ -5,7 +5,7 @@ local kit = import 'kit.libsonnet';
 local page = [520, 740], centreY = 80;
 local bottom = centreY - page[1] / 2;
 
-kit.olderToy('enterGame_fanShu', 'fanShu', '翻书', 'Leafing Through', 'honey') {
+kit.olderToy('enterGame_fanShu', 'fanShu', '翻书', 'Page Turner', 'honey') {
   Libro: {
     book: '/GameCanvas/Book',
     testo: '/GameCanvas/Spread/Count',
