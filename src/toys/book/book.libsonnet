@@ -37,7 +37,8 @@ local kit = import 'kit.libsonnet';
       LeftNext: 'LeftNext',
       RightNext: 'RightNext',
     },
-    AutoFlip: { AutoStartFlip: false, PageFlipTime: 0.6, AnimationFramesCount: 30 },
+    // Forty steps, one a frame, so that a tapped page turns in two thirds of a second.
+    AutoFlip: { AutoStartFlip: false, PageFlipTime: 0.5, AnimationFramesCount: 40 },
     children: [
       // The pages beneath keep the cast shade inside their edges.
       face('LeftNext', [0, 0]) { position: [-w, -h / 2], Mask: {} },
