@@ -70,6 +70,8 @@ class MagicBall : public Component {
     if (!isPlaying && rispostaRivelata) run(TaskRispostaOffusca());
     hasShaked = true;
     if (scrittaTutorial && scrittaTutorial->activeSelf()) scrittaTutorial->setActive(false);
+    // A shake that comes while the view is still settling takes it over.
+    settling_.kill();
     const Vec3 at = telecamera->localPosition();
     telecamera->setLocalPosition(
         {rng().range(-potenzaShake, potenzaShake), rng().range(-potenzaShake, potenzaShake), at.z});
@@ -80,7 +82,7 @@ class MagicBall : public Component {
 
   void stopped() {
     Log::info("StopShaking");
-    toyTweens.move(telecamera, {0, 0, 0}, kSettleSeconds).ownedBy(this);
+    settling_ = toyTweens.move(telecamera, {0, 0, 0}, kSettleSeconds).ownedBy(this);
     if (!isPlaying) {
       Log::info("Shaked");
       if (!rispostaRivelata) run(TaskRisposta());
@@ -111,6 +113,9 @@ class MagicBall : public Component {
     rispostaRivelata = false;
     isPlaying = false;
   }
+
+  /// The view easing back after the shaking.
+  Tween settling_;
 };
 
 CALM_COMPONENT(MagicBall) {
