@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "toys/book/Book.h"
 #include "toys/tilt/TiltTesting.h"
 
 namespace calm {
@@ -151,6 +152,32 @@ TEST_F(LeafingBook, TurnsAtAFlickThatLiftsEarly) {
     game.wait(0.5f);
     EXPECT_EQ(page(), quick ? 2 : 0) << (quick ? "a flick" : "a slow pull");
   }
+}
+
+/// Started by its owner, the automatic turning leafs on by itself, one page at a time even when it is asked for the
+/// next page sooner than a turn takes, and back again to the cover in the other direction, where it stops.
+TEST_F(LeafingBook, LeafsOnByItselfOnePageAtATime) {
+  const Ref<AutoFlip> flipper = game.find("*/GameCanvas/Book")->get<AutoFlip>();
+  flipper->TimeBetweenPages = 0.3f;
+  flipper->StartFlipping();
+  int last = page(), turned = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    game.frames(1);
+    if (page() == last) continue;
+    EXPECT_EQ(page(), last + 2) << "frame " << frame;
+    last = page();
+    ++turned;
+  }
+  EXPECT_GE(turned, 4);
+  // Stopped between two turns, the owner sends it back the other way.
+  ASSERT_TRUE(game.waitUntil([&] { return !flipper->isFlipping; }, 2));
+  flipper->stopTasks();
+  flipper->Mode = FlipMode::LeftToRight;
+  flipper->StartFlipping();
+  EXPECT_TRUE(game.waitUntil([&] { return page() == 0; }, 15));
+  game.wait(1);
+  EXPECT_EQ(page(), 0);
+  EXPECT_FALSE(game.field("*/Book", "Book", "pageDragging").asBool());
 }
 
 /// The book is bound as a book is: a cover, a blank leaf, then written leaves with a blank one now and then, each on
