@@ -11,7 +11,7 @@ local standHeight = -5.483515;
 local yard = level.groundUnder(standHeight), standX = -8.6;
 local links = 12, linkLength = 0.75;
 local headTop = yard + 8.8;
-local car = [8.1, yard, 0];
+local car = [7.2, yard, 0];
 local paint = props.shaded('#3a5a9a', '#5a80c8'), scorched = '#3a3440', rust = '#a8603a';
 local flame = '#ffb347';
 
@@ -75,6 +75,12 @@ local yardScene = m.group([
   props.panel([80, 9], [0, yard + 4.5, 16], props.shaded('#6a6070', '#8a7e8a')),
   props.row(props.post(0.2, 10, [-40, yard, 15.8], props.slate, 6), 17, [5, 0, 0]),
   [props.rod([[-40, yard + h, 15.7], [40, yard + h, 15.7]], 0.06, props.slate) for h in [3, 6, 9.5]],
+  // The town's roofs and a crane against the sunset, beyond the fence
+  [props.block([b[0], b[1], 2], [b[2], yard + b[1] / 2, 40], '#6a4a6a', 0.1) for b in [[14, 16, -34], [9, 24, -22], [12, 13, -12], [8, 20, 14], [13, 15, 26], [10, 26, 37]]],
+  [props.panel([1, 1.4], [w[0], yard + w[1], 38.9], '#ffd890') for w in [[-36, 6], [-32, 10], [-24, 14], [-20, 18], [-13, 8], [12, 12], [16, 16], [24, 9], [28, 5], [35, 20], [39, 14]]],
+  props.rod([[2, yard, 42], [2, yard + 34, 42]], 0.5, '#5a3a5a'),
+  props.rod([[-8, yard + 33, 42], [14, yard + 33, 42]], 0.4, '#5a3a5a'),
+  props.rod([[14, yard + 33, 42], [14, yard + 27, 42]], 0.08, '#5a3a5a'),
   // Stacks of flattened cars and tyres behind
   [props.block([9, 1.6, 4], [-22 + i * 0.6, yard + 0.8 + i * 1.7, 10], [paint, '#a84a3a', '#5a8a5a', '#c8a040', '#7a5a8a'][i % 5], 0.3) { rotation: [0, 0, (i % 2) * 4 - 2] } for i in std.range(0, 4)],
   [props.block([8, 1.6, 4], [22 - i * 0.5, yard + 0.8 + i * 1.7, 11], ['#c8a040', '#5a8a5a', paint, '#a84a3a'][i % 4], 0.3) { rotation: [0, 0, 2 - (i % 2) * 4] } for i in std.range(0, 3)],
