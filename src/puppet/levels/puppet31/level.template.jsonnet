@@ -149,8 +149,13 @@ level.root(
       name: 'CarFire',
       position: [car[0], car[1], 0],
       children: [
-        flames(5, 26, [2.4, 0, 0.6]) { position: [-2.2, 3.2, -0.4] },
-        flames(3.6, 16) { position: [1, 4.6, 0] },
+        // Tongues of flame over the bonnet and the roof, that flicker
+        level.glowing('Tongues', m.group([
+          m.cone(c[1], c[2]) { sides: 7, position: [c[0], c[3] + c[2] / 2, -0.6], color: props.shaded('#ff6a30', '#ffd866') }
+          for c in [[-3.6, 1.3, 4, 2.9], [-2.3, 1.7, 5.6, 2.9], [-1, 1.2, 3.8, 3], [0.7, 1, 3.2, 4.9], [1.9, 0.9, 2.6, 4.9], [-4.4, 0.8, 2.6, 2.6]]
+        ])) + level.looping(0.5, { '.': { scale: [[0, [1, 1, 1]], [0.15, [1.08, 0.85, 1]], [0.3, [0.95, 1.15, 1]], [0.5, [1, 1, 1]]] } }),
+        flames(5, 16, [2.4, 0, 0.6]) { position: [-2.2, 3.2, -0.4] },
+        flames(3.6, 9) { position: [1, 4.6, 0] },
         smoke { position: [0, 7, 0.6], scale: 7 },
         level.glow([-1, 4.5, -2.4], [14, 10], '#ff804090'),
       ],
