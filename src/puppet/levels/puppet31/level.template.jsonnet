@@ -95,6 +95,11 @@ local yardScene = m.group([
   props.disc(0.6, 0.1, [3.5, yard + 0.36, -16], '#8a8a90', 10) { rotation: [0, 0, 0] },
   [props.block([1.6, 0.6, 0.8], [-9 + i * 1.7, yard + 0.3, -17 + (i % 2) * 0.6], '#a8503a', 0.1) { rotation: [0, i * 17, 0] } for i in std.range(0, 2)],
   props.trafficCone([13, yard, -15]),
+  // Near the front: an old fridge lying on its back and a stack of tyres
+  props.block([6, 2.4, 3], [-6, yard + 1.2, -21], p.cream.light, 0.4),
+  props.block([0.3, 0.3, 2.4], [-8.2, yard + 2.45, -21], props.steel, 0.1),
+  props.block([2.6, 0.1, 2.8], [-4.4, yard + 2.42, -21], '#d8d0c0', 0.05),
+  [props.post(1.4, 0.9, [9, yard + i * 0.9, -22], p.ink, 14, 0.3) for i in std.range(0, 2)],
   props.placed([props.wheel(1.1, 0.7, '#8a8a90')], [-4, yard + 0.35, -19]) { rotation: [90, 0, 20] },
   // An oil drum in front
   props.placed([m.lathe([[0, 0], [1.1, 0], [1.15, 2.8], [0, 2.8]]) { sides: 12, color: '#b8503a' }, [m.torus(1.16, 0.08) { sides: 12, position: [0, y, 0], color: '#6a3a2a' } for y in [0.9, 1.9]]], [-13, yard, -9]),

@@ -62,6 +62,18 @@ local orchard = m.group([
   [props.ball(0.35, [-14 + i * 2.9, lawn + 0.35, -8 - (i % 3) * 2.5], [p.honey.light, p.white, p.coral.light, p.sky.light][i % 4], 6) for i in std.range(0, 10)],
   props.placed([m.lathe([[0, 0], [1.3, 0], [1.7, 1.5], [0, 1.5]]) { sides: 12, color: p.wood.mid }, [props.ball(0.5, [x, 1.5, z], p.coral.mid, 7) for x in [-0.6, 0.5] for z in [-0.4, 0.5]]], [-10, lawn, -12]),
   props.rod([[-3, lawn + 0.1, -6], [4, lawn + 0.1, -7]], 0.08, p.wood.dark),
+  // Near the front: a stump with the beekeeper's hat and smoker on it, lavender, daisies
+  props.post(2, 2, [-5.6, lawn, -26], props.shaded('#6a4a30', '#8a6a48'), 12, 0.2),
+  props.disc(1.85, 0.1, [-5.6, lawn + 2.02, -26], '#d8b888', 14) { rotation: [0, 0, 0] },
+  props.post(1.3, 0.15, [-6.1, lawn + 2, -26.2], p.cream.light, 14),
+  props.post(0.75, 0.9, [-6.1, lawn + 2.1, -26.2], p.cream.light, 12, 0.2),
+  props.post(1.2, 0.8, [-6.1, lawn + 1.3, -26.2], '#f4f4ec60', 14),
+  props.post(0.45, 1.4, [-4.7, lawn + 2, -25.6], props.steel, 10, 0.1),
+  props.rod([[-4.7, lawn + 3.4, -25.6], [-4.3, lawn + 3.9, -25.9]], 0.12, props.steel),
+  [props.ball([0.9, 1.3, 0.9], [x, lawn + 1, -27 + (x % 2) * 0.5], props.shaded('#7a5ab0', '#b08ae0'), 8) for x in [3.6, 5, 6.4, 7.8]],
+  [props.ball([0.25, 0.12, 0.25], [-2 + i * 1.6, lawn + 0.15, -13 - (i % 3) * 2.4], p.white, 6) for i in std.range(0, 6)],
+  [props.ball(0.1, [-2 + i * 1.6, lawn + 0.24, -13 - (i % 3) * 2.4], p.honey.mid, 5) for i in std.range(0, 6)],
+  [props.ball([0.25, 0.12, 0.25], [-9 + i * 2.3, lawn + 0.15, -30 - (i % 3) * 2], [p.white, p.honey.light, p.coral.light][i % 3], 6) for i in std.range(0, 8)],
 ]);
 
 local points = {

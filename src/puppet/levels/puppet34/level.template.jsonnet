@@ -56,6 +56,13 @@ local shop = m.group([
   props.patch([0.4, 7], [pressX - 6, floor + 0.02, 0], '#ffcb52'),
   props.patch([0.4, 7], [pressX + 6, floor + 0.02, 0], '#ffcb52'),
   props.patch([5, 4], [-6, floor + 0.02, -8], '#5a5a68'),
+  // Near the front: a red toolbox, a gas bottle, an oil can and a puddle of oil
+  props.block([4, 1.8, 2], [-5.8, floor + 0.9, -16], p.coral.mid, 0.2),
+  props.block([4.1, 0.3, 2.1], [-5.8, floor + 1.4, -16], p.coral.dark, 0.05),
+  props.rod([[-6.8, floor + 1.9, -16], [-6.8, floor + 2.5, -16], [-4.8, floor + 2.5, -16], [-4.8, floor + 1.9, -16]], 0.12, '#3a3a44'),
+  props.placed([m.lathe([[0, 0], [1, 0], [1, 3.6], [0.6, 4.2], [0.2, 4.4], [0, 4.4]]) { sides: 12, color: props.shaded('#3a6a9a', '#5a8ac0') }, props.post(0.25, 0.6, [0, 4.4, 0], props.steel, 6)], [7, floor, -17]),
+  props.ball([2.2, 0.05, 1.2], [1, floor + 0.03, -14], '#3a3440', 12),
+  props.placed([m.lathe([[0, 0], [0.6, 0], [0.6, 0.8], [0.2, 1.2], [0, 1.2]]) { sides: 10, color: p.honey.mid }, props.rod([[0.1, 1.1, 0], [0.9, 1.6, 0]], 0.05, p.honey.dark)], [3, floor, -15]),
 ]);
 
 local trap(name, center, size) = {

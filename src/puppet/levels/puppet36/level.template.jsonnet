@@ -98,6 +98,14 @@ local fair = m.group([
   // Balloons, a popcorn cart and cones in front
   [props.placed([props.ball([0.9, 1.1, 0.9], [0, 0, 0], c[1], 10), props.rod([[0, -1.1, 0], [0.3, -4, 0]], 0.03, p.white)], c[0]) for c in [[[-12, floor + 14, 6], p.coral.light], [[-11, floor + 15.5, 6.5], p.sky.light], [[12.5, floor + 15, 6], p.mint.light]]],
   props.trafficCone([-11, floor, -6]),
+  // Near the front: a popcorn cart, and tickets blown about
+  props.block([4.5, 3, 2.6], [-7.5, floor + 2.6, -16], red, 0.3),
+  [props.block([0.5, 3, 2.7], [-9.4 + i * 1.25, floor + 2.6, -16.01], p.cream.light, 0.05) for i in std.range(0, 3)],
+  props.block([4.2, 2.6, 2.3], [-7.5, floor + 5.4, -16], '#e0f0ff50', 0.1),
+  props.ball([1.8, 1, 1.1], [-7.5, floor + 5, -16], p.honey.light, 8),
+  props.plate([[-2.6, 0], [2.6, 0], [0, 1.4]], 2.8, [-7.5, floor + 6.8, -16], red),
+  [props.placed([props.wheel(0.8, 0.3)], [-7.5 + side * 1.8, floor + 0.8, -17.4]) for side in [-1, 1]],
+  [props.block([0.9, 0.04, 0.5], [2 + i * 2.7, floor + 0.03, -14 - (i % 2) * 3], [p.coral.light, p.honey.light][i % 2], 0.01) { rotation: [0, i * 40, 0] } for i in std.range(0, 3)],
   props.trafficCone([12, floor, -8]),
 ]);
 
