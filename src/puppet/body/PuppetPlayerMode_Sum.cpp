@@ -73,9 +73,7 @@ void PuppetPlayerMode_Sum::BodyAllSanZhaKai(float breakForce, float volume, bool
   }
 }
 
-bool PuppetPlayerMode_Sum::IsStatyState() const {
-  return allRbs.empty() || resting_;
-}
+bool PuppetPlayerMode_Sum::IsStatyState() const { return allRbs.empty() || resting_; }
 
 void PuppetPlayerMode_Sum::UnFreeAllRigibody() {
   for (const Ref<Body>& body : allRbs) body->unfreeze();
