@@ -85,12 +85,11 @@ class Puppet_Level_32 : public EnterGame_Puppet {
     const Ref<Object> trail = level_32_zuQiu->object()->find("tx");
     trail->setActive(false);
     level_32_zuQiu->isTouchWall = false;
-    watch_ = MyTool::TweenFixedUpdate(
-        whileAlive([this, ball, trail] {
-          trail->setActive(ball->speed() > kTrailSpeed);
-          if (level_32_zuQiu->isTouchWall) resetBall();
-        }),
-        kKickSeconds, &allTweens);
+    watch_ = MyTool::TweenFixedUpdate(whileAlive([this, ball, trail] {
+                                        trail->setActive(ball->speed() > kTrailSpeed);
+                                        if (level_32_zuQiu->isTouchWall) resetBall();
+                                      }),
+                                      kKickSeconds, &allTweens);
     reset_ = after(kKickSeconds, whileAlive([this] {
                      if (!puppetPlayerMode_Sums.at(0)->hasBreak) resetBall();
                    }));
@@ -119,8 +118,8 @@ class Puppet_Level_32 : public EnterGame_Puppet {
 
 CALM_COMPONENT(Puppet_Level_32) {
   BASE(EnterGame_Puppet);
-  FIELDS(level_32_hand, level_32_tipUI, level_32_zuQiu, level_32_zuQiu_canShoot, level_32_tx_beHit,
-         level_32_shoot_ball, level_32_slideStartPosition, level_32_mouseDown_time);
+  FIELDS(level_32_hand, level_32_tipUI, level_32_zuQiu, level_32_zuQiu_canShoot, level_32_tx_beHit, level_32_shoot_ball,
+         level_32_slideStartPosition, level_32_mouseDown_time);
 }
 
 }  // namespace calm

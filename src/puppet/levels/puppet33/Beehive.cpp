@@ -165,13 +165,12 @@ class Puppet_Level_33_fengChao : public Component, public ContactHandler {
     TweenMove(bee->object(), {node_1->position()}, {0, 0, 0}, kOutSeconds, whileAlive([this, bee, point, index] {
                 FengChaoMiFengGoWay_sonFun(index + 1);
                 const float turn = point->position().x > bee->object()->position().x ? 0 : 180;
-                TweenMove(bee->object(), {node_2->position()}, {0, turn, 0}, kAwaySeconds,
-                          whileAlive([this, bee, point] {
-                            const Vec3 at = point->position();
-                            TweenMove(bee->object(), {{at.x, std::max(at.y, Puppet_Level_33_miFeng::kLowest), at.z}},
-                                      {0, point->euler().y, 0}, kToPointSeconds,
-                                      whileAlive([this, bee] { arrive(bee); }));
-                          }));
+                TweenMove(
+                    bee->object(), {node_2->position()}, {0, turn, 0}, kAwaySeconds, whileAlive([this, bee, point] {
+                      const Vec3 at = point->position();
+                      TweenMove(bee->object(), {{at.x, std::max(at.y, Puppet_Level_33_miFeng::kLowest), at.z}},
+                                {0, point->euler().y, 0}, kToPointSeconds, whileAlive([this, bee] { arrive(bee); }));
+                    }));
               }));
   }
 

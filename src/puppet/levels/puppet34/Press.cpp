@@ -77,9 +77,7 @@ class Puppet_Level_34_shanBan : public Component {
   static constexpr float kTop = 17.32f, kBottom = 9.46f, kStep = 0.2f;
 
  protected:
-  void onStart() override {
-    tweens.spin(zhuanTou, kUp, 360, 1).ease(Ease::Linear).loops(kForever).in(allTweens);
-  }
+  void onStart() override { tweens.spin(zhuanTou, kUp, 360, 1).ease(Ease::Linear).loops(kForever).in(allTweens); }
 
   void onPhysicsStep() override {
     const float y = object()->position().y;

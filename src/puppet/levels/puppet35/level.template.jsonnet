@@ -41,9 +41,9 @@ local xray(bone) =
 local held(bone) = {
   Body+: { type: 'Kinematic', useGravity: false },
   children+: [xray(bone)] + (if bone.kind == 'head' then [
-    { name: 'Seat', position: [0, 0.82, 0] },
-    { name: 'targetTriger', SphereCollider: { center: [0, 0.62, 0], radius: 0.42, isTrigger: true } },
-  ] else []),
+                               { name: 'Seat', position: [0, 0.82, 0] },
+                               { name: 'targetTriger', SphereCollider: { center: [0, 0.62, 0], radius: 0.42, isTrigger: true } },
+                             ] else []),
 };
 
 local workshop = m.group([

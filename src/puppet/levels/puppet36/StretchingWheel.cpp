@@ -58,9 +58,8 @@ class Puppet_Level_36 : public EnterGame_Puppet {
     }
     level_36_lastMousePos = Input::pointer();
     if (turn == 0) return;
-    const float value =
-        std::clamp(level_36_addZhuanPanVal + turn * Time::delta(), level_36_addZhuanPanVal_min,
-                   level_36_addZhuanPanVal_max);
+    const float value = std::clamp(level_36_addZhuanPanVal + turn * Time::delta(), level_36_addZhuanPanVal_min,
+                                   level_36_addZhuanPanVal_max);
     level_36_addZhuanPanVal = value;
     if (value != level_36_addZhuanPanVal_last && level_36_canPlayLaTieLian && MyGameManager::IsOpenSound()) {
       level_36_laTieLian->play();
