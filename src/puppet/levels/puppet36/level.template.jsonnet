@@ -10,7 +10,7 @@ local ragdoll = import 'ragdoll.libsonnet';
 local stage = import 'stage.libsonnet';
 
 local floor = 0, puppetAt = [0, floor + 4.6, 0];
-local linkLength = 0.7, wristLinks = 8, ankleLinks = 5;
+local linkLength = 1.15, wristLinks = 5, ankleLinks = 3;
 // How far the wound ends are from their pulleys' frames, against the numbers that wind them
 local endScale = 0.4;
 local wheelAt = [8.6, floor + 5, -0.5], wheelRadius = 3.2;

@@ -20,7 +20,7 @@ void play(PuppetLevelPlay& hand) {
   hand.game.frames();
   for (int time = 0; time < 4; ++time) {
     hand.moveTo({900, 1500}, 0.6f);
-    if (time == 2) hand.midPlayShot();
+    if (time == 1) hand.midPlayShot();
     hand.game.up(0);
     hand.game.frames();
     hand.game.down(0, hand.finger = {200, 1500});
