@@ -16,6 +16,8 @@ CALM_COMPONENT(PuppetPlayerMode_Sum) {
 namespace {
 
 constexpr float kScatterSpread = 100, kRestingSpeed = 1;
+/// The while over which a limb's speed is taken, by how far it went.
+constexpr float kRestSeconds = 0.3f;
 constexpr float kQuietestKnockSpeed = 3, kLoudestKnockSpeed = 22, kSecondsBetweenKnocks = 0.07f;
 
 }  // namespace
@@ -33,6 +35,26 @@ void PuppetPlayerMode_Sum::onUpdate() {
 void PuppetPlayerMode_Sum::onPhysicsStep() {
   const bool upright = isOnGround && !isDraging && !hasBreak;
   for (const Ref<Body>& body : allRbs) body->gravityScale = upright ? 1 : looseGravityScale;
+  watchRest();
+}
+
+void PuppetPlayerMode_Sum::watchRest() {
+  const int window = std::max(1, int(std::lround(kRestSeconds / Time::kPhysicsStep)));
+  if (restFrom_.size() != allRbs.size()) {
+    restFrom_.clear();
+    for (const Ref<Body>& body : allRbs) restFrom_.push_back(body->object()->position());
+    restSteps_ = 0;
+    return;
+  }
+  if (++restSteps_ < window) return;
+  const float farthest = kRestingSpeed * float(restSteps_) * Time::kPhysicsStep;
+  resting_ = true;
+  for (std::size_t i = 0; i < allRbs.size(); ++i) {
+    const Vec3 now = allRbs[i]->object()->position();
+    resting_ = resting_ && glm::distance(now, restFrom_[i]) < farthest;
+    restFrom_[i] = now;
+  }
+  restSteps_ = 0;
 }
 
 void PuppetPlayerMode_Sum::GetChildRigidbodies(Ref<Object> top) {
@@ -51,9 +73,7 @@ void PuppetPlayerMode_Sum::BodyAllSanZhaKai(float breakForce, float volume, bool
   }
 }
 
-bool PuppetPlayerMode_Sum::IsStatyState() const {
-  return std::ranges::all_of(allRbs, [](Ref<Body> body) { return body->speed() < kRestingSpeed; });
-}
+bool PuppetPlayerMode_Sum::IsStatyState() const { return allRbs.empty() || resting_; }
 
 void PuppetPlayerMode_Sum::UnFreeAllRigibody() {
   for (const Ref<Body>& body : allRbs) body->unfreeze();

@@ -31,7 +31,8 @@ class PuppetPlayerMode_Sum : public Component {
   /// Breaks every joint and scatters the limbs in the xy plane, with impulses of about `breakForce` or, with
   /// `useSecendForce`, between the two limits. It does not count the puppet as broken.
   void BodyAllSanZhaKai(float breakForce, float volume, bool useSecendForce, float minForce, float maxFroce);
-  /// Whether every limb has all but come to rest.
+  /// Whether every limb has all but come to rest: each has moved slower than a unit a second over the last short
+  /// while. A limb that trembles where it lies, faster than that for a moment and back, is at rest.
   bool IsStatyState() const;
   void GetChildRigidbodies(Ref<Object> top);
   void UnFreeAllRigibody();
@@ -44,7 +45,13 @@ class PuppetPlayerMode_Sum : public Component {
   void onPhysicsStep() override;
 
  private:
+  void watchRest();
+
   double nextKnockTime_ = 0;
+  /// Where each limb was when the present look at its rest began, and the physics steps since.
+  std::vector<Vec3> restFrom_;
+  int restSteps_ = 0;
+  bool resting_ = false;
 };
 
 }  // namespace calm

@@ -20,9 +20,15 @@ inline int SetUp(std::vector<Ref<Body>>& links, int& current) {
 /// The band of link `current` out of `last`, for thresholds that fall along the chain.
 inline int Band(int current, int last) { return int(std::ceil(float(current - 1) / (float(last - 2) / 5))); }
 
-/// Lets the next link go when the watched one moves at `threshold` or faster. True when it did.
+/// The least speed that counts as a link moving. The solver leaves a still link trembling at about a ten-thousandth
+/// of a unit a second, around the smallest thresholds, and reads a sleeping one as 0: below this, a chain that nobody
+/// touches would come loose by itself at one moment and not at the next.
+inline constexpr float kLeastMovingSpeed = 0.1f;
+
+/// Lets the next link go when the watched one moves at `threshold` or faster, and at least at the least speed that
+/// counts as moving. True when it did.
 inline bool ReleaseNext(const std::vector<Ref<Body>>& links, int& current, int last, float threshold) {
-  if (current > last || links.at(current)->speed() < threshold) return false;
+  if (current > last || links.at(current)->speed() < std::max(threshold, kLeastMovingSpeed)) return false;
   if (++current <= last) {
     Body& link = *links[current];
     link.useGravity = true;

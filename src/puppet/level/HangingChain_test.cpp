@@ -1,3 +1,4 @@
+#include "puppet/level/HangingChain.h"
 #include "puppet/levels/PuppetLevelTesting.h"
 
 // The chains that carry the puppet over the sea and over the diamond.
@@ -50,6 +51,34 @@ TEST_P(ChainCarriesThePuppet, ComesLooseWhenSwungAndHardlyStretches) {
   EXPECT_FALSE(level()->isOver);
   EXPECT_LT(longest, hanging.restLength * 1.05f);
   EXPECT_GT(longest, hanging.restLength * 0.95f);
+}
+
+}  // namespace
+}  // namespace calm
+
+namespace calm {
+namespace {
+
+class StillChain : public PuppetLevelPlay {};
+
+// The solver leaves a still link trembling at about a ten-thousandth of a unit a second, which the smallest thresholds
+// took for a shake: such a chain came loose by itself at one moment and not at the next. A real swing lets go.
+TEST_F(StillChain, TremblingIsNoShakeAndASwingIs) {
+  // This level's chain waits for a hand, so nothing but the test lets its links go.
+  start(17);
+  game.wait(3);
+  std::vector<Ref<Body>> links;
+  for (const Ref<Object>& link : part("Chain")->children()) links.push_back(link->get<Body>());
+  int current = 0;
+  const int last = HangingChain::SetUp(links, current);
+  for (const float trembling : {0.0003f, 0.001f, 0.05f}) {
+    links[0]->setVelocity({trembling, 0, 0});
+    EXPECT_FALSE(HangingChain::ReleaseNext(links, current, last, 0.0001f)) << trembling;
+  }
+  EXPECT_FALSE(links[1]->isDynamic());
+  links[0]->setVelocity({0.3f, -0.4f, 0});
+  EXPECT_TRUE(HangingChain::ReleaseNext(links, current, last, 0.0001f));
+  EXPECT_TRUE(links[1]->isDynamic());
 }
 
 }  // namespace
