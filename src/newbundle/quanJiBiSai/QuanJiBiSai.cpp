@@ -113,11 +113,15 @@ class QuanJiBiSai_SavaManager : public Component {
   static void set_HasAdd_HP(int hp) { QXLocalStorage::setIntItem("quanJiBiSai_hasAdd_HP", hp); }
   static int HasAdd_Attack() { return QXLocalStorage::getIntItem("quanJiBiSai_hasAdd_Attack", 0); }
   static void set_HasAdd_Attack(int attack) { QXLocalStorage::setIntItem("quanJiBiSai_hasAdd_Attack", attack); }
-  static bool IsFinsh_teach_1() { return QXLocalStorage::getStringItem("quanJiBiSai_isFinish_teach_1", "false") == "true"; }
+  static bool IsFinsh_teach_1() {
+    return QXLocalStorage::getStringItem("quanJiBiSai_isFinish_teach_1", "false") == "true";
+  }
   static void set_IsFinsh_teach_1(bool done) {
     QXLocalStorage::setStringItem("quanJiBiSai_isFinish_teach_1", done ? "true" : "false");
   }
-  static bool IsFinsh_teach_2() { return QXLocalStorage::getStringItem("quanJiBiSai_isFinish_teach_2", "false") == "true"; }
+  static bool IsFinsh_teach_2() {
+    return QXLocalStorage::getStringItem("quanJiBiSai_isFinish_teach_2", "false") == "true";
+  }
   static void set_IsFinsh_teach_2(bool done) {
     QXLocalStorage::setStringItem("quanJiBiSai_isFinish_teach_2", done ? "true" : "false");
   }
@@ -139,8 +143,8 @@ class QuanJiBiSai_GameControl : public Component {
       aduioClip_beHit, aduioClip_attack_normal, aduioClip_attack_dian, aduioClip_attack_bing;
 
   void StartUp() {
-    for (const char* path :
-         {"GameRoot_StartNeedHide/GameCanvas/ui", "GameRoot_StartNeedHide/ForwardCanvas", "GameRoot_StartNeedHide/GameSpace"}) {
+    for (const char* path : {"GameRoot_StartNeedHide/GameCanvas/ui", "GameRoot_StartNeedHide/ForwardCanvas",
+                             "GameRoot_StartNeedHide/GameSpace"}) {
       MyTool::HideObjAllChildObj(object()->find(path));
     }
     show(object()->find("GameRoot_StartNeedHide"), true);
@@ -579,9 +583,9 @@ class QuanJiBiSai_GameUI : public Component {
     return p ? tx_die_dian_p : tx_die_dian_e;
   }
   std::vector<Ref<Object>> allEffects() const {
-    return {tx_beHit_bing_p, tx_beHit_huo_p, tx_beHit_dian_p, tx_beHit_xing_p, tx_beHit_bing_e, tx_beHit_huo_e,
-            tx_beHit_dian_e, tx_beHit_xing_e, tx_die_bing_p, tx_die_huo_p, tx_die_dian_p, tx_die_bing_e,
-            tx_die_huo_e, tx_die_dian_e};
+    return {tx_beHit_bing_p, tx_beHit_huo_p,  tx_beHit_dian_p, tx_beHit_xing_p, tx_beHit_bing_e,
+            tx_beHit_huo_e,  tx_beHit_dian_e, tx_beHit_xing_e, tx_die_bing_p,   tx_die_huo_p,
+            tx_die_dian_p,   tx_die_bing_e,   tx_die_huo_e,    tx_die_dian_e};
   }
 
   void onWake() override {
@@ -757,10 +761,14 @@ class QuanJiBiSai_MainUI : public Component {
  private:
   const std::vector<Ref<Object>>& lansOf(int id) const {
     switch (id) {
-      case 1: return lans_huBi;
-      case 2: return lans_touKui;
-      case 3: return lans_kuiJia;
-      default: return lans_huXue;
+      case 1:
+        return lans_huBi;
+      case 2:
+        return lans_touKui;
+      case 3:
+        return lans_kuiJia;
+      default:
+        return lans_huXue;
     }
   }
 

@@ -51,7 +51,8 @@ class BoxingMatch : public testing::Test {
 class BoxingLooks : public BoxingMatch {
  protected:
   explicit BoxingLooks(Options options)
-      : BoxingMatch(withSettings(std::move(options), {{"isTest_Set_QuanJiBiSai_player_hp", "30"}, {"isTest_Set_QuanJiBiSai_enemy_hp", "4"}})) {}
+      : BoxingMatch(withSettings(std::move(options), {{"isTest_Set_QuanJiBiSai_player_hp", "30"},
+                                                      {"isTest_Set_QuanJiBiSai_enemy_hp", "4"}})) {}
 };
 using BoxingMatchLooks = InEveryLook<BoxingLooks>;
 CALM_IN_EVERY_LOOK(BoxingMatchLooks);
@@ -119,7 +120,8 @@ TEST_P(BoxingMatchLooks, IsWonByPunchesAndPaysASkillPointForTheHelmet) {
 class FrailBoxer : public BoxingMatch {
  protected:
   FrailBoxer()
-      : BoxingMatch(withSettings({.language = "zh", .screen = {1080, 2400}}, {{"isTest_Set_QuanJiBiSai_player_hp", "1"}})) {}
+      : BoxingMatch(
+            withSettings({.language = "zh", .screen = {1080, 2400}}, {{"isTest_Set_QuanJiBiSai_player_hp", "1"}})) {}
 };
 
 TEST_F(FrailBoxer, LosesTwoBoutsStandingStillAndKeepsItsLevel) {
@@ -202,8 +204,8 @@ TEST_F(Outfitter, DressesTheBoxerInEachLevelOfEveryPart) {
   for (int level = 1; level <= 3; ++level) {
     for (int part = 1; part <= 4; ++part) game.tap(format("*/Btn_Add_{}", part));
     game.wait(1.8f);
-    for (const char* slot : {"zuoshou", "zuoq", "youshou", "youq", "touk", "kaijia", "jianb", "zuoxi", "zuojiao",
-                             "youxig", "youjiao"})
+    for (const char* slot :
+         {"zuoshou", "zuoq", "youshou", "youq", "touk", "kaijia", "jianb", "zuoxi", "zuojiao", "youxig", "youjiao"})
       EXPECT_TRUE(game.find(format("*/Lobby_1/*/{}/lv_{}", slot, level))) << slot << " " << level;
     levels.push_back(boxerPicture(1));
     game.gallery(format("quanJiBiSai-gear-{}", level));

@@ -33,7 +33,9 @@ local crowd = m.group([
       [m.cylinder(0.08, postHeight) { sides: 10, position: [c[0], postHeight / 2, c[1]], color: '#c4cde2' } for c in corners],
       [m.cylinder(0.11, 0.8) { sides: 10, position: [c[0], 0.8, c[1]], color: if c[0] < 0 then '#dd5f53' else '#4a94d0' } for c in corners],
       [m.cylinder(0.08, postHeight) { sides: 10, position: [s * half, postHeight / 2, 1.4], color: '#c4cde2' } for s in [-1, 1]],
-      rope(0.55, '#fffaf0'), rope(0.95, '#dd5f53'), rope(1.35, '#fffaf0'),
+      rope(0.55, '#fffaf0'),
+      rope(0.95, '#dd5f53'),
+      rope(1.35, '#fffaf0'),
       // The emblem on the canvas.
       m.cylinder(0.75, 0.01) { sides: 24, position: [0, 0.015, -0.2], color: '#82c4f2' },
       m.extrusion(m.star(0.5, 0.24), 0.01) { position: [0, 0.025, -0.2], rotation: [90, 0, 0], color: '#fffaf0' },

@@ -107,7 +107,8 @@ local card(name, chinese, english, x, hue) = kit.panel(name, [440, 270], [
   kit.text('HP', '6', 54, [-50, 24]),
   kit.image('Fist', 'quanJiBiSai/fist', [60, 18], [70, 70]),
   kit.text('Attack', '1', 54, [130, 24]),
-  bout(1), bout(2),
+  bout(1),
+  bout(2),
 ], hue) + kit.top { position: [x, -kit.overlayHeight - 130] };
 
 local fightButton(name, call, icon, chinese, english, hue, x) = kit.button(name, 'QuanJiBiSai_GameUI.' + call, [300, 300], [
@@ -272,7 +273,8 @@ local result = kit.group('JieSuanUI', [
   kit.image('Shade', 'kit/pill') + kit.fill { Image+: { color: '#2b284299', hittable: true } },
   kit.group('winPanel', [kit.bilingual('Reward', '技能点 +1', 'Skill point +1', 60, [0, 0], '#ffcb52') { Text+: { outlineWidth: 6, outlineColor: '#3d3a50' } }], [0, -80]),
   kit.group('failPanel', [kit.bilingual('Again', '再练练，下次一定行', 'Train up and try again', 56, [0, 0], '#fffaf0') { Text+: { outlineWidth: 6, outlineColor: '#3d3a50' } }], [0, -80]),
-  kit.group('gameEndAni_win', []), kit.group('gameEndAni_lose', []),
+  kit.group('gameEndAni_win', []),
+  kit.group('gameEndAni_lose', []),
   kit.group('caiDai', [
     kit.image('Ribbon_%d' % k, 'quanJiBiSai/ribbon', [(k - 2.5) * 240, 900], [300, 80]) { rotation: [0, 0, (k % 3 - 1) * 25], Image+: { color: ['#ffcb52', '#82c4f2', '#7fd8b6', '#ffb3c7'][k % 4] } }
     for k in std.range(0, 5)
@@ -332,7 +334,8 @@ kit.game('newAb1_', 'enterGame_quanJiBiSai') {
             stage.camera([0, 1.3, 6.7], [0, 0.83, 0], 40, 'lilac') { name: 'LobbyCamera' },
           ] + ring.lobby + [
             { name: 'Stand', position: [0, 0.3, 0], rotation: [0, 18, 0], children: [
-              boxer('Lobby_%d' % n, boxers[n - 1], 3) { Animator+: { startState: 'daiji2' } } for n in ids
+              boxer('Lobby_%d' % n, boxers[n - 1], 3) { Animator+: { startState: 'daiji2' } }
+              for n in ids
             ] + [upgradeEffect(k) for k in [1, 2, 3]] },
           ]) { active: false },
           kit.group('GameScene', [

@@ -1,5 +1,5 @@
-local book = import 'toys/book/book.libsonnet';
 local kit = import 'kit.libsonnet';
+local book = import 'toys/book/book.libsonnet';
 
 // One page is 520 by 740 canvas units; the spine runs down the screen's middle, a little above its centre.
 local page = [520, 740], centreY = 80;

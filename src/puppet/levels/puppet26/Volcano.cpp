@@ -90,7 +90,9 @@ class Puppet_Level_26 : public EnterGame_Puppet {
   static constexpr float kRiseSeconds = 0.7f, kFallSeconds = 0.3f, kCrackSeconds = 0.1f, kCrackRise = 0.4f;
   static constexpr float kPieceImpulse = 10, kPieceSinkSeconds = 2.5f, kSplashSeconds = 1;
 
-  void InitLevel() override { after(eruptionAfter, [this] { erupt(); }); }
+  void InitLevel() override {
+    after(eruptionAfter, [this] { erupt(); });
+  }
   void InitLevelSound() override { startSound(level_26_yanJiang); }
 
   void erupt() {
@@ -129,7 +131,8 @@ class Puppet_Level_26 : public EnterGame_Puppet {
   void onToolTrigger(PuppetPlayerMode_Part& bone, Ref<Object> lava) override {
     if (lava != level_26_yanLiu_break_0 && lava != level_26_yanJiangPen_break_0) return;
     const Vec3 at = bone.object()->position();
-    flashFirstFree(level_26_splashes, {at.x, lava == level_26_yanLiu_break_0 ? surfaceY() : at.y, at.z}, kSplashSeconds);
+    flashFirstFree(level_26_splashes, {at.x, lava == level_26_yanLiu_break_0 ? surfaceY() : at.y, at.z},
+                   kSplashSeconds);
   }
 
   float surfaceY() const { return level_26_yanLiu_break_0->get<Collider>()->bounds().max.y; }
@@ -138,8 +141,8 @@ class Puppet_Level_26 : public EnterGame_Puppet {
 CALM_COMPONENT(Puppet_Level_26) {
   BASE(EnterGame_Puppet);
   FIELDS(level_26_yanJiangPen_tx, level_26_shiBan_tang, level_26_shiBan_sui, level_26_yanJiangPen_break_0,
-         level_26_yanLiu_break_0, level_26_touch_fuLi, level_26_huoShanPenFa, level_26_yanJiang, level_26_splashes, slabTop, slabRest,
-         eruptionAfter);
+         level_26_yanLiu_break_0, level_26_touch_fuLi, level_26_huoShanPenFa, level_26_yanJiang, level_26_splashes,
+         slabTop, slabRest, eruptionAfter);
 }
 
 }  // namespace calm

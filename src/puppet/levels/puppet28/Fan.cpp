@@ -57,10 +57,8 @@ class Puppet_Level_28 : public EnterGame_Puppet {
   static constexpr float kPiecesImpulse = 30, kScatter = 200;
 
   void InitLevel() override {
-    level_28_fengShan_tween1 = tweens.spin(level_28_fengShanYeZiZong, kUp, 360, kSpinSeconds)
-                                   .ease(Ease::Linear)
-                                   .loops(kForever)
-                                   .in(allTweens);
+    level_28_fengShan_tween1 =
+        tweens.spin(level_28_fengShanYeZiZong, kUp, 360, kSpinSeconds).ease(Ease::Linear).loops(kForever).in(allTweens);
   }
   void InitLevelSound() override { startSound(level_28_audioSource_fengShan); }
 
@@ -101,8 +99,8 @@ CALM_COMPONENT(Puppet_Level_28) {
   BASE(EnterGame_Puppet);
   FIELDS(level_28_hasTouchStopTriger, level_28_canShouFuLi, level_28_fengShanYeZiZong, level_28_feng_tx,
          level_28_tx_yan, level_28_tx_baoZha, level_28_fengShang_centerNode, level_28_audioSource_fengShan,
-         level_28_elce_audio, level_28_baoZha_audioClip, level_28_fengShang_yezis_sui,
-         level_28_fengShang_yezis_origin, level_28_liftBone, level_28_liftNewtons);
+         level_28_elce_audio, level_28_baoZha_audioClip, level_28_fengShang_yezis_sui, level_28_fengShang_yezis_origin,
+         level_28_liftBone, level_28_liftNewtons);
 }
 
 /// The column of air over the fan, and the blades at its foot, which a whole bone jams.

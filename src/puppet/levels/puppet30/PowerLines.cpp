@@ -21,8 +21,8 @@ class Puppet_Level_30_Camera : public Component {
 
   void onUpdate() override {
     const Vec3 wanted = target->position() + offset;
-    object()->setPosition({std::clamp(wanted.x, lowest.x, highest.x), std::clamp(wanted.y, lowest.y, highest.y),
-                           starWorldPos.z});
+    object()->setPosition(
+        {std::clamp(wanted.x, lowest.x, highest.x), std::clamp(wanted.y, lowest.y, highest.y), starWorldPos.z});
   }
 };
 
@@ -62,8 +62,8 @@ class Puppet_Level_30 : public EnterGame_Puppet {
 
 CALM_COMPONENT(Puppet_Level_30) {
   BASE(EnterGame_Puppet);
-  FIELDS(level_30_dianXian_colliders, level_30_elect_explsion_tx, level_30_snapped,
-         level_30_elect_explsion_soundClip, level_30_elect_audio);
+  FIELDS(level_30_dianXian_colliders, level_30_elect_explsion_tx, level_30_snapped, level_30_elect_explsion_soundClip,
+         level_30_elect_audio);
 }
 
 }  // namespace calm
