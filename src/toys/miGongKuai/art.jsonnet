@@ -16,13 +16,15 @@ local svg = import 'svg.libsonnet';
     <rect x="44" y="44" width="212" height="212" fill="none" stroke="#7d4a26" stroke-width="6" opacity=".55"/>
     <rect x="4" y="4" width="292" height="292" rx="27" fill="none" stroke="url(#rim)" stroke-width="5"/>
   |||, 'data-border="60 60 60 60"'),
-  // A wall of the maze: a rounded wooden slat seen from above, its shadow to the lower right.
-  wall: svg.picture(60, 60, |||
-    <linearGradient id="slat" x2=".4" y2="1"><stop stop-color="#f0c48a"/><stop offset="1" stop-color="#b97a44"/></linearGradient>
-    <rect x="8" y="10" width="50" height="48" rx="14" fill="#3d3a50" opacity=".22"/>
-    <rect x="2" y="2" width="52" height="52" rx="14" fill="url(#slat)"/>
-    <rect x="8" y="7" width="40" height="9" rx="4.5" fill="#fff" opacity=".35"/>
-  |||, 'data-border="24 24 24 24"'),
+  // A wall of the maze: a rounded wooden slat seen from above, lit from the upper left, its shadow on the felt.
+  wall: svg.picture(80, 80, |||
+    <linearGradient id="slat" x2=".35" y2="1"><stop stop-color="#f6d09a"/><stop offset=".55" stop-color="#dfab6b"/><stop offset="1" stop-color="#a86a3a"/></linearGradient>
+    <rect x="10" y="14" width="66" height="62" rx="20" fill="#2f6d58" opacity=".22"/>
+    <rect x="3" y="3" width="68" height="68" rx="20" fill="url(#slat)"/>
+    <rect x="3" y="3" width="68" height="68" rx="20" fill="#9c6638" filter="url(#grain)" opacity=".35"/>
+    <rect x="12" y="9" width="50" height="12" rx="6" fill="#fff" opacity=".38"/>
+    <rect x="4" y="4" width="66" height="66" rx="19" fill="none" stroke="#8a5630" stroke-width="2.5" opacity=".5"/>
+  |||, 'data-border="32 32 32 32"'),
   ball: svg.picture(120, 120, |||
     <radialGradient id="steel" cx=".35" cy=".3" r=".75"><stop stop-color="#ffffff"/><stop offset=".25" stop-color="#d7dce8"/><stop offset=".7" stop-color="#8b93a8"/><stop offset="1" stop-color="#4f566b"/></radialGradient>
     <circle cx="66" cy="68" r="50" fill="#3d3a50" opacity=".25" filter="url(#soft)"/>

@@ -32,11 +32,11 @@ class Maze : public testing::Test {
   }
   Vec3 centre(int column, int row) { return startCell() + Vec3(float(column), -float(row), 0) * cell(); }
 
-  /// Whether a wall stands on the edge between two neighbouring cells, as the physics sees it.
+  /// Whether a wall stands on the edge between two neighbouring cells, as the physics sees it, wherever the ball is.
   bool walled(std::pair<int, int> a, std::pair<int, int> b) {
     const Vec3 edge = (centre(a.first, a.second) + centre(b.first, b.second)) / 2.0f;
     const Ref<Collider2D> found = Physics2D::overlapPoint({edge.x, edge.y});
-    return found && !found->isTrigger;
+    return found && !found->isTrigger && found->object() != part("Ball");
   }
 
   /// The cells from the start to the goal, walking the corridors of the layout that is shown.

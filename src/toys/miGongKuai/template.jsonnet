@@ -2,7 +2,7 @@ local kit = import 'kit.libsonnet';
 local pieces = import 'pieces.libsonnet';
 
 // A unit is a hundred pixels. Ten rows of cells, five in each half, under a frame `rim` wide.
-local cell = 1.4, thickness = 0.26, rim = 0.6, centreY = 0.2;
+local cell = 1.4, thickness = 0.32, rim = 0.6, centreY = 0.2;
 local columns = pieces.columns, rows = pieces.rows;
 local width = columns * cell, height = 2 * rows * cell, left = -width / 2, top = centreY + height / 2;
 local middleY = top - rows * cell;
@@ -12,7 +12,7 @@ local cellY(half, r) = top - cell * (half * rows + r + 0.5);
 local wall(name, position, size) = {
   name: name,
   position: position,
-  SpriteRenderer: { sprite: 'miGongKuai/wall', size: [size[0] + 0.06, size[1] + 0.06], sortingOrder: 3 },
+  SpriteRenderer: { sprite: 'miGongKuai/wall', size: [size[0] + 0.1, size[1] + 0.12], sortingOrder: 3 },
   BoxCollider2D: { size: size, friction: 0.2, bounciness: 0.25 },
 };
 
