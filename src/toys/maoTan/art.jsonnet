@@ -17,7 +17,7 @@ local svg = import 'svg.libsonnet';
     '<rect x="-170" y="-120" width="340" height="240" rx="40" fill="#b6a1ee"/>',
     svg.times(60, function(i)
       local x = -150 + (i % 10) * 33, y = -95 + std.floor(i / 10) * 38, lean = 30 * std.sin(i * 0.7);
-      '<path d="M%d %dq%d -20 %d -42" stroke="#8468cf" stroke-width="6" fill="none" stroke-linecap="round"/>' % [x, y + 40, lean / 2, lean]),
+      '<path d="M%d %dq%d -20 %d -42" stroke="#8468cf" stroke-width="9" fill="none" stroke-linecap="round"/>' % [x, y + 40, lean / 2, lean]),
     '<circle cx="60" cy="10" r="34" fill="#fffaf0" opacity=".5"/>',
   ], 'data-atlas="no"'),
 }

@@ -42,6 +42,6 @@ local bar(hue) = svg.picture(480, 100, |||
       '<rect x="%d" y="%d" width="%d" height="40" rx="14" fill="%s" stroke="%s" stroke-width="4"/>' % [-w / 2, 70 - 58 * i, w, b.hue[1], b.hue[2]]
       for i in std.range(0, 3)
     ]),
-    '<path d="M110-110l70-50" stroke="#9c6638" stroke-width="10" stroke-linecap="round"/><circle cx="104" cy="-104" r="20" fill="#ff8f7d"/>',
+    '<path d="M112-86l54-44" stroke="#9c6638" stroke-width="10" stroke-linecap="round"/><circle cx="104" cy="-80" r="20" fill="#ff8f7d"/>',
   ], 'data-atlas="no"'),
 }
