@@ -1,3 +1,5 @@
+#include "toys/miGongKuai/Labirinto.h"
+
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/Body2D.h"
@@ -7,34 +9,23 @@
 
 namespace calm {
 
-/// A small maze put together from one upper piece and one lower piece, each drawn at random, with the ball back at
-/// the start whenever a new layout is drawn.
-class Labirinto : public Component {
- public:
-  std::vector<Ref<Object>> pezziSopra, pezziSotto;
-  Ref<Object> pallina, partenzaPallina;
-
-  void GeneraPuzzle() {
-    if (pallina && partenzaPallina) {
-      pallina->setPosition(partenzaPallina->position());
-      if (const Ref<Body2D> body = pallina->get<Body2D>()) body->setVelocity({});
-    }
-    TogliPezzi();
-    Random& random = rng();
-    if (!pezziSopra.empty()) pezziSopra.at(std::size_t(random.below(int(pezziSopra.size()))))->setActive(true);
-    if (!pezziSotto.empty()) pezziSotto.at(std::size_t(random.below(int(pezziSotto.size()))))->setActive(true);
+void Labirinto::GeneraPuzzle() {
+  if (pallina && partenzaPallina) {
+    pallina->setPosition(partenzaPallina->position());
+    if (const Ref<Body2D> body = pallina->get<Body2D>()) body->setVelocity({});
   }
+  TogliPezzi();
+  Random& random = rng();
+  if (!pezziSopra.empty()) pezziSopra.at(std::size_t(random.below(int(pezziSopra.size()))))->setActive(true);
+  if (!pezziSotto.empty()) pezziSotto.at(std::size_t(random.below(int(pezziSotto.size()))))->setActive(true);
+}
 
-  void TogliPezzi() {
-    for (std::size_t i = 0; i < pezziSopra.size(); ++i) {
-      if (pezziSopra[i]->activeSelf()) pezziSopra[i]->setActive(false);
-      if (i < pezziSotto.size() && pezziSotto[i]->activeSelf()) pezziSotto[i]->setActive(false);
-    }
+void Labirinto::TogliPezzi() {
+  for (std::size_t i = 0; i < pezziSopra.size(); ++i) {
+    if (pezziSopra[i]->activeSelf()) pezziSopra[i]->setActive(false);
+    if (i < pezziSotto.size() && pezziSotto[i]->activeSelf()) pezziSotto[i]->setActive(false);
   }
-
- private:
-  void onStart() override { GeneraPuzzle(); }
-};
+}
 
 /// The goal: whatever comes into it sounds the win and has the maze draw a new layout.
 class LabirintoCollider : public Component, public TriggerHandler2D {

@@ -1,10 +1,12 @@
 #include <deque>
 #include <map>
+#include <set>
 
 #include "driver/Looks.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "toys/miGongKuai/Labirinto.h"
 #include "toys/tilt/TiltTesting.h"
 
 namespace calm {
@@ -16,9 +18,9 @@ using testing::HasSubstr;
 /// The maze's cells: six across, ten down, the start in the top-left one and the goal in the bottom-left one.
 constexpr int kColumns = 6, kRows = 10;
 
-class Maze : public testing::Test {
+class RandomMaze : public testing::Test {
  protected:
-  explicit Maze(Options options = {}) : game(olderMenu(std::move(options))) {
+  explicit RandomMaze(Options options = {}) : game(olderMenu(std::move(options))) {
     game.launch("enterGame_miGong");
     game.wait(0.5f);
   }
@@ -74,10 +76,10 @@ class Maze : public testing::Test {
   Play game;
 };
 
-using MazeLooks = InEveryLook<Maze>;
-CALM_IN_EVERY_LOOK(MazeLooks);
+using RandomMazeLooks = InEveryLook<RandomMaze>;
+CALM_IN_EVERY_LOOK(RandomMazeLooks);
 
-TEST_P(MazeLooks, AFingerLeadsTheBallThroughTheCorridorsIntoTheHoleAndANewLayoutComes) {
+TEST_P(RandomMazeLooks, AFingerLeadsTheBallThroughTheCorridorsIntoTheHoleAndANewLayoutComes) {
   gallery("miGongKuai-start");
   EXPECT_EQ(layout().size(), std::string("Upper1Lower1").size()) << "one upper half and one lower half: " << layout();
   const std::vector<std::pair<int, int>> cells = way();
@@ -115,6 +117,54 @@ TEST_P(MazeLooks, AFingerLeadsTheBallThroughTheCorridorsIntoTheHoleAndANewLayout
   EXPECT_EQ(layout().size(), std::string("Upper1Lower1").size());
   EXPECT_GE(way().size(), 10u) << "the new layout leads to the goal too";
   gallery("miGongKuai-end");
+}
+
+// Two halves of each kind, a ball, and a pebble that anything could push into the goal.
+constexpr const char* kSmallMaze = R"({"children": [
+  {"name": "Channels", "GestoreSuoni": {"canali": ["Tap", "Stroke", "Finger"]},
+   "children": [{"name": "Tap", "AudioPlayer": {}}, {"name": "Stroke", "AudioPlayer": {}}, {"name": "Finger", "AudioPlayer": {}}]},
+  {"name": "Up1"}, {"name": "Up2"}, {"name": "Down1"}, {"name": "Down2"},
+  {"name": "Start", "position": [-3, 0, 0]},
+  {"name": "Ball", "position": [-1, 0, 0], "Body2D": {"useGravity": false}, "CircleCollider2D": {"radius": 0.3}},
+  {"name": "Pebble", "position": [0, 5, 0], "Body2D": {"type": "Kinematic"}, "CircleCollider2D": {"radius": 0.2}},
+  {"name": "Maze", "Labirinto": {"pezziSopra": ["/Up1", "/Up2"], "pezziSotto": ["/Down1", "/Down2"],
+    "pallina": "/Ball", "partenzaPallina": "/Start"}},
+  {"name": "Goal", "position": [3, 0, 0], "CircleCollider2D": {"radius": 0.3, "isTrigger": true},
+   "LabirintoCollider": {"labirinto": "/Maze", "suonoVittoria": "miGongKuai/victory"}}]})";
+
+TEST(RandomMazeLayouts, EachDrawShowsOneHalfOfEachKindAndAnythingInTheGoalDrawsAgain) {
+  Fixture game;
+  const Ref<Object> maze = game.spawn(kSmallMaze);
+  game.frames(2);
+  const auto shown = [&] {
+    std::string names;
+    for (const char* half : {"Up1", "Up2", "Down1", "Down2"})
+      if (maze->find(half)->activeSelf()) names += half;
+    return names;
+  };
+  std::set<std::string> seen;
+  bool repeated = false;
+  std::string last = shown();
+  for (int draw = 0; draw < 40; ++draw) {
+    maze->find("Maze")->get<Labirinto>()->GeneraPuzzle();
+    const std::string now = shown();
+    ASSERT_EQ(int(now.find("Up") != std::string::npos) + int(now.find("Down") != std::string::npos), 2) << now;
+    ASSERT_EQ(now.size(), std::string("Up1Down1").size()) << now;
+    repeated = repeated || now == last;
+    seen.insert(last = now);
+  }
+  EXPECT_EQ(seen.size(), 4u) << "every pairing of halves comes up";
+  EXPECT_TRUE(repeated) << "a draw may give the layout it replaces";
+
+  // Not the ball but a pebble rolls in: it still counts.
+  const Ref<Object> ball = maze->find("Ball");
+  ball->setPosition({-1, 0, 0});
+  game.frames(2);
+  Audio::takeStarted();
+  maze->find("Pebble")->setPosition({3, 0, 0});
+  game.frames(3);
+  EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("miGongKuai/victory")));
+  EXPECT_LT(distance(ball->position(), Vec3(-3, 0, 0)), 1e-3f) << "the ball is back at the start";
 }
 
 }  // namespace
