@@ -48,7 +48,8 @@ class BottoneXilofono : public Component {
     const Touch& touch = Input::touches().front();
     const Vec3 world = camera->screenToWorld({touch.position.x, touch.position.y, 0});
     if (myCollider && Physics2D::overlapPoint({world.x, world.y}) == myCollider) {
-      if (!toccato) strike(world);
+      // A finger that lifts strikes nothing: the tap that opened the toy lifts in its first frame, over a bar.
+      if (!toccato && !touch.lifted()) strike(world);
     } else {
       toccato = false;
     }
