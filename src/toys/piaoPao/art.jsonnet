@@ -31,7 +31,7 @@ local film(turn) = svg.centred(220, 220, |||
   ]),
 
   sky: svg.picture(100, 400, |||
-    <linearGradient id="sky" y2="1"><stop stop-color="%s"/><stop offset=".7" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>
+    <linearGradient id="sky" x2="0" y2="1"><stop stop-color="%s"/><stop offset=".7" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>
     <rect width="100" height="400" fill="url(#sky)"/>
   ||| % [palette.sky.mid, palette.sky.light, palette.mint.light], 'data-atlas="no"'),
 
