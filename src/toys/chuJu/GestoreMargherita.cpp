@@ -59,6 +59,8 @@ class GestoreMargherita : public Component {
       const Ref<Body2D> body = petal->get<Body2D>();
       body->gravityScale = 0;
       body->stop();
+      // A lifted finger took its drag away as it fell; it falls slowly again while a finger stays down.
+      body->drag = dragIniziali_.at(i);
       petal->get<SpriteRenderer>()->sortingOrder = rng().range(0.f, 1.f) < 0.5f ? kFrontOrder : kBackOrder;
       petal->setParent(containerPetali);
     }
@@ -77,6 +79,7 @@ class GestoreMargherita : public Component {
     for (const Ref<Object>& petal : petali) {
       posizioniIniziali.push_back(petal->position());
       rotazioniIniziali.push_back(petal->rotation());
+      dragIniziali_.push_back(petal->get<Body2D>()->drag);
     }
   }
 
@@ -86,6 +89,8 @@ class GestoreMargherita : public Component {
     ResetPetali();
     Log::info("SS");
   }
+
+  std::vector<float> dragIniziali_;
 };
 
 /// One petal: a finger that comes down on it while it is attached pulls it off. While any finger stays down it falls

@@ -58,6 +58,7 @@ TEST_P(DaisyPetalsLooks, ArePluckedOneByOneAndGrowBackInANewColour) {
   }
   game.wait(0.5f);
   EXPECT_NEAR(petal(1)->position().y, firstPlace.y, 0.01f) << "grown to its full size";
+  EXPECT_GT(petal(1)->get<Body2D>()->drag, 1) << "a grown petal falls slowly again while a finger stays down";
 }
 
 TEST_F(DaisyPetals, APluckedPetalFallsSlowlyWhileAFingerIsDownAndFreelyOnceOneLifts) {
