@@ -18,7 +18,7 @@ local bubble(i, b) =
     children: [{ name: 'Drops', SpriteRenderer: { sprite: 'piaoPao/drops', size: [1.6, 1.6], sortingOrder: 20 } + { enabled: false } }],
   };
 
-kit.olderToy('enterGame_piaoPao', 'piaoPao', '飘泡泡', 'Floating Bubbles', 'sky') {
+kit.olderToy('enterGame_piaoPao', 'piaoPao', '飘泡泡', 'Soap Bubbles', 'sky') {
   Bolle: { materialeBolle: { shading: 'Unlit', transparent: true }, bolle: ['#Bubble' + (i + 1) for i in std.range(0, std.length(bubbles) - 1)] },
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 4, background: kit.palette.sky.light } },

@@ -76,7 +76,8 @@ class BollaImballaggio : public Component {
 
  private:
   void onUpdate() override {
-    if (scoppiata) return;
+    // The tap that opened the toy is still listed in the sheet's first frame, and pops nothing.
+    if (std::exchange(primoFotogramma_, false) || scoppiata) return;
     for (const Touch& touch : Input::touches()) {
       const Vec3 point = teleCamera->screenToWorld({touch.position, 0});
       if (Physics2D::overlapPoint({point.x, point.y}) != coll) continue;
@@ -85,6 +86,8 @@ class BollaImballaggio : public Component {
       return;
     }
   }
+
+  bool primoFotogramma_ = true;
 };
 
 void GestoreBubbleWrap::Genera() {

@@ -37,7 +37,7 @@ local popped(creases) = svg.centred(160, 160, |||
 
   // The card the sheet lies on: a soft felt with stitched edges.
   card: svg.centred(900, 1300, [
-    svg.slab(-430, -620, 860, 1250, 60, 'sky', 20),
+    svg.slab(-430, -620, 860, 1250, 60, 'lilac', 20),
     svg.rect(-400, -590, 800, 1180, 40, 'fill="none" stroke="#fff" stroke-width="6" stroke-dasharray="22 16" opacity=".7"'),
   ], 'data-scale="0.6"'),
 

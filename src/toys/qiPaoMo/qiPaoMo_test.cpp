@@ -49,6 +49,7 @@ CALM_IN_EVERY_LOOK(BubbleWrapSheetLooks);
 
 TEST_P(BubbleWrapSheetLooks, IsPoppedRowByRowApplaudedAndMadeWholeAgain) {
   game.wait(1);
+  EXPECT_EQ(counter(), "0") << "the tap that opened the toy pops nothing";
   gallery("qiPaoMo-start");
   Audio::takeStarted();
   sweep(0);

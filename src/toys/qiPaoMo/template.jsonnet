@@ -2,12 +2,12 @@ local kit = import 'kit.libsonnet';
 local palette = import 'palette.libsonnet';
 
 // A unit is a hundred pixels. Rows run down from the top, the odd ones a half step in.
-local rows = 9, columns = 5, stepX = 1.5, stepY = 1.3, top = 4.7, size = 1.36;
+local rows = 9, columns = 5, stepX = 1.6, stepY = 1.36, top = 4.6, size = 1.44;
 
 kit.olderToy('enterGame_qiPaoMo', 'qiPaoMo', '气泡膜', 'Bubble Wrap', 'sky') {
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6, background: palette.sky.light } },
-    { name: 'Card', position: [0, top - (rows - 1) * stepY / 2 - 0.1, 2], SpriteRenderer: { sprite: 'qiPaoMo/card', size: [8.2, 12.6], sortingOrder: -5 } },
+    { name: 'Card', position: [0, top - (rows - 1) * stepY / 2 - 0.05, 2], SpriteRenderer: { sprite: 'qiPaoMo/card', size: [8.8, 13.9], sortingOrder: -5 } },
     {
       name: 'Sheet',
       GestoreBubbleWrap: {

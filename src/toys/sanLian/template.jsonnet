@@ -23,7 +23,7 @@ local line(index, where) = kit.image('Line' + index, 'sanLian/line', where[0:2],
   rotation: where[2],
 };
 
-kit.olderToy('enterGame_sanLian', 'sanLian', '井字棋', 'Noughts and Crosses', 'mint') {
+kit.olderToy('enterGame_sanLian', 'sanLian', '井字棋', 'Tic-Tac-Toe', 'mint') {
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6, background: palette.mint.light } },
     kit.canvas('GameCanvas', [
