@@ -70,7 +70,7 @@ TEST_P(NoughtsAndCrossesLooks, IsWonByTapsAndClearsForTheNextRound) {
   gallery("sanLian-start");
   Audio::takeStarted();
   // Corners first: the computer blocks only the ends of a line, so the middle of one is the player's to take.
-  const int order[] = {4, 0, 2, 6, 8, 1, 3, 5, 7};
+  const int order[] = {0, 2, 6, 8, 4, 1, 3, 5, 7};
   for (int move = 0; move < 5 && !lineShows(); ++move) {
     int choice = third("Cross");
     for (int i = 0; choice < 0; ++i) {
@@ -79,12 +79,10 @@ TEST_P(NoughtsAndCrossesLooks, IsWonByTapsAndClearsForTheNextRound) {
     play(choice);
     if (move == 1) gallery("sanLian-play");
   }
-  ASSERT_TRUE(lineShows() || count("Cross") == 0) << "five crosses end a round";
+  ASSERT_TRUE(lineShows()) << "two corners and the middle between them win";
   const std::string sounds = heard();
   EXPECT_THAT(sounds, HasSubstr("sanLian/mark"));
-  EXPECT_TRUE(sounds.find("sanLian/win") != sounds.npos || sounds.find("sanLian/lose") != sounds.npos ||
-              sounds.find("sanLian/draw") != sounds.npos)
-      << sounds;
+  EXPECT_THAT(sounds, HasSubstr("sanLian/win"));
   game.wait(0.5f);
   gallery("sanLian-end");
   game.wait(1.5f);

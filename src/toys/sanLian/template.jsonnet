@@ -28,7 +28,7 @@ kit.olderToy('enterGame_sanLian', 'sanLian', '井字棋', 'Tic-Tac-Toe', 'mint')
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6, background: palette.mint.light } },
     kit.canvas('GameCanvas', [
       kit.backdrop('mint'),
-      kit.hint('Hint', '点格子画叉，连成一线', 'Tap a square for a cross; make a line', 760, [0, 700]),
+      kit.hint('Hint', '点格子画叉，连成一线', 'Tap a square for a cross; make a line', 760, [0, 620]),
       kit.image('Slate', 'sanLian/slate', [0, -40]) {
         TrisController: {
           colori: [palette.ink, palette.coral.mid, palette.sky.dark],
