@@ -8,6 +8,11 @@ local svg = import 'svg.libsonnet';
       '<path d="M%d %dq%d %d %d %d" fill="none" stroke="%s" stroke-width="%.1f" opacity=".5"/>'
       % [pick(0, 0, 470), pick(1, 0, 650), pick(2, -20, 20), pick(3, -10, 10), pick(4, -40, 40), pick(5, -30, 30), if i % 2 == 0 then '#e8dcc2' else '#fffdf6', pick(6, 0.6, 1.6)]),
     '<rect x="2" y="2" width="466" height="646" fill="none" stroke="#d9c9a6" stroke-width="4"/>',
+    // Practice squares, each with its guide cross and diagonals, in the faint red of a copybook.
+    svg.times(6, function(i)
+      local x = 45 + 195 * (i % 2), y = 40 + 195 * std.floor(i / 2);
+      '<g fill="none" stroke="#d98c7a" opacity=".45"><rect x="%d" y="%d" width="185" height="185" stroke-width="3"/><path d="M%d %dh185M%d %dv185M%d %dl185 185M%d %dl-185 185" stroke-width="1.5" stroke-dasharray="8 7"/></g>'
+      % [x, y, x, y + 92.5, x + 92.5, y, x, y, x + 185, y]),
   ], 'data-scale="0.6" data-atlas="no"'),
   // The desk under the paper.
   desk: svg.picture(540, 1300, [
