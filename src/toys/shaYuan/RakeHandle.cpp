@@ -1,3 +1,4 @@
+#include "engine/effects/Line.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -7,9 +8,12 @@ namespace calm {
 namespace {
 
 /// How quickly the rake turns to trail behind the way it is pulled, per second.
-constexpr float kTurnRate = 8;
+constexpr float kTurnRate = 12;
 /// Pulls shorter than this, in world units, leave its heading alone.
 constexpr float kLeastPull = 0.02f;
+/// The teeth mark the sand only once the rake has turned this near to across the pull, so that a pull in a new
+/// direction does not start with a hook.
+constexpr float kMarkingTurn = 8;
 
 }  // namespace
 
@@ -19,6 +23,8 @@ class RakeHandle : public Component {
   LayerMask layerMask;
   /// The corners of the rectangle that the rake's middle stays in.
   Vec2 least{-4, -6}, most{4, 6};
+  /// What its teeth leave in the sand.
+  Ref<WorldTrail> marks;
 
  private:
   int finger_ = -1;
@@ -37,6 +43,7 @@ class RakeHandle : public Component {
         }
       } else if (touch.id == finger_ && touch.lifted()) {
         finger_ = -1;
+        mark(false);
       } else if (touch.id == finger_ && touch.phase == TouchPhase::Moved) {
         pull(glm::clamp(point + grip_, least, most));
       }
@@ -54,9 +61,16 @@ class RakeHandle : public Component {
     const float now = object()->localEuler().z;
     const float turn = std::remainder(heading - now, 360.f);
     object()->setLocalEuler({0, 0, now + turn * std::min(1.f, kTurnRate * Time::delta())});
+    mark(std::abs(turn) < kMarkingTurn);
+  }
+
+  void mark(bool on) {
+    if (!marks || marks->emitting == on) return;
+    if (on) marks->beginStroke();
+    marks->emitting = on;
   }
 };
 
-CALM_COMPONENT(RakeHandle) { FIELDS(layerMask, least, most); }
+CALM_COMPONENT(RakeHandle) { FIELDS(layerMask, least, most, marks); }
 
 }  // namespace calm
