@@ -50,6 +50,6 @@ local svg = import 'svg.libsonnet';
     '<rect x="-150" y="-130" width="300" height="260" rx="10" fill="#fbf6ea" stroke="#d9c9a6" stroke-width="5"/>',
     '<path d="M-100 60Q-40 -80 20 -20T110 -60" fill="none" stroke="#1d1a22" stroke-width="26" stroke-linecap="round"/>',
     '<path d="M-90 90Q0 70 90 96" fill="none" stroke="#1d1a22" stroke-width="14" stroke-linecap="round" opacity=".8"/>',
-    '<g transform="translate(120 -40) rotate(30)"><rect x="-12" y="-150" width="24" height="150" rx="10" fill="#caa460" stroke="#6e5226" stroke-width="4"/><path d="M-14 0Q-20 40 0 80Q20 40 14 0Z" fill="#1d1a22"/></g>',
+    '<g transform="translate(96 -4) rotate(30)"><rect x="-12" y="-118" width="24" height="118" rx="10" fill="#caa460" stroke="#6e5226" stroke-width="4"/><path d="M-14 0Q-20 40 0 80Q20 40 14 0Z" fill="#1d1a22"/></g>',
   ], 'data-atlas="no"'),
 }
