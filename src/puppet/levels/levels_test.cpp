@@ -27,7 +27,9 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
   play();
   EXPECT_FALSE(game.find("*/TipPanel"));
   ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
-  EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
+  // A scene may hide what is left of the puppet, as level 41's machine does; it has taken the paint all the same.
+  const Ref<Object> head = part("render/head") ? part("render/head") : game.findAll("*/gameSapce/*/render/head").at(0);
+  EXPECT_EQ(head->get<MeshRenderer>()->material, level()->breakMaterial);
   game.wait(0.3f);
   game.gallery(format("puppet-{}-broken", number));
   // The result comes a few seconds after the break, not at once.
