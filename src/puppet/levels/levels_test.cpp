@@ -45,12 +45,14 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
   const bool nextStage = MyGameManager::puppetStageOf(number + 1) != MyGameManager::puppetStageOf(number);
   // A new stage is a template of its own, which loads a moment later.
   if (nextStage) game.wait(2);
-  if (number < PuppetLevelCase::last()) {
+  // After the hand-made levels the campaign goes on with them in a shuffled order.
+  const int next = MyGameManager::GetMuOuRenTurnLevelNum(number + 1);
+  if (PuppetLevelCase::all().contains(next)) {
     ASSERT_TRUE(level());
-    EXPECT_EQ(level()->currentLevel, number + 1);
+    EXPECT_EQ(level()->currentLevel, next);
   } else {
     // The next level is not built: the game goes back to the menu.
-    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
+    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", next))));
     if (nextStage) game.wait(1);
     EXPECT_FALSE(level());
     EXPECT_TRUE(MyGameManager::GetMyGameManager()->newUI_MainUI_1->object()->activeInHierarchy());
