@@ -64,12 +64,14 @@ TEST_P(PuppetLevel, IsNotWonByWaiting) {
   const PuppetLevelCase& given = PuppetLevelCase::of(GetParam());
   if (given.isWonByWaiting) GTEST_SKIP() << "it plays itself to its end";
   start(GetParam());
-  const Vec3 head = part("Bip001 Head")->position();
+  // Shown or not: level 39 hides its puppet until two of its cups are lifted.
+  const Ref<Object> puppetHead = game.findAll("*/gameSapce/*/Bip001 Head").at(0);
+  const Vec3 head = puppetHead->position();
   game.wait(40);
   ASSERT_TRUE(level());
   EXPECT_FALSE(level()->isOver);
   if (!given.movesByItself) {
-    EXPECT_THAT(part("Bip001 Head")->position(), IsNear(head, 1.5f));
+    EXPECT_THAT(puppetHead->position(), IsNear(head, 1.5f));
   }
 }
 
