@@ -21,6 +21,8 @@ class Puppet_Level_39 : public EnterGame_Puppet {
   Ref<Object> level_39_tx_BeHit, level_39_gun, level_39_body_cneter;
   Asset<Clip> level_39_clip_shoot;
   Ref<AudioPlayer> level_39_bg_audio;
+  /// Says what to do until a cup is first taken.
+  Ref<Object> level_39_tipUI;
 
   /// Turns the gun on the puppet, fires twice and breaks it. The farther the puppet is from the middle, the longer
   /// the gun takes to swing round.
@@ -60,6 +62,9 @@ class Puppet_Level_39 : public EnterGame_Puppet {
   void InitLevelSound() override { startSound(level_39_bg_audio); }
 
   void checkLevel() override { Level_39_Check_Beis(); }
+  void onGrabbed(Ref<Body>) override {
+    if (level_39_tipUI) level_39_tipUI->setActive(false);
+  }
 
   void Level_39_Check_Beis() {
     if (!level_39_canCheckFinalPos) return;
@@ -91,7 +96,7 @@ CALM_COMPONENT(Puppet_Level_39) {
   BASE(EnterGame_Puppet);
   FIELDS(level_39_canCheckFinalPos, level_39_isUp_bei_1, level_39_isUp_bei_2, level_39_isUp_bei_3, level_39_bei_1,
          level_39_bei_2, level_39_bei_3, level_39_resIndex, level_39_liftHeight, level_39_tx_BeHit, level_39_gun,
-         level_39_body_cneter, level_39_clip_shoot, level_39_bg_audio);
+         level_39_body_cneter, level_39_clip_shoot, level_39_bg_audio, level_39_tipUI);
 }
 
 /// On the puppet's head: looks sideways and back, level, from just above it towards the gun. Once nothing stands in

@@ -1,6 +1,7 @@
 // A shell game at a fair by night: three great cups stand upside down on a red cloth, and behind them on a shelf a
 // cork gun waits on its swivel. The puppet is hidden under one of the cups.
 local effects = import 'effects.libsonnet';
+local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local p = import 'palette.libsonnet';
 local level = import 'puppet/level/level.libsonnet';
@@ -112,6 +113,7 @@ level.root(
     level_39_body_cneter: '#Bip001 Spine1',
     level_39_clip_shoot: 'puppet39/pop',
     level_39_bg_audio: '#Fair',
+    level_39_tipUI: '#TipUI',
   },
   level.camera([0, table + 12, -58], [0, table + 8, 0], { top: '#1e1a40', horizon: '#4a3a7a', bottom: '#2a2450', horizonHeight: 0.5 }),
   level.walls(12.4, table + 30),
@@ -127,6 +129,9 @@ level.root(
     cup(3, p.mint),
     beHit,
     level.sound('Fair', 'puppet39/fair', 0.6),
+    kit.canvas('TipCanvas', [
+      kit.group('TipUI', [kit.hint('Advice', '木偶藏在一个杯子下面：把杯子拎起来', 'The puppet is under one of the cups: lift them', 860, [0, -560])]),
+    ]),
   ],
   tools=[],
   paint=p.sky.mid,

@@ -34,7 +34,9 @@ TEST_P(PuppetLevel39, ThePuppetIsUnderTheCupThatIsLeftAndIsShotOnceItIsLifted) {
   start(39);
   const Ref<Object> puppet = game.findAll("*/gameSapce/*/Puppet").at(0);
   EXPECT_FALSE(puppet->activeSelf());
+  EXPECT_TRUE(part("TipUI"));
   liftAway(*this, format("Bei{}", first));
+  EXPECT_FALSE(part("TipUI")) << "the advice stays after a cup is taken";
   EXPECT_FALSE(puppet->activeSelf());
   liftAway(*this, format("Bei{}", second));
   ASSERT_TRUE(puppet->activeSelf());
