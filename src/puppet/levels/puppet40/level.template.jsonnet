@@ -18,8 +18,9 @@ local hiveAt = [9.4, low + 15, 2];
 local doors = [[-4.2, up + 4.4, 1.4], [gearAt[0], up - 7.5, 1.4], [vatX, up - 2, 1.4], [9, low + 4.4, 1.4]];
 local metal = props.shaded('#4a5270', '#7a86a8'), tile = props.shaded('#d8dce8', '#eef0f6');
 
+// The entry's ring is green, the exits' purple, each with its number in lights.
 local portal(pips) = m.group([
-  m.torus(3.1, 0.45) { sides: 24, rotation: [90, 0, 0], color: props.shaded('#6a4ab8', '#a08af0'), detail: 0.8 },
+  m.torus(3.1, 0.45) { sides: 24, rotation: [90, 0, 0], color: if pips == 0 then props.shaded(p.mint.dark, p.mint.mid) else props.shaded('#6a4ab8', '#a08af0'), detail: 0.8 },
   props.disc(3.3, 0.3, [0, 0, 0.45], '#3a2a6a', 24),
   [props.ball(0.28, [(i - (pips - 1) / 2) * 0.8, 3.8, -0.1], p.honey.light, 6) for i in std.range(0, pips - 1)],
 ]);
