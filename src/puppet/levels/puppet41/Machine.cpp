@@ -38,7 +38,7 @@ class Puppet_Level_41 : public EnterGame_Puppet {
 
  private:
   static constexpr float kSecondsBetweenBottles = 0.1f, kBottleImpulse = 12, kPullImpulse = 600;
-  /// The machine is some twenty times the size of the one that these steps were first measured on.
+  /// The shudder's steps are small; a machine this big needs them twenty times larger to show.
   static constexpr float kShudderScale = 20;
 
   void InitLevel() override {
