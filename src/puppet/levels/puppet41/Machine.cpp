@@ -38,8 +38,8 @@ class Puppet_Level_41 : public EnterGame_Puppet {
 
  private:
   static constexpr float kSecondsBetweenBottles = 0.1f, kBottleImpulse = 12, kPullImpulse = 600;
-  /// The shudder's steps are small; a machine this big needs them twenty times larger to show.
-  static constexpr float kShudderScale = 20;
+  /// The shudder's steps are small; a machine this big needs them eight times larger to show.
+  static constexpr float kShudderScale = 8;
 
   void InitLevel() override {
     const Vec3 at = level_41_jiQi->localPosition();
