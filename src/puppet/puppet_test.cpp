@@ -45,15 +45,41 @@ TEST_P(PuppetOutOfRange, ALevelOutOfRangeIsTheFirstAndSpaceWinsOnlyARunningOne) 
   EXPECT_EQ(storedLevel(), 2);
 }
 
+/// The baked resources with the third stage's own levels taken out, and with or without a bare level laid where the
+/// stage looks for level 41.
+struct ResourcesOfALaterStage : ResourcesWithout {
+  explicit ResourcesOfALaterStage(bool withBareLevel) : ResourcesWithout({"puppet"}) {
+    namespace fs = std::filesystem;
+    const fs::path from = executableFolder() + "/resources/puppet", to = path + "/puppet";
+    const std::string stage = "puppet_assetbundle_3";
+    fs::create_directories(to / stage);
+    for (const auto& entry : fs::directory_iterator(from)) {
+      if (entry.path().filename() != stage) fs::create_symlink(entry.path(), to / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(from / stage)) {
+      if (entry.path().filename().string().starts_with("enterGame_puppet_level_")) continue;
+      fs::create_symlink(entry.path(), to / stage / entry.path().filename());
+    }
+    if (withBareLevel) {
+      fs::copy(executableFolder() + "/resources/puppet-fixtures/laterLevel.template",
+               to / stage / "enterGame_puppet_level_41.template");
+    }
+  }
+};
+
 // The third stage's template loads, with places kept for the two stages before it, and a level of it that is not
 // built leads back to the menu.
-TEST_F(Puppet, AStageWhoseLevelIsNotBuiltLeadsToTheMenu) {
-  start(1);
+TEST(PuppetEmptyStage, LeadsToTheMenu) {
+  const ResourcesOfALaterStage resources(false);
+  Play game({.resourceFolder = resources.path});
+  Store::setInt(MyGameManager::kPuppetLevelKey, 1);
+  game.launch("enterGame_puppet");
+  game.wait(1);
   game.key("Space");
   game.wait(1);
   Store::setInt(MyGameManager::kPuppetLevelKey, 40);
   Log::take();
-  tapContinue();
+  game.tap("*Continue*");
   EXPECT_EQ(game.state()["loading"], Json(true));
   game.wait(3);
   // Only a stage that holds the places of the levels before it gets as far as this.
@@ -62,29 +88,12 @@ TEST_F(Puppet, AStageWhoseLevelIsNotBuiltLeadsToTheMenu) {
   EXPECT_THAT(said, testing::Not(Contains(testing::HasSubstr("There is no game"))));
   EXPECT_EQ(game.state()["menu"], Json(true));
   EXPECT_EQ(game.state()["overlay"], Json(false));
-  EXPECT_EQ(storedLevel(), 41);
+  EXPECT_EQ(Store::getInt(MyGameManager::kPuppetLevelKey, 0), 41);
 }
-
-/// The baked resources, with a bare level laid where the third stage looks for level 41.
-struct ResourcesWithALaterLevel : ResourcesWithout {
-  ResourcesWithALaterLevel() : ResourcesWithout({"puppet"}) {
-    namespace fs = std::filesystem;
-    const fs::path from = executableFolder() + "/resources/puppet", to = path + "/puppet";
-    const std::string stage = "puppet_assetbundle_3";
-    fs::create_directories(to / stage);
-    for (const auto& entry : fs::directory_iterator(from)) {
-      if (entry.path().filename() != stage) fs::create_symlink(entry.path(), to / entry.path().filename());
-    }
-    for (const auto& entry : fs::directory_iterator(from / stage))
-      fs::create_symlink(entry.path(), to / stage / entry.path().filename());
-    fs::copy(executableFolder() + "/resources/puppet-fixtures/laterLevel.template",
-             to / stage / "enterGame_puppet_level_41.template");
-  }
-};
 
 // A level of the third stage drops into it by its template alone, and the next one, not built, leads to the menu.
 TEST(PuppetLaterStage, TakesALevelThatIsAddedToIt) {
-  const ResourcesWithALaterLevel resources;
+  const ResourcesOfALaterStage resources(true);
   Play game({.resourceFolder = resources.path});
   Store::setInt(MyGameManager::kPuppetLevelKey, 41);
   game.launch("enterGame_puppet");

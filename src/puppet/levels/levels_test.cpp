@@ -27,7 +27,9 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
   play();
   EXPECT_FALSE(game.find("*/TipPanel"));
   ASSERT_TRUE(game.waitUntil([] { return level()->isOver; }, 15));
-  EXPECT_EQ(part("render/head")->get<MeshRenderer>()->material, level()->breakMaterial);
+  // A scene may hide what is left of the puppet, as level 41's machine does; it has taken the paint all the same.
+  const Ref<Object> head = part("render/head") ? part("render/head") : game.findAll("*/gameSapce/*/render/head").at(0);
+  EXPECT_EQ(head->get<MeshRenderer>()->material, level()->breakMaterial);
   game.wait(0.3f);
   game.gallery(format("puppet-{}-broken", number));
   // The result comes a few seconds after the break, not at once.
@@ -43,12 +45,14 @@ TEST_P(PuppetLevel, IsWonByTouchesAndLeadsOn) {
   const bool nextStage = MyGameManager::puppetStageOf(number + 1) != MyGameManager::puppetStageOf(number);
   // A new stage is a template of its own, which loads a moment later.
   if (nextStage) game.wait(2);
-  if (number < PuppetLevelCase::last()) {
+  // After the hand-made levels the campaign goes on with them in a shuffled order.
+  const int next = MyGameManager::GetMuOuRenTurnLevelNum(number + 1);
+  if (PuppetLevelCase::all().contains(next)) {
     ASSERT_TRUE(level());
-    EXPECT_EQ(level()->currentLevel, number + 1);
+    EXPECT_EQ(level()->currentLevel, next);
   } else {
     // The next level is not built: the game goes back to the menu.
-    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", number + 1))));
+    EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr(format("There is no puppet level {}", next))));
     if (nextStage) game.wait(1);
     EXPECT_FALSE(level());
     EXPECT_TRUE(MyGameManager::GetMyGameManager()->newUI_MainUI_1->object()->activeInHierarchy());
@@ -60,12 +64,14 @@ TEST_P(PuppetLevel, IsNotWonByWaiting) {
   const PuppetLevelCase& given = PuppetLevelCase::of(GetParam());
   if (given.isWonByWaiting) GTEST_SKIP() << "it plays itself to its end";
   start(GetParam());
-  const Vec3 head = part("Bip001 Head")->position();
+  // Shown or not: level 39 hides its puppet until two of its cups are lifted.
+  const Ref<Object> puppetHead = game.findAll("*/gameSapce/*/Bip001 Head").at(0);
+  const Vec3 head = puppetHead->position();
   game.wait(40);
   ASSERT_TRUE(level());
   EXPECT_FALSE(level()->isOver);
   if (!given.movesByItself) {
-    EXPECT_THAT(part("Bip001 Head")->position(), IsNear(head, 1.5f));
+    EXPECT_THAT(puppetHead->position(), IsNear(head, 1.5f));
   }
 }
 
