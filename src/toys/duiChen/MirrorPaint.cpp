@@ -132,7 +132,8 @@ class MirrorPaint : public Component {
     sciaAttuale = instantiate(templateTocco, {.position = point, .rotation = Quat(1, 0, 0, 0)});
     sciaAttuale->setParent(containerScie, true);
     sciaAttuale->setActive(true);
-    sciaAttualeMirror = instantiate(templateToccoMirror, {.position = Vec3(-point.x, point.y, point.z), .rotation = Quat(1, 0, 0, 0)});
+    sciaAttualeMirror =
+        instantiate(templateToccoMirror, {.position = Vec3(-point.x, point.y, point.z), .rotation = Quat(1, 0, 0, 0)});
     sciaAttualeMirror->setParent(containerScie, true);
     sciaAttualeMirror->get<MirrorScia>()->target = sciaAttuale;
     sciaAttualeMirror->setActive(true);
@@ -153,14 +154,14 @@ class MirrorPaint : public Component {
   }
 
   void setWorldPos(Vec2 point) {
-    bi->setPosition({minX + point.x / Screen::size().x * XDis, point.y / Screen::size().y * kWorldHeight + kWorldBottom, 0});
+    bi->setPosition(
+        {minX + point.x / Screen::size().x * XDis, point.y / Screen::size().y * kWorldHeight + kWorldBottom, 0});
   }
 
   Vec3 worldPosTransToScreenPos(Vec3 point) const {
     return {(point.x - minX) / XDis * Screen::size().x, (point.y - kWorldBottom) / kWorldHeight * Screen::size().y, 0};
   }
 };
-
 
 /// The demonstration: the pen's point runs through the five points of `ani1` along a smooth curve, and then the
 /// player's turn begins with the hand's invitation and the advice to draw.
@@ -177,8 +178,9 @@ class MirrorDemo : public Component {
   }
 
   Task demonstrate() {
-    const std::array<Vec3, 5> corners{paint->ani1_p1->position(), paint->ani1_p2->position(), paint->ani1_p3->position(),
-                                      paint->ani1_p4->position(), paint->ani1_p5->position()};
+    const std::array<Vec3, 5> corners{paint->ani1_p1->position(), paint->ani1_p2->position(),
+                                      paint->ani1_p3->position(), paint->ani1_p4->position(),
+                                      paint->ani1_p5->position()};
     co_await waitSeconds(delay);
     const float total = secondsPerSegment * float(corners.size() - 1);
     for (float elapsed = 0; elapsed < total; elapsed += Time::delta()) {

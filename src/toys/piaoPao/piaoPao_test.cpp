@@ -13,7 +13,9 @@ constexpr int kBubbles = 10;
 
 class RisingSoapBubbles : public testing::Test {
  protected:
-  explicit RisingSoapBubbles(Options options = {}) : game(olderMenu(std::move(options))) { game.launch("enterGame_piaoPao"); }
+  explicit RisingSoapBubbles(Options options = {}) : game(olderMenu(std::move(options))) {
+    game.launch("enterGame_piaoPao");
+  }
 
   std::string bubble(int number) { return "*piaoPao(Clone)/Bubble" + std::to_string(number); }
   bool poppable(int number) { return game.find(bubble(number))->get<Collider2D>()->enabled(); }

@@ -14,7 +14,9 @@ constexpr int kRows = 9, kColumns = 5, kBubbles = kRows * kColumns - kRows / 2;
 
 class BubbleWrapSheet : public testing::Test {
  protected:
-  explicit BubbleWrapSheet(Options options = {}) : game(olderMenu(std::move(options))) { game.launch("enterGame_qiPaoMo"); }
+  explicit BubbleWrapSheet(Options options = {}) : game(olderMenu(std::move(options))) {
+    game.launch("enterGame_qiPaoMo");
+  }
 
   std::string counter() { return game.find("*qiPaoMo(Clone)/GameCanvas/Counter/Count")->get<Text>()->text; }
   std::string bubble(int number) { return "*qiPaoMo(Clone)/Sheet/Bubble" + std::to_string(number); }
@@ -62,7 +64,8 @@ TEST_P(BubbleWrapSheetLooks, IsPoppedRowByRowApplaudedAndMadeWholeAgain) {
   EXPECT_EQ(counter(), std::to_string(kBubbles));
   EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("qiPaoMo/applause")));
   game.wait(0.3f);
-  EXPECT_TRUE(GestoreSuoni::Instance()->channel(SoundChannel::Stroke).isPlaying()) << "the last pop leaves the applause";
+  EXPECT_TRUE(GestoreSuoni::Instance()->channel(SoundChannel::Stroke).isPlaying())
+      << "the last pop leaves the applause";
   gallery("qiPaoMo-end");
   game.wait(2);
   EXPECT_EQ(popped(), 0) << "the sheet is whole again";

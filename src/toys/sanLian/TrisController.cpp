@@ -47,11 +47,14 @@ class TrisController : public Component {
     cantTouch = true;
     const Ref<Image> mark = (cosa == kCross ? xObj : oObj).at(std::size_t(dove));
     mark->color = Color{1, 1, 1, 0};
-    GestoreSuoni::Instance()->Play(suoni.at(kMarkPlaced), {.channel = SoundChannel::Tap, .randomPitch = kMarkPitchJitter});
+    GestoreSuoni::Instance()->Play(suoni.at(kMarkPlaced),
+                                   {.channel = SoundChannel::Tap, .randomPitch = kMarkPitchJitter});
     // The hand-over waits for the mark to be seen whole, and nothing cancels it, not even a cleared board.
     tweens.fade(mark, 1, kMarkFadeSeconds).onComplete([this, cosa] {
-      if (cosa == kCross) TuoTurno();
-      else SuoTurno();
+      if (cosa == kCross)
+        TuoTurno();
+      else
+        SuoTurno();
     });
     mark->object()->setActive(true);
     matrice[dove] = cosa;
@@ -62,7 +65,8 @@ class TrisController : public Component {
     for (const int mark : {kCross, kNought}) {
       for (int i = 0; i < 8; ++i) {
         const auto& cells = kLines[i];
-        if (matrice[cells[0]] == mark && matrice[cells[1]] == mark && matrice[cells[2]] == mark) line = i, winner = mark;
+        if (matrice[cells[0]] == mark && matrice[cells[1]] == mark && matrice[cells[2]] == mark)
+          line = i, winner = mark;
       }
     }
     if (line < 0) {

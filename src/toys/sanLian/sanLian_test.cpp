@@ -27,7 +27,8 @@ class NoughtsAndCrosses : public testing::Test {
   bool empty(int number) { return !shows(number, "Cross") && !shows(number, "Nought"); }
   bool lineShows() {
     for (int line = 0; line < 8; ++line) {
-      if (!game.findAll("*sanLian(Clone)/GameCanvas/Slate/Lines/Line" + std::to_string(line)).at(0)->activeSelf()) continue;
+      if (!game.findAll("*sanLian(Clone)/GameCanvas/Slate/Lines/Line" + std::to_string(line)).at(0)->activeSelf())
+        continue;
       return true;
     }
     return false;
@@ -43,8 +44,10 @@ class NoughtsAndCrosses : public testing::Test {
     for (const auto& line : kLines) {
       int marks = 0, free = -1;
       for (const int number : line) {
-        if (shows(number, mark)) ++marks;
-        else if (empty(number)) free = number;
+        if (shows(number, mark))
+          ++marks;
+        else if (empty(number))
+          free = number;
       }
       if (marks == 2 && free >= 0) return free;
     }

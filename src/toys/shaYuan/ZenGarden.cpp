@@ -103,7 +103,8 @@ class ZenGarden : public Component {
     isDown(index) = true;
     const Ref<Object> marker = ditaObj[index];
     marker->setPosition(withZ(point, incremento.z));
-    furrow(index) = instantiate(templateScia, {.parent = marker, .position = marker->position(), .rotation = Quat(1, 0, 0, 0)});
+    furrow(index) =
+        instantiate(templateScia, {.parent = marker, .position = marker->position(), .rotation = Quat(1, 0, 0, 0)});
     furrow(index)->setActive(true);
   }
 
@@ -132,14 +133,16 @@ class ZenGarden : public Component {
     isAnimating = true;
     toyTweens.moveLocal(ondaTrans, Axis::Y, ondaAlto->position().y, tempoOndaEntra).ease(ondaEntra);
     co_await waitSeconds(tempoOndaEntra * 0.5f + tempoSu * 0.5f);
-    for (std::size_t i = 0; i < std::min<std::size_t>(2, sassi.size()); ++i) toyTweens.fade(sassi[i], 1, tempoOndaEntra * 0.5f);
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, sassi.size()); ++i)
+      toyTweens.fade(sassi[i], 1, tempoOndaEntra * 0.5f);
     co_await waitSeconds(tempoOndaEntra * 0.5f + tempoSu * 0.5f);
     for (const Ref<Object>& furrow : Scene::findAllTagged("ScieSabbiose")) {
       if (const Ref<WorldTrail> trail = furrow->get<WorldTrail>()) trail->clear();
     }
     toyTweens.moveLocal(ondaTrans, Axis::Y, ondaBasso->position().y, tempoOndaEsci).ease(ondaEsci);
     toyTweens.fade(onda, 0, tempoOndaEsci);
-    for (std::size_t i = 0; i < std::min<std::size_t>(2, sassi.size()); ++i) toyTweens.fade(sassi[i], 0, tempoOndaEsci * 0.5f);
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, sassi.size()); ++i)
+      toyTweens.fade(sassi[i], 0, tempoOndaEsci * 0.5f);
     co_await waitSeconds(tempoOndaEsci);
     isAnimating = false;
   }

@@ -90,7 +90,8 @@ TEST_P(ZenSandGardenLooks, FurrowsDrawnRakedAndSmoothedByTheWave) {
   EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("shaYuan/wave")));
   game.key("B");
   game.frames(2);
-  EXPECT_THAT(Audio::takeStarted(), testing::Not(Contains(HasSubstr("shaYuan/wave")))) << "a wave running ignores another";
+  EXPECT_THAT(Audio::takeStarted(), testing::Not(Contains(HasSubstr("shaYuan/wave"))))
+      << "a wave running ignores another";
   game.wait(0.9f);
   gallery("shaYuan-wave");
   EXPECT_GT(before, 0);

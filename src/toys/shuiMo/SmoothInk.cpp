@@ -64,8 +64,10 @@ class SmoothInk : public Component {
     const std::optional<RayHit> hit = Physics::raycast(teleCamera->screenRay(touch.position), kRayLength, layerMask);
     if (!hit) return;
     if (touch.phase == TouchPhase::Began) toccato = true;
-    if (touch.phase == TouchPhase::Moved && toccato) begin(hit->point);
-    else if (toccato) return;
+    if (touch.phase == TouchPhase::Moved && toccato)
+      begin(hit->point);
+    else if (toccato)
+      return;
     if (sciaAttuale) {
       const Vec3 at = sciaAttuale->position();
       sciaAttuale->setPosition(at + (hit->point - at) * std::clamp(Time::delta() * velocitaLerp, 0.f, 1.f));
@@ -82,8 +84,7 @@ class SmoothInk : public Component {
   void begin(Vec3 point) {
     AppariPennello();
     if (!suoni.empty()) {
-      GestoreSuoni::Instance()->Play(rng().pick(suoni),
-                                     {.randomPitch = 0.1f, .volume = 0.5f, .waitForComplete = true});
+      GestoreSuoni::Instance()->Play(rng().pick(suoni), {.randomPitch = 0.1f, .volume = 0.5f, .waitForComplete = true});
     }
     pulsanteUndo->setActive(true);
     pulsanteCancella->setActive(true);

@@ -23,7 +23,9 @@ class InkBrush : public testing::Test {
   static Vec2 at(float x, float y) { return Vec2(Camera::main()->worldToScreen({x, y, 0})); }
   std::vector<Ref<Object>> strokes() { return game.find("*shuiMo(Clone)/Strokes")->children(); }
   float brushAlpha() { return game.find("*shuiMo(Clone)/Brush")->get<SpriteRenderer>()->tint().a; }
-  bool shown(const char* button) { return game.find("*shuiMo(Clone)/GameCanvas/Buttons")->find(button)->activeInHierarchy(); }
+  bool shown(const char* button) {
+    return game.find("*shuiMo(Clone)/GameCanvas/Buttons")->find(button)->activeInHierarchy();
+  }
   /// Draws through world points and lifts the finger at the last.
   void draw(std::vector<Vec2> through, float seconds = 0.8f) {
     for (Vec2& point : through) point = at(point.x, point.y);
@@ -47,7 +49,8 @@ TEST_P(InkBrushLooks, StrokesFollowTheFingerSoftlyAndAreUndoneAndCleared) {
 
   game.down(0, at(-3, 4));
   game.frames(2);
-  for (int step = 1; step <= 30; ++step) game.move(0, at(-3 + 0.2f * float(step), 4 - 0.1f * float(step))), game.frames(1);
+  for (int step = 1; step <= 30; ++step)
+    game.move(0, at(-3 + 0.2f * float(step), 4 - 0.1f * float(step))), game.frames(1);
   ASSERT_EQ(strokes().size(), 1u);
   const Ref<Object> first = strokes()[0];
   EXPECT_GT(glm::distance(Vec2(first->position()), Vec2(3, 1)), 0.05f) << "the head trails the finger";

@@ -22,7 +22,8 @@ class Puppet_Level_37 : public EnterGame_Puppet {
   }
 
   void onToolContact(PuppetPlayerMode_Part& bone, const Contact& contact) override {
-    if (contact.object == level_37_daoPian) flashFirstFree(level_37_huoHuaHitTxs, bone.object()->position(), kSparkSeconds);
+    if (contact.object == level_37_daoPian)
+      flashFirstFree(level_37_huoHuaHitTxs, bone.object()->position(), kSparkSeconds);
   }
 };
 

@@ -57,7 +57,8 @@ class Puppet_Level_39 : public EnterGame_Puppet {
 
   void InitLevel() override {
     level_39_gun->setRotation(aimAt(level_39_bei_2->position() + kUp * kAimAbove));
-    for (const Ref<Object>& cup : {level_39_bei_1, level_39_bei_2, level_39_bei_3}) starts_.push_back(cup->position().y);
+    for (const Ref<Object>& cup : {level_39_bei_1, level_39_bei_2, level_39_bei_3})
+      starts_.push_back(cup->position().y);
   }
   void InitLevelSound() override { startSound(level_39_bg_audio); }
 
@@ -68,7 +69,9 @@ class Puppet_Level_39 : public EnterGame_Puppet {
 
   void Level_39_Check_Beis() {
     if (!level_39_canCheckFinalPos) return;
-    const auto lifted = [this](Ref<Object> cup, int i) { return cup->position().y - starts_[i] >= level_39_liftHeight; };
+    const auto lifted = [this](Ref<Object> cup, int i) {
+      return cup->position().y - starts_[i] >= level_39_liftHeight;
+    };
     level_39_isUp_bei_1 = level_39_isUp_bei_1 || lifted(level_39_bei_1, 0);
     level_39_isUp_bei_2 = level_39_isUp_bei_2 || lifted(level_39_bei_2, 1);
     level_39_isUp_bei_3 = level_39_isUp_bei_3 || lifted(level_39_bei_3, 2);

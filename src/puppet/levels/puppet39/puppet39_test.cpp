@@ -25,7 +25,8 @@ void play(PuppetLevelPlay& hand) {
 const PuppetLevelCase::Listed kLevel{{.number = 39, .play = play}};
 
 class PuppetLevel39 : public PuppetLevelPlay, public testing::WithParamInterface<std::tuple<int, int, int>> {};
-INSTANTIATE_TEST_SUITE_P(, PuppetLevel39, testing::Values(std::tuple{1, 2, 3}, std::tuple{1, 3, 2}, std::tuple{2, 3, 1}));
+INSTANTIATE_TEST_SUITE_P(, PuppetLevel39,
+                         testing::Values(std::tuple{1, 2, 3}, std::tuple{1, 3, 2}, std::tuple{2, 3, 1}));
 
 // The puppet is under whichever cup is left when two are lifted, standing inside it, and the gun holds its fire until
 // that cup is lifted too.

@@ -182,10 +182,9 @@ class Puppet_Level_40 : public EnterGame_Puppet {
 
 CALM_COMPONENT(Puppet_Level_40) {
   BASE(EnterGame_Puppet);
-  FIELDS(level_40_miFengs, level_40_playerBodyPoints, level_40_chuanSongMengs, level_40_truePlayers,
-         level_40_exitMoves, level_40_audioSource_bees, level_40_audioSource_chiLuns, level_40_audioSource_duYe,
-         level_40_chiLun, level_40_tx_shuiHuas, level_40_huoHuaHitTxs, level_40_stingOffset, level_40_restSeconds,
-         level_40_exit);
+  FIELDS(level_40_miFengs, level_40_playerBodyPoints, level_40_chuanSongMengs, level_40_truePlayers, level_40_exitMoves,
+         level_40_audioSource_bees, level_40_audioSource_chiLuns, level_40_audioSource_duYe, level_40_chiLun,
+         level_40_tx_shuiHuas, level_40_huoHuaHitTxs, level_40_stingOffset, level_40_restSeconds, level_40_exit);
 }
 
 }  // namespace calm

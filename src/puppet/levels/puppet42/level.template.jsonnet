@@ -43,7 +43,7 @@ local torso = m.group([
 ]);
 local tail = m.group([
   m.tube([[0, 0, 0], [0, 0.05, -2.5], [0, 0.1, -5], [0, 0.15, -7.2]], [[0, 1.05], [1, 0.12]], 3) { sides: 10, color: hide },
-  [m.cone(0.22, 0.5) { sides: 4, color: '#35582c', position: [0, 0.95 - i * 0.14, -0.4 - i * 1], } for i in std.range(0, 6)],
+  [m.cone(0.22, 0.5) { sides: 4, color: '#35582c', position: [0, 0.95 - i * 0.14, -0.4 - i * 1] } for i in std.range(0, 6)],
 ]);
 
 local crocodile = {
