@@ -43,17 +43,19 @@ void PuppetPlayerMode_Sum::watchRest() {
   if (restFrom_.size() != allRbs.size()) {
     restFrom_.clear();
     for (const Ref<Body>& body : allRbs) restFrom_.push_back(body->object()->position());
+    restReach_.assign(allRbs.size(), 0);
     restSteps_ = 0;
     return;
   }
+  // How far each limb strays from where the span began, at any step of it: a limb that swings to and fro comes back
+  // near its start, yet is not at rest, while one that only trembles never leaves it.
+  for (std::size_t i = 0; i < allRbs.size(); ++i)
+    restReach_[i] = std::max(restReach_[i], glm::distance(allRbs[i]->object()->position(), restFrom_[i]));
   if (++restSteps_ < window) return;
   const float farthest = kRestingSpeed * float(restSteps_) * Time::kPhysicsStep;
-  resting_ = true;
-  for (std::size_t i = 0; i < allRbs.size(); ++i) {
-    const Vec3 now = allRbs[i]->object()->position();
-    resting_ = resting_ && glm::distance(now, restFrom_[i]) < farthest;
-    restFrom_[i] = now;
-  }
+  resting_ = std::ranges::all_of(restReach_, [farthest](float reach) { return reach < farthest; });
+  for (std::size_t i = 0; i < allRbs.size(); ++i) restFrom_[i] = allRbs[i]->object()->position();
+  std::ranges::fill(restReach_, 0.f);
   restSteps_ = 0;
 }
 

@@ -50,6 +50,7 @@ class PuppetPlayerMode_Sum : public Component {
   double nextKnockTime_ = 0;
   /// Where each limb was when the present look at its rest began, and the physics steps since.
   std::vector<Vec3> restFrom_;
+  std::vector<float> restReach_;
   int restSteps_ = 0;
   bool resting_ = false;
 };
