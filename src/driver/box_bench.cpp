@@ -9,6 +9,7 @@
 // rules, such as a sound decoded in the frame that starts it, which the drawing's p99 may hide.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "driver/Driver.h"
 #include "engine/io/Files.h"
@@ -57,6 +58,11 @@ Json measureMenu(Driver& driver, Clock::time_point launched) {
   return driver.bench(kPlaySeconds).set("startMs", startMs);
 }
 
+/// A toy that only the older menu offers is stored under its bare key, where the newer menu's games carry a prefix.
+bool isOlderToy(const std::string& key) {
+  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template");
+}
+
 Json measureGame(Driver& driver, const std::string& key) {
   driver.keys();
   drawNow();
@@ -66,7 +72,8 @@ Json measureGame(Driver& driver, const std::string& key) {
   const auto beforePicture = Clock::now();
   drawNow();
   const float pictureMs = millisecondsSince(beforePicture);
-  const bool isToy = driver.state()["game"].asText().starts_with("ab") || key == "enterGame_jingXiDan";
+  const bool isToy =
+      driver.state()["game"].asText().starts_with("ab") || key == "enterGame_jingXiDan" || isOlderToy(key);
   return driver.bench(kPlaySeconds).set("loadMs", loadMs).set("pictureMs", pictureMs).set("isToy", isToy);
 }
 
@@ -85,7 +92,9 @@ Json measureRounds(Driver& driver) {
 
 int measure(const std::string& what, Clock::time_point launched) {
   Log::setPrintedLevel(Log::Level::Error);
-  Driver driver;
+  Options options;
+  if (isOlderToy(what)) options.settings["isNewUI"] = "false";
+  Driver driver(std::move(options));
   const Json figures = what == "keys"     ? Codec<std::vector<std::string>>::write(driver.keys())
                        : what == "menu"   ? measureMenu(driver, launched)
                        : what == "rounds" ? measureRounds(driver)
