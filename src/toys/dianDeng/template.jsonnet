@@ -35,7 +35,7 @@ kit.olderToy('enterGame_dianDeng', 'dianDeng', '电灯开关', 'Light Switch', '
     stage.backdrop('Wall', m.plane([40, 50]), 'dianDeng/room', [0, 0, 1], [-90, 0, 0]),
     stage.backdrop('Skirting', m.box([40, 0.8, 0.3], 0.08), stage.wood('#d39a5c'), [0, -6.4, 0.85]),
     stage.solid('Plate', m.box([2.6, 4, 0.26], 0.22), 'dianDeng/room', [0, 0, plateZ + 0.1]),
-    stage.solid('Slot', m.box([1.1, 2.6, 0.1], 0.1), stage.matte('#5c5672'), [0, 0, plateZ - 0.05]),
+    stage.solid('Slot', m.box([1.1, 2.6, 0.1], 0.1), stage.matte('#3a3550'), [0, 0, plateZ - 0.05]),
     stage.solid('Lever', m.box([1.5, 1.3, 0.5], 0.2), stage.plastic(kit.palette.honey.mid), [0, -leverY, plateZ - 0.4]) {
       children: [stage.solid('Glow', m.sphere(0.14), stage.glowing(kit.palette.mint.mid), [0, 0.28, -0.24])],
     },
