@@ -4,7 +4,7 @@ local m = import 'mesh.libsonnet';
 local stage = import 'stage.libsonnet';
 
 // A hand pump on the floor at the right, its hose running to a nozzle at the left that holds the balloon.
-local floorY = -6, pumpX = 2.1, nozzleX = -1.3, nozzleTop = -3.6, limp = 0.32;
+local floorY = -6, pumpX = 2.1, nozzleX = -1.0, nozzleTop = -3.6, limp = 0.32;
 local call(handler) = [{ call: 'Balloons.' + handler }];
 
 // The plunger `depth` units down the barrel; the pump's one blend shape is it pushed to the bottom.
@@ -22,7 +22,7 @@ local balloon = m.sphere(limp) {
   blendShapes: [
     { name: 'round', center: [0, -limp, 0], scale: [6.4, 6.8, 6.4] },
     { name: 'long', center: [0, -limp, 0], scale: [4.2, 10.5, 4.2] },
-    { name: 'wide', center: [0, -limp, 0], scale: [7.6, 6, 6.6] },
+    { name: 'wide', center: [0, -limp, 0], scale: [7, 6, 6.4] },
   ],
 };
 
@@ -39,7 +39,7 @@ kit.olderToy('enterGame_daQi', 'daQi', '打气球', 'Balloon Pump', 'coral') {
   children: [
     stage.camera([0, 0.5, -18], at=[0, -1.6, 0], fieldOfView=40, hue='coral'),
     stage.light(softness=0.2) { Light+: { intensity: 0.95, shadowStrength: 0.25 } },
-    stage.backdrop('Wall', m.plane([40, 50]), stage.matte(kit.palette.coral.light) { rim: 0 }, [0, 0, 2], [-90, 0, 0]),
+    stage.backdrop('Wall', m.plane([40, 50]), stage.matte(kit.palette.cream.mid) { rim: 0 }, [0, 0, 2], [-90, 0, 0]),
     stage.backdrop('Floor', m.box([30, 8, 8], 0.1), stage.wood('#dfab6b'), [0, floorY - 4, 0]),
     stage.solid('Pump', pump(0), stage.plastic(), [pumpX, floorY, 0]) {
       MeshRenderer+: { mesh+: { blendShapes: [{ name: 'depth', to: pump(2.2) }] } },
