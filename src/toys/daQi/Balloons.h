@@ -41,7 +41,8 @@ class Balloons : public Component {
 
   void ToccaPompa() {
     if (!pompaGiu) {
-      GestoreSuoni::Instance()->Play(suonoPompa, {.channel = SoundChannel::Tap, .randomPitch = balloons::kStrokePitchJitter});
+      GestoreSuoni::Instance()->Play(suonoPompa,
+                                     {.channel = SoundChannel::Tap, .randomPitch = balloons::kStrokePitchJitter});
       MyGameManager::Vibrate(balloons::kStrokeMilliseconds);
     }
     pompaGiu = true;
@@ -98,7 +99,8 @@ class Balloons : public Component {
     const float dt = Time::delta();
     const float weight = meshPalloncino->blendWeight(numPalloncino);
     meshPalloncino->setBlendWeight(numPalloncino, std::lerp(weight, valorePalloncino, balloons::kEasing * dt));
-    valorePompa = std::clamp(valorePompa + (pompaGiu ? velocitaPressionePompa : -velocitaSalitaPompa) * dt, 0.0f, balloons::kFull);
+    valorePompa = std::clamp(valorePompa + (pompaGiu ? velocitaPressionePompa : -velocitaSalitaPompa) * dt, 0.0f,
+                             balloons::kFull);
     timerPompaGiu = pompaGiu ? timerPompaGiu + dt : 0;
     isPumping = timerPompaGiu > sogliaTempoPompa && pompaGiu && valorePompa != balloons::kFull;
     valorePalloncino += isPumping ? dt * velocitaGonfio * timerPompaGiu : -dt * velocitaSgonfio;

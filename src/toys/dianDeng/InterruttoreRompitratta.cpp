@@ -5,8 +5,8 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "gameplay/toy/GestoreSuoni.h"
 #include "gameplay/touch/Touchable.h"
+#include "gameplay/toy/GestoreSuoni.h"
 #include "shell/MyGameManager.h"
 
 namespace calm {
