@@ -58,9 +58,20 @@ Json measureMenu(Driver& driver, Clock::time_point launched) {
   return driver.bench(kPlaySeconds).set("startMs", startMs);
 }
 
-/// A toy of the older menu, which the bake stores under "Games/" by its key alone.
+/// Whether the menu offers the game: the bake lists the menu's names, and the registry names the keys.
+bool isInTheMenu(const std::string& key) {
+  const std::string baked = executableFolder() + "/resources/";
+  const Json order = Json::tryParse(readFile(baked + "jieYaGameIndexAndLock.json").value_or("")).value_or(Json());
+  const Json registry = Json::tryParse(readFile(baked + "registry.json").value_or("")).value_or(Json());
+  if (!order["models"].isArray() || !registry.isObject()) return false;
+  const Json& name = registry[key]["name"];
+  return std::ranges::any_of(order["models"].items(), [&](const Json& model) { return model["key"] == name; });
+}
+
+/// A toy that only the older menu offers, which the bake stores under "Games/" by its key alone. Where the menu's
+/// game has the same key, that game is the one measured.
 bool isOlderToy(const std::string& key) {
-  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template");
+  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template") && !isInTheMenu(key);
 }
 
 Json measureGame(Driver& driver, const std::string& key) {
