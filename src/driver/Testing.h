@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "driver/Driver.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 
 // For tests only. A process holds one run of the game, so a test makes one of these, once.
@@ -48,6 +49,21 @@ inline void inEarlierRun(const Options& options, const std::function<void(Play&)
     std::_Exit(testing::Test::HasFailure());
   };
   EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(0), "");
+}
+
+/// What the left speaker played over the last tenth of a second: its loudest sample, and its pitch by the rising
+/// crossings of zero.
+struct Heard {
+  float peak = 0, hertz = 0;
+};
+inline Heard listen() {
+  const std::vector<float> mix = Audio::recentMix(0.1f);
+  Heard heard;
+  for (std::size_t i = 2; i < mix.size(); i += 2) {
+    heard.peak = std::max(heard.peak, std::abs(mix[i]));
+    if (mix[i - 2] < 0 && mix[i] >= 0) heard.hertz += 10;
+  }
+  return heard;
 }
 
 MATCHER_P2(IsNear, expected, tolerance, "") {

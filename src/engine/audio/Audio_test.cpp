@@ -26,20 +26,10 @@ class Sound : public testing::Test {
  protected:
   Sound() { player->clip = lowThenHigh(); }
 
-  struct Heard {
-    float peak = 0, hertz = 0;
-  };
-
   /// Lets a change settle for two frames, then listens to the left speaker for a tenth of a second.
   Heard listen() {
     game.frames(8);
-    const std::vector<float> mix = Audio::recentMix(0.1f);
-    Heard heard;
-    for (std::size_t i = 2; i < mix.size(); i += 2) {
-      heard.peak = std::max(heard.peak, std::abs(mix[i]));
-      if (mix[i - 2] < 0 && mix[i] >= 0) heard.hertz += 10;
-    }
-    return heard;
+    return calm::listen();
   }
 
   int framesUntilSilent() {

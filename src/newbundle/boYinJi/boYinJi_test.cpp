@@ -14,20 +14,6 @@ using testing::HasSubstr;
 constexpr double kToneHertz = 600;
 float tone(double seconds) { return 0.5f * float(std::sin(2 * std::numbers::pi * kToneHertz * seconds)); }
 
-/// The left speaker over the last tenth of a second.
-struct Heard {
-  float peak = 0, hertz = 0;
-};
-Heard listen() {
-  const std::vector<float> mix = Audio::recentMix(0.1f);
-  Heard heard;
-  for (std::size_t i = 2; i < mix.size(); i += 2) {
-    heard.peak = std::max(heard.peak, std::abs(mix[i]));
-    if (mix[i - 2] < 0 && mix[i] >= 0) heard.hertz += 10;
-  }
-  return heard;
-}
-
 /// The tone's amplitude in the left speaker over the last tenth of a second, whatever else plays.
 float toneLevel() {
   const std::vector<float> mix = Audio::recentMix(0.1f);

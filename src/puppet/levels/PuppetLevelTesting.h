@@ -108,6 +108,24 @@ class PuppetLevelPlay : public testing::Test {
     game.up(0);
   }
 
+  /// The level's chain, whose top link is "Chain/link0", hangs still through a wait untouched; once the puppet has been
+  /// pulled by `pull` in `pulling` seconds, it comes loose and falls at least `drop` within `settle` seconds; and
+  /// nothing is won by that.
+  void expectTheChainToHoldUntilPulled(int campaignLevel, float untouched, Vec2 pull, float pulling, float settle,
+                                       float drop) {
+    start(campaignLevel);
+    const Ref<Object> top = part("Chain/link0");
+    const float height = top->position().y;
+    game.wait(untouched);
+    EXPECT_NEAR(top->position().y, height, 0.01f) << "the chain came loose by itself";
+    pickUp("Bip001 Pelvis");
+    moveTo(finger + pull, pulling);
+    game.up(0);
+    game.wait(settle);
+    EXPECT_LT(top->position().y, height - drop) << "the pull did not work the chain loose";
+    EXPECT_FALSE(level()->isOver);
+  }
+
   void midPlayShot() {
     const int number = level()->currentLevel;
     game.gallery(number == 1 ? "puppet-play" : format("puppet-{}-play", number));

@@ -20,16 +20,7 @@ class PuppetLevel17 : public PuppetLevelPlay {};
 
 // Nothing loosened this chain once: the puppet hung from it for ever, out of the fire's reach.
 TEST_F(PuppetLevel17, TheChainOverTheFireHoldsUntilThePuppetIsShakenAndThenFallsWithIt) {
-  start(17);
-  const float top = part("Chain/link0")->position().y;
-  game.wait(5);
-  EXPECT_NEAR(part("Chain/link0")->position().y, top, 0.01f);
-  pickUp("Bip001 Pelvis");
-  moveTo(finger + Vec2(0, 120), 0.5f);
-  game.up(0);
-  game.wait(1.5f);
-  EXPECT_LT(part("Chain/link0")->position().y, top - 4);
-  EXPECT_FALSE(level()->isOver);
+  expectTheChainToHoldUntilPulled(17, 5, {0, 120}, 0.5f, 1.5f, 4);
 }
 
 }  // namespace

@@ -22,16 +22,7 @@ class PuppetLevel29 : public PuppetLevelPlay {};
 // The chain hangs still until a hand pulls the puppet about; then it comes loose from the puppet's end up, and
 // falls with it. Nothing is won by that alone: the gears are out of reach where it stood.
 TEST_F(PuppetLevel29, TheChainHoldsUntilThePuppetIsPulledAboutAndThenGoesWithIt) {
-  start(29);
-  const float top = part("Chain/link0")->position().y;
-  game.wait(5);
-  EXPECT_NEAR(part("Chain/link0")->position().y, top, 0.01f);
-  pickUp("Bip001 Pelvis");
-  moveTo(finger + Vec2(0, 120), 0.5f);
-  game.up(0);
-  game.wait(2);
-  EXPECT_LT(part("Chain/link0")->position().y, top - 4);
-  EXPECT_FALSE(level()->isOver);
+  expectTheChainToHoldUntilPulled(29, 5, {0, 120}, 0.5f, 2, 4);
 }
 
 }  // namespace

@@ -21,17 +21,7 @@ class PuppetLevel31 : public PuppetLevelPlay {};
 // Left alone, long enough for its links to fall asleep, the chain hangs as it is; a pull after that works it loose at
 // once, and the puppet with it.
 TEST_F(PuppetLevel31, TheChainHoldsUntilThePuppetIsPulledHoweverLongItWaited) {
-  start(31);
-  const Ref<Object> top = part("Chain/link0");
-  const float height = top->position().y;
-  game.wait(20);
-  EXPECT_NEAR(top->position().y, height, 0.01f) << "the chain came loose by itself";
-  pickUp("Bip001 Pelvis");
-  moveTo(finger + Vec2(-150, 150), 0.3f);
-  game.up(0);
-  game.wait(1.5f);
-  EXPECT_LT(top->position().y, height - 3) << "the pull did not work the chain loose";
-  EXPECT_FALSE(level()->isOver);
+  expectTheChainToHoldUntilPulled(31, 20, {-150, 150}, 0.3f, 1.5f, 3);
 }
 
 }  // namespace
