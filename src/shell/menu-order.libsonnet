@@ -67,4 +67,5 @@
   ['zhuZi', 'sky'],
   ['maoBi', 'honey'],
   ['maoQiu', 'lilac'],
+  ['kuPao', 'coral'],
 ]
