@@ -66,7 +66,7 @@ local balloons(near, far, salt) = stage.solid('Balloons', m.group([
 local layouts = {
   first: {
     start: starts[0],
-    decks: [[-60, 640], [800, 1100]],
+    decks: [[-60, 680], [800, 1100]],
     ramp: [1, 640, 680],
     slots: [150, 270, 390, 510, 900, 1010],
     points: [60, 210, 330, 450, 600, 850, 955, 1070],
@@ -89,7 +89,7 @@ local layouts = {
   },
   last: {
     start: starts[2],
-    decks: [[0, 225], [360, 900]],
+    decks: [[0, 260], [360, 900]],
     ramp: [2, 225, 260],
     slots: [80, 170, 450, 560, 670, 780],
     points: [30, 125, 210, 400, 505, 615, 725, 850],

@@ -224,6 +224,11 @@ void kuPao_SumControl::FuHuo() {
 
 void kuPao_SumControl::onDestroy() {
   allTweens.killAll();
+  // The obstacles' sounds fade with the camera's distance, and the camera goes with the game.
+  for (const Ref<AudioPlayer>& source : object()->getAllBelow<AudioPlayer>(true)) {
+    source->stop();
+    source->fallsOff = false;
+  }
   for (Ref<Object>& made : newObjs) {
     if (made) made->destroy();
     made = {};

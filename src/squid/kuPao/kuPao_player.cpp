@@ -65,8 +65,7 @@ void kuPao_player::onUpdate() {
 void kuPao_player::steer() {
   if (Input::held()) {
     if (Input::pressed() || m_logMouseDownPositon == Vec2(0)) m_logMouseDownPositon = Input::pointer();
-    // The screen's points count downwards; up the screen is +y here.
-    const Vec2 drag = (Input::pointer() - m_logMouseDownPositon) * Vec2(1, -1);
+    const Vec2 drag = Input::pointer() - m_logMouseDownPositon;
     const Vec2 d = glm::length(drag) > 0 ? normalized(drag) : Vec2(0);
     float vx = d.x, vz = d.y;
     if (isWall) {
@@ -147,7 +146,6 @@ void kuPao_player::jumpRamp(int ramp) {
         if (m_Animator) m_Animator->setEnabled(true);
         onPlayIdle();
         isJumping = false;
-        m_logMouseDownPositon = Input::held() ? Input::pointer() : Vec2(0);
         if (m_PlayerDirectionObj) m_PlayerDirectionObj->setActive(true);
       });
 }
