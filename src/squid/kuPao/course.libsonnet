@@ -137,7 +137,7 @@ local section(map, number, layout, kinds, under, hues) =
         { name: 'FallPoint_' + (first + j + 1), position: [0, top + 0.2, at(l.falls[j][2])] }
         for j in std.range(0, 3)
       ] },
-      { name: 'Obstacles', children: [kinds[i](at(l.slots[i]), map * 10 + number * 3 + i) for i in std.range(0, std.length(kinds) - 1)] },
+      { name: 'Obstacles', position: [0, top, 0], children: [kinds[i](at(l.slots[i]), map * 10 + number * 3 + i) for i in std.range(0, std.length(kinds) - 1)] },
       { name: 'FuHuoPoints', children: [{ name: 'Point_' + (k + 1), position: [0, top + 0.2, at(l.points[k])] } for k in std.range(0, std.length(l.points) - 1)] },
       sky(at(0), at(900), map * 10 + number),
       balloons(at(0), at(900), map + number),

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "driver/Looks.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics3d/Physics.h"
@@ -5,6 +7,7 @@
 #include "platform/Testing.h"
 #include "shell/ProjectStart.h"
 #include "shell/ShellTesting.h"
+#include "squid/common/SquidSwitches.h"
 #include "squid/kuPao/kuPao.h"
 
 namespace calm {
@@ -19,6 +22,8 @@ struct Seen {
   Bounds now;
   Vec3 velocity;
 };
+/// The seconds over which an obstacle's places are joined into the room it sweeps.
+constexpr float kSweptSeconds = 0.45f;
 
 /// Plays as a person would: runs down the track, steering into the nearest lane that the obstacles leave free
 /// and that has deck under it, and stops when there is none.
@@ -62,11 +67,16 @@ struct ObstacleRun : Play {
       if (!collider || !collider->object()->activeInHierarchy() || std::abs(collider->object()->position().z - place().z) > 60) continue;
       const Bounds bounds = collider->bounds();
       now[collider.get()] = bounds;
-      if (bounds.max.y < kTop + 0.3f || bounds.min.y > kTop + 6) continue;
       const auto before = last.find(collider.get());
       const Vec3 velocity =
           before == last.end() ? Vec3(0) : (bounds.center() - before->second.center()) / std::max(Time::delta(), 1e-3f);
-      seen.push_back({bounds, velocity});
+      auto& past = swept[collider.get()];
+      past.push_back({Time::now(), bounds});
+      while (!past.empty() && past.front().first < Time::now() - kSweptSeconds) past.pop_front();
+      for (const auto& [when, then] : past) {
+        if (then.max.y < kTop + 0.3f || then.min.y > kTop + 6) continue;
+        seen.push_back({then, velocity});
+      }
     }
     last = std::move(now);
     return seen;
@@ -113,9 +123,15 @@ struct ObstacleRun : Play {
     const std::vector<Seen> seen = look();
     const Vec3 at = place();
     std::optional<float> best;
+    const auto wayClear = [&](float to) {
+      for (float x = at.x; std::abs(x - to) > 0.5f; x += to > x ? 0.5f : -0.5f) {
+        if (!clearAt(x, seen, 4)) return false;
+      }
+      return true;
+    };
     for (float x = -15.5f; x <= 15.5f; x += 0.5f) {
-      if (!deckedAt(x) || !clearAt(x, seen, std::abs(x - at.x) < 1 ? kObstacleLookahead : 8)) continue;
-      if (!best || std::abs(x - at.x) < std::abs(*best - at.x)) best = x;
+      if (best && std::abs(x - at.x) >= std::abs(*best - at.x)) continue;
+      if (deckedAt(x) && clearAt(x, seen, kObstacleLookahead) && wayClear(x)) best = x;
     }
     if (!best) {
       // Nowhere to go: wait where it is safe.
@@ -145,13 +161,49 @@ struct ObstacleRun : Play {
     runUntil([] { return false; });
     letGo();
     frames();
-    ASSERT_TRUE(player().isWin) << "stopped at " << place().x << ", " << place().z << " with " << clock();
+    if (!player().isWin) gallery("kuPao-stopped");
+    ASSERT_TRUE(player().isWin) << "stopped at " << place().x << ", " << place().z << " with " << clock() << " by "
+                                << near();
     ASSERT_TRUE(waitUntil([this] { return bool(find("*/winPanel")); }, 14));
+  }
+
+  bool waitFor(const std::string& pattern, float seconds) {
+    return waitUntil([&] { return find(pattern) && find(pattern)->activeInHierarchy(); }, seconds);
+  }
+  void start() {
+    hold({0, 1});
+    frames(2);
+    ASSERT_TRUE(rules().isGameing);
+  }
+  /// Runs off the side of the track, to the right of the screen.
+  void runOffTheSide() {
+    hold({0, 1});
+    frames();
+    hold({1, 0.2f});
+    ASSERT_TRUE(waitUntil([this] { return player().isDie; }, 3)) << place().x << " " << place().y << " " << place().z;
+    letGo();
+  }
+  void watchVideo() {
+    ASSERT_TRUE(waitFor("*/ReviveUI", 4));
+    wait(0.5f);
+    tap("*/Btn_Video");
+    run("video 1 ok");
+    ASSERT_TRUE(waitUntil([this] { return !player().isDie; }, 1));
+  }
+
+  /// What lies nearest, to tell what stopped the player.
+  std::string near() {
+    std::string names;
+    for (const Ref<Collider>& collider : obstacles) {
+      if (collider && glm::distance(collider->bounds().center(), place()) < 14) names += collider->object()->path() + " ";
+    }
+    return names;
   }
 
   bool holding = false;
   std::map<const Collider*, Bounds> last;
   std::vector<Ref<Collider>> obstacles;
+  std::map<const Collider*, std::deque<std::pair<double, Bounds>>> swept;
   /// Those shown when the run began.
   std::vector<Bounds> decks;
   std::vector<Ref<Object>> ramps;
@@ -181,6 +233,156 @@ INSTANTIATE_TEST_SUITE_P(, StageAndMap,
                          testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{3, 1}, Game{3, 2}, Game{3, 3},
                                          Game{6, 1}, Game{6, 2}, Game{6, 3}),
                          [](const auto& info) { return format("Stage{}Map{}", info.param.stage, info.param.map); });
+
+// In every look: the start, the course in play, and the dance at the finish.
+class ObstacleRunLook : public testing::Test {
+ protected:
+  explicit ObstacleRunLook(Options options = {}) : game(1, 1, std::move(options)) {}
+  ObstacleRun game;
+};
+using ObstacleRunLooks = InEveryLook<ObstacleRunLook>;
+CALM_IN_EVERY_LOOK(ObstacleRunLooks);
+
+TEST_P(ObstacleRunLooks, StartsAtTheFirstTouchAndEndsWithADance) {
+  game.wait(1);
+  gallery("kuPao-start");
+  EXPECT_TRUE(game.find("*/kuPao_startUI"));
+  EXPECT_EQ(game.clock(), "01:47");
+  game.wait(1);
+  EXPECT_EQ(game.clock(), "01:47") << "the clock waits for the first touch";
+  game.start();
+  game.wait(1.2f);
+  EXPECT_FALSE(game.find("*/kuPao_startUI"));
+  EXPECT_TRUE(game.find("*/kuPao_gameUI"));
+  const auto gaining = [&] {
+    return std::ranges::count_if(game.rules().ais, [](const Ref<Object>& slot) {
+      return slot->get<kuPao_ai>()->ai_State == ai_state::gamaing_randMove;
+    });
+  };
+  EXPECT_GT(gaining(), 10) << "a second after the touch the others drift";
+  game.runUntil([&] { return game.place().z < -2060; });
+  gallery("kuPao-play");
+  game.win();
+  gallery("kuPao-end");
+}
+
+TEST(ObstacleRun, ThreeGamesInARowPlayTheThreeMapsInTurn) {
+  ObstacleRun game(1, 1);
+  game.runOffTheSide();
+  // The switch only forces the first; the maps go on in turn from it.
+  SquidSwitches::kuPaoCurMap = -1;
+  for (int map : {2, 3, 1}) {
+    ASSERT_TRUE(game.waitFor("*/ReviveUI", 4));
+    game.wait(0.5f);
+    game.tap("*/Btn_no");
+    ASSERT_TRUE(game.waitFor("*/failPanel", 2));
+    game.wait(1);
+    game.tap("*/failPanel/Btn_Continue");
+    ASSERT_TRUE(game.waitUntil([] { return bool(newUI_mainUI::game); }, 4));
+    game.wait(0.5f);
+    EXPECT_EQ(game.rules().curruntMap, map);
+    EXPECT_TRUE(game.find(format("*/Map_{}/Level_1", map)));
+    game.runOffTheSide();
+  }
+}
+
+TEST(ObstacleRun, AnObstacleKillsAndTheReviveGoesBackToTheNearerPointBehind) {
+  ObstacleRun game(1, 2);
+  game.start();
+  // Over to the left and straight on into the bed of spikes there.
+  game.hold({1, 0});
+  ASSERT_TRUE(game.waitUntil([&] { return game.place().x < -8; }, 1));
+  game.hold({1, 1});
+  game.frames();
+  game.hold({0, 1});
+  ASSERT_TRUE(game.waitUntil([&] { return game.player().isDie; }, 6));
+  game.letGo();
+  const Vec3 at = game.place();
+  EXPECT_FALSE(game.rules().isGameing);
+  const std::string stopped = game.clock();
+  game.wait(2.5f);
+  EXPECT_EQ(game.clock(), stopped) << "the clock stands while the player lies there";
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+  game.watchVideo();
+  std::vector<Ref<Object>> points = game.rules().fuHuoPoints_map1;
+  std::ranges::sort(points, {}, [&](const Ref<Object>& point) { return glm::distance(point->position(), at); });
+  const Vec3 back = points[0]->position().z > points[1]->position().z ? points[0]->position() : points[1]->position();
+  EXPECT_THAT(game.place(), IsNear(back, 0.5f));
+  EXPECT_GT(game.place().z, at.z);
+  EXPECT_TRUE(game.rules().isGameing);
+  game.win();
+}
+
+TEST(ObstacleRun, AFallIntoTheLavaOffersTheReviveAndGivingUpLoses) {
+  ObstacleRun game(2, 1);
+  game.start();
+  game.runOffTheSide();
+  EXPECT_EQ(game.rules().fuHuoPoint, game.rules().fuHuoPoints_fall.at(0));
+  ASSERT_TRUE(game.waitFor("*/ReviveUI", 4));
+  game.wait(0.5f);
+  game.tap("*/Btn_no");
+  EXPECT_TRUE(game.waitFor("*/failPanel", 2));
+  EXPECT_EQ(Store::getInt("diff_paoKu"), 1);
+}
+
+TEST(ObstacleRun, ADeathWithThreeSecondsLeftAndTheTimeOutOfferNoRevive) {
+  ObstacleRun game(1, 2);
+  game.start();
+  game.letGo();
+  ASSERT_TRUE(game.waitUntil([&] { return game.rules().remainTime <= 3; }, 110));
+  game.runOffTheSide();
+  EXPECT_TRUE(game.waitFor("*/failPanel", 4));
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+}
+
+TEST(ObstacleRun, TheClockRunningOutLosesWithoutRevive) {
+  ObstacleRun game(6, 3);
+  EXPECT_EQ(game.clock(), "01:35");
+  game.start();
+  game.letGo();
+  ASSERT_TRUE(game.waitUntil([&] { return !game.rules().isGameing; }, 96));
+  EXPECT_EQ(game.clock(), "00:00");
+  EXPECT_TRUE(game.waitFor("*/failPanel", 1));
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+}
+
+// Lava with a rock under it: the lava and then the rock meet the one falling player. One death takes one decision;
+// a second would open the revive panel again after the revive.
+TEST(ObstacleRun, AFallThatMeetsLavaAndThenStoneTakesOneDecision) {
+  ObstacleRun game(3, 1);
+  const Ref<Object> rock = game.find("*/Map_1/Level_2/Below/ground_stone");
+  const Ref<Object> lava = game.find("*/Map_1/Level_1/Below/ground_yanJiang_triger");
+  rock->setPosition(lava->position() - Vec3(0, 5, -800));
+  game.start();
+  game.runOffTheSide();
+  game.watchVideo();
+  game.wait(4);
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+  EXPECT_FALSE(game.find("*/failPanel"));
+  EXPECT_TRUE(game.rules().isGameing);
+}
+
+// A template with too few win points and no revive points for its falls still plays: the revive starts over at the
+// start, and the runners that find no free place cheer where they stop.
+TEST(ObstacleRun, TooFewWinPointsAndNoFallPointsFallBack) {
+  ObstacleRun game(1, 3);
+  game.rules().fuHuoPoints_fall.clear();
+  game.rules().winPoints.resize(2);
+  game.start();
+  game.runOffTheSide();
+  game.watchVideo();
+  EXPECT_THAT(game.place(), IsNear(game.rules().startPoint->position(), 0.5f));
+  game.runUntil([] { return false; });
+  ASSERT_TRUE(game.player().isWin);
+  game.wait(3);
+  int cheering = 0;
+  for (const Ref<Object>& slot : game.rules().ais) {
+    const kuPao_ai& runner = *slot->get<kuPao_ai>();
+    if (runner.ai_State == ai_state::goWin && runner.animator) cheering += runner.animator->state().starts_with("happy_");
+  }
+  EXPECT_GT(cheering, 2);
+  EXPECT_TRUE(game.waitFor("*/winPanel", 14));
+}
 
 }  // namespace
 }  // namespace calm

@@ -58,6 +58,8 @@ local arrow = m.extrusion([[-1.3, 0], [1.3, 0], [1.3, 3], [2.8, 3], [0, 6], [-2.
 
 local player = body {
   name: 'Player',
+  // Heavier than the others, who bump it but cannot carry it along.
+  Body+: { mass: 12 },
   position: [0, runnerY, startZ],
   kuPao_player: {
     IsPlayer: true,
