@@ -157,7 +157,8 @@ local kinds = {
     name: 'Club_' + n,
     children: [
       ob.marker('biMianCi_%s_%d' % [side, n], if side == 'r' then 7 else -7, z + 16, -12, 12),
-      ob.club('bangZi_%s_%d' % [side, n], if side == 'r' then 7 else -7, z, hueOf(n)),
+      // It slides on its own side only, so that the other always has a way past.
+      ob.club('bangZi_%s_%d' % [side, n], if side == 'r' then 7 else -7, z, hueOf(n), if side == 'r' then 0.2 else -0.6, if side == 'r' then 0.6 else -0.2),
     ],
   },
   wheel(side):: function(z, n) ob.wheel('chiLun_shu_' + (if side == 'r' then 'l' else 'r'), if side == 'r' then 10 else -10, z, hueOf(n)),

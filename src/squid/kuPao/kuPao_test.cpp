@@ -65,14 +65,21 @@ struct ObstacleRun : Play {
     }
     for (const Ref<Collider>& collider : obstacles) {
       if (!collider || !collider->object()->activeInHierarchy() || std::abs(collider->object()->position().z - place().z) > 60) continue;
-      const Bounds bounds = collider->bounds();
+      Bounds bounds = collider->bounds();
+      const std::string& name = collider->object()->name;
+      if (name.ends_with("_spin")) {
+        // A club's arm sweeps a disc about its post.
+        const Vec3 post = collider->object()->position();
+        bounds = {post - Vec3(9, 0, 9), post + Vec3(9, 6, 9)};
+      }
       now[collider.get()] = bounds;
       const auto before = last.find(collider.get());
       const Vec3 velocity =
           before == last.end() ? Vec3(0) : (bounds.center() - before->second.center()) / std::max(Time::delta(), 1e-3f);
       auto& past = swept[collider.get()];
       past.push_back({Time::now(), bounds});
-      while (!past.empty() && past.front().first < Time::now() - kSweptSeconds) past.pop_front();
+      const float sweep = name.ends_with("_spin") ? 0 : name == "lun" ? 2 * kSweptSeconds : kSweptSeconds;
+      while (!past.empty() && past.front().first < Time::now() - sweep) past.pop_front();
       for (const auto& [when, then] : past) {
         if (then.max.y < kTop + 0.3f || then.min.y > kTop + 6) continue;
         seen.push_back({then, velocity});
@@ -94,8 +101,10 @@ struct ObstacleRun : Play {
     for (const Seen& each : seen) {
       for (float dz = -4; dz <= ahead; dz += 2) {
         const float z = from.z - dz, seconds = std::max(0.f, dz) / kSpeed + 0.12f;
-        const Vec3 shift = each.velocity * seconds;
-        const float margin = kBody + 1.2f + glm::length(each.velocity) * 0.08f;
+        // Obstacles turn back at their ends: no guess reaches far.
+        Vec3 shift = each.velocity * seconds;
+        if (glm::length(shift) > 3) shift = normalized(shift) * 3.f;
+        const float margin = kBody + 1.2f + std::min(glm::length(each.velocity) * 0.05f, 1.5f);
         if (x > each.now.min.x + shift.x - margin && x < each.now.max.x + shift.x + margin &&
             z > each.now.min.z + shift.z - margin && z < each.now.max.z + shift.z + margin)
           return false;

@@ -20,7 +20,7 @@ local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow', m.lathe([[radius, 0]
 {
   // A sweeper: a striped post whose padded arm turns. From stage 3 it also slides across, within [low, high] (in
   // twentieths of a unit).
-  club(name, x, z, hue, low=-0.6, high=0.6):: {
+  club(name, x, z, hue, low, high):: {
     name: name,
     position: [x, 0, z],
     kuPao_Obstacle: { obstacleType: 'bangZi', zhuZi_rightestValX: low, zhuZi_leftValX: high },
@@ -30,15 +30,15 @@ local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow', m.lathe([[radius, 0]
         children: [
           solid('Post', striped(1.3, 7, [palette[hue].mid, white], 5)),
           solid('Arm', m.group([
-            m.box([17, 1.8, 1.8], 0.8) { color: palette[hue].dark },
-            m.cylinder(1.35, 2.2, 0.3) { rotation: [0, 0, 90], position: [8.6, 0, 0], color: palette.honey.mid, mirror: true },
+            m.box([14.5, 1.8, 1.8], 0.8) { color: palette[hue].dark },
+            m.cylinder(1.35, 2.2, 0.3) { rotation: [0, 0, 90], position: [7.3, 0, 0], color: palette.honey.mid, mirror: true },
           ]), position=[0, 3.4, 0]),
           solid('Cap', m.sphere(1.7) { sides: 12, color: palette.honey.mid }, position=[0, 7.3, 0]),
         ],
         CapsuleCollider: { radius: 1.4, height: 8, center: [0, 4, 0] },
-        BoxCollider: { size: [18, 2, 2], center: [0, 3.4, 0] },
+        BoxCollider: { size: [16.4, 2, 2], center: [0, 3.4, 0] },
       },
-      shadowDisc(9),
+      shadowDisc(8.2),
       point('rightPoint', -12 - x),
       point('leftPoint', 12 - x),
     ],
