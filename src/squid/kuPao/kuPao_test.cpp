@@ -64,7 +64,7 @@ struct ObstacleRun : Play {
       }
     }
     for (const Ref<Collider>& collider : obstacles) {
-      if (!collider || !collider->object()->activeInHierarchy() || std::abs(collider->object()->position().z - place().z) > 60) continue;
+      if (!collider || !collider->object()->activeInHierarchy() || std::abs(collider->object()->position().z - place().z) > 200) continue;
       Bounds bounds = collider->bounds();
       const std::string& name = collider->object()->name;
       if (name.ends_with("_spin")) {
@@ -78,10 +78,13 @@ struct ObstacleRun : Play {
           before == last.end() ? Vec3(0) : (bounds.center() - before->second.center()) / std::max(Time::delta(), 1e-3f);
       auto& past = swept[collider.get()];
       past.push_back({Time::now(), bounds});
-      const float sweep = name.ends_with("_spin") ? 0 : name == "lun" ? 2 * kSweptSeconds : kSweptSeconds;
+      // A mallet's whole stroke is remembered: the player keeps out of the way of where it comes down.
+      const float sweep = name.ends_with("_spin") ? 0 : name == "lun" ? 2 * kSweptSeconds : name == "Head" ? 4 : kSweptSeconds;
       while (!past.empty() && past.front().first < Time::now() - sweep) past.pop_front();
       for (const auto& [when, then] : past) {
-        if (then.max.y < kTop + 0.3f || then.min.y > kTop + 6) continue;
+        // Spikes sink out of the way; a mallet, a blade or a flap high up is on its way down.
+        const bool sinks = name.starts_with("dingZi") || name == "Head";
+        if (sinks && (then.max.y < kTop + 0.3f || then.min.y > kTop + 6)) continue;
         seen.push_back({then, velocity});
       }
     }
@@ -143,8 +146,9 @@ struct ObstacleRun : Play {
       if (deckedAt(x) && clearAt(x, seen, kObstacleLookahead) && wayClear(x)) best = x;
     }
     if (!best) {
-      // Nowhere to go: wait where it is safe.
-      letGo();
+      // Nowhere to go: wait, a little farther back when something is close.
+      if (!clearAt(at.x, seen, 12)) hold({0, -1});
+      else letGo();
       return frames();
     }
     const float dx = *best - at.x;
