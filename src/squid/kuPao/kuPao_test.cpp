@@ -281,6 +281,7 @@ TEST_P(ObstacleRunLooks, StartsAtTheFirstTouchAndEndsWithADance) {
 
 TEST(ObstacleRun, ThreeGamesInARowPlayTheThreeMapsInTurn) {
   ObstacleRun game(1, 1);
+  game.start();
   game.runOffTheSide();
   // The switch only forces the first; the maps go on in turn from it.
   SquidSwitches::kuPaoCurMap = -1;
@@ -295,6 +296,7 @@ TEST(ObstacleRun, ThreeGamesInARowPlayTheThreeMapsInTurn) {
     game.wait(0.5f);
     EXPECT_EQ(game.rules().curruntMap, map);
     EXPECT_TRUE(game.find(format("*/Map_{}/Level_1", map)));
+    game.start();
     game.runOffTheSide();
   }
 }
@@ -342,6 +344,8 @@ TEST(ObstacleRun, ADeathWithThreeSecondsLeftAndTheTimeOutOfferNoRevive) {
   ObstacleRun game(1, 2);
   game.start();
   game.letGo();
+  game.wait(2);
+  ASSERT_FALSE(game.player().isDie) << game.place().x << " " << game.place().y << " " << game.place().z;
   ASSERT_TRUE(game.waitUntil([&] { return game.rules().remainTime <= 3; }, 110));
   game.runOffTheSide();
   EXPECT_TRUE(game.waitFor("*/failPanel", 4));

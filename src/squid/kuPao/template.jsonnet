@@ -33,8 +33,9 @@ local maps = [
 ];
 
 local aiCount = 14;
-local aiPlaces = [[-14, -1708], [-8, -1708], [8, -1708], [14, -1708], [-14, -1720], [-7, -1720], [7, -1720], [14, -1720],
-                  [-13, -1732], [-6.5, -1732], [0, -1732], [6.5, -1732], [13, -1732], [0, -1706]];
+// All ahead of the player, so that the dash carries nobody into it.
+local aiPlaces = [[-14, -1730], [-7, -1730], [7, -1730], [14, -1730], [-10.5, -1741], [-3.5, -1741], [3.5, -1741], [10.5, -1741],
+                  [-14, -1752], [-7, -1752], [0, -1752], [7, -1752], [14, -1752], [0, -1731]];
 
 // A splash of paint where a toy fell.
 local splat = stage.backdrop('BloodstainPrefab', m.group([
@@ -122,7 +123,7 @@ local startGate = stage.solid('StartGate', m.group([
   post(-20), post(20),
   m.box([44, 3, 3], 1.2) { position: [0, 25, 0], color: palette.mint.mid },
   [m.box([3, 0.12, 2], 0) { position: [-15 + 3 * i, 0.1, 0], color: if i % 2 == 0 then white else palette.mint.dark } for i in std.range(0, 10)],
-]), position=[0, top, -1745]);
+]), position=[0, top, -1764]);
 
 local sunAndSea = stage.backdrop('Far', m.group([
   m.plane([3000, 5200]) { position: [0, 40, -3000], color: '#f4f8ff' },
