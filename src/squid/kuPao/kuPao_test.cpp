@@ -369,7 +369,8 @@ TEST(ObstacleRun, AFallThatMeetsLavaAndThenStoneTakesOneDecision) {
   ObstacleRun game(3, 1);
   const Ref<Object> rock = game.find("*/Map_1/Level_2/Below/ground_stone");
   const Ref<Object> lava = game.find("*/Map_1/Level_1/Below/ground_yanJiang_triger");
-  rock->setPosition(lava->position() - Vec3(0, 5, -800));
+  rock->setPosition(lava->position() - Vec3(0, 5, -500));
+  rock->setLocalScale({4, 1, 1});
   game.start();
   game.runOffTheSide();
   game.watchVideo();
