@@ -108,6 +108,13 @@ local section(map, number, layout, kinds, under, hues) =
       { name: 'Decks', children: [deck(at(d[0]), at(d[1]), -half, half, hues) for d in l.decks] + (
         if 'lane' in l then [deck(at(l.lane[0]), at(l.lane[1]), 12.5, 18.5, hues)] else []
       ) },
+      // Stepping off the track takes the steering away at once, so that the runner drops rather than glides.
+      { name: 'Edges', children: [
+        { name: 'canNotControlTriger_' + side, position: [(if side == 'l' then -1 else 1) * 68.6, top - 2.5, (at(-60) + at(1100)) / 2], BoxCollider: { size: [103, 3, 1160], isTrigger: true } }
+        for side in ['l', 'r']
+      ] + [
+        { name: 'canNotControlTriger_under', position: [0, top - 6.5, (at(-60) + at(1100)) / 2], BoxCollider: { size: [220, 3, 1160], isTrigger: true } },
+      ] },
       { name: 'Below', children: [
         { name: 'FallTriger_' + (first + j + 1), position: [0, top - 10, (at(l.falls[j][0]) + at(l.falls[j][1])) / 2], BoxCollider: { size: [220, 8, l.falls[j][1] - l.falls[j][0]], isTrigger: true } }
         for j in std.range(0, 3)

@@ -152,7 +152,7 @@ kit.game('squid_', 'enterGame_kuPao') {
     ['fuHuoPoints_map' + map]: [
       'Maps/Map_%d/Level_%d/FuHuoPoints/%s' % [map, section, point.name]
       for section in [1, 2, 3]
-      for point in maps[map - 1][section - 1].children[4].children
+      for point in maps[map - 1][section - 1].children[5].children
     ]
     for map in [1, 2, 3]
   },
