@@ -74,4 +74,5 @@
   ['boLiQiao', 'sky'],
   ['quanJiBiSai', 'coral'],
   ['boYinJi', 'honey'],
+  ['kuPao', 'coral'],
 ]

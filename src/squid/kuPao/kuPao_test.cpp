@@ -1,0 +1,406 @@
+#include <deque>
+
+#include "driver/Looks.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/ui/Text.h"
+#include "platform/Testing.h"
+#include "shell/ProjectStart.h"
+#include "shell/ShellTesting.h"
+#include "squid/common/SquidSwitches.h"
+#include "squid/kuPao/kuPao.h"
+
+namespace calm {
+namespace {
+
+const Vec2 kThumb{540, 700};
+constexpr float kRunnerY = 160.1519f, kTop = 160, kHalfWidth = 17, kBody = 1.1f;
+/// How far ahead the player looks for obstacles, and for the deck under its feet.
+constexpr float kObstacleLookahead = 20, kFloorLookahead = 42, kSpeed = 46;
+
+struct Seen {
+  Bounds now;
+  Vec3 velocity;
+};
+/// The seconds over which an obstacle's places are joined into the room it sweeps.
+constexpr float kSweptSeconds = 0.45f;
+
+/// Plays as a person would: runs down the track, steering into the nearest lane that the obstacles leave free
+/// and that has deck under it, and stops when there is none.
+struct ObstacleRun : Play {
+  ObstacleRun(int stage, int map, Options options = {}) : Play(withMap(std::move(options), map)) {
+    Store::setInt("diff_paoKu", stage - 1);
+    launch("enterGame_kuPao");
+  }
+  static Options withMap(Options options, int map) {
+    options.settings["kuPaoCurMap"] = std::to_string(map);
+    return options;
+  }
+
+  kuPao_SumControl& rules() { return *newUI_mainUI::game->get<kuPao_SumControl>(); }
+  kuPao_player& player() { return *rules().kuPao_Player_1; }
+  Vec3 place() { return player().object()->position(); }
+  std::string clock() { return rules().remainText->text; }
+
+  void hold(Vec2 direction) {
+    if (!std::exchange(holding, true)) {
+      down(0, kThumb);
+      frames();
+    }
+    move(0, kThumb + direction * 180.f);
+  }
+  void letGo() {
+    if (std::exchange(holding, false)) up(0);
+  }
+
+  /// The colliders that can kill, with how fast they move, in the player's height band.
+  std::vector<Seen> look() {
+    std::vector<Seen> seen;
+    std::map<const Collider*, Bounds> now;
+    if (obstacles.empty()) {
+      for (const Ref<Collider>& collider : newUI_mainUI::game->getAllBelow<Collider>()) {
+        if (collider->object()->tag == "kuPao_obstacle" && !collider->isTrigger) obstacles.push_back(collider);
+        if (collider->object()->name == "Deck") decks.push_back(collider->bounds());
+      }
+    }
+    for (const Ref<Collider>& collider : obstacles) {
+      if (!collider || !collider->object()->activeInHierarchy() || std::abs(collider->object()->position().z - place().z) > 200) continue;
+      Bounds bounds = collider->bounds();
+      const std::string& name = collider->object()->name;
+      if (name.ends_with("_spin")) {
+        // A club's arm sweeps a disc about its post.
+        const Vec3 post = collider->object()->position();
+        bounds = {post - Vec3(9, 0, 9), post + Vec3(9, 6, 9)};
+      }
+      now[collider.get()] = bounds;
+      const auto before = last.find(collider.get());
+      const Vec3 velocity =
+          before == last.end() ? Vec3(0) : (bounds.center() - before->second.center()) / std::max(Time::delta(), 1e-3f);
+      auto& past = swept[collider.get()];
+      past.push_back({Time::now(), bounds});
+      // A mallet's whole stroke is remembered: the player keeps out of the way of where it comes down.
+      const float sweep = name.ends_with("_spin") ? 0 : name == "lun" ? 2 * kSweptSeconds : name == "Head" ? 4 : kSweptSeconds;
+      while (!past.empty() && past.front().first < Time::now() - sweep) past.pop_front();
+      for (const auto& [when, then] : past) {
+        // Spikes sink out of the way; a mallet, a blade or a flap high up is on its way down.
+        const bool sinks = name.starts_with("dingZi") || name == "Head";
+        if (sinks && (then.max.y < kTop + 0.3f || then.min.y > kTop + 6)) continue;
+        seen.push_back({then, velocity});
+      }
+    }
+    last = std::move(now);
+    return seen;
+  }
+
+  bool floorAt(float x, float z) {
+    return std::ranges::any_of(decks, [&](const Bounds& deck) {
+      return deck.size().x > 0.1f && x >= deck.min.x && x <= deck.max.x && z >= deck.min.z && z <= deck.max.z;
+    });
+  }
+
+  /// Whether a runner at x would meet nothing from here to `ahead` down the track.
+  bool clearAt(float x, const std::vector<Seen>& seen, float ahead) {
+    const Vec3 from = place();
+    for (const Seen& each : seen) {
+      for (float dz = -4; dz <= ahead; dz += 2) {
+        const float z = from.z - dz, seconds = std::max(0.f, dz) / kSpeed + 0.12f;
+        // Obstacles turn back at their ends: no guess reaches far.
+        Vec3 shift = each.velocity * seconds;
+        if (glm::length(shift) > 3) shift = normalized(shift) * 3.f;
+        const float margin = kBody + 1.2f + std::min(glm::length(each.velocity) * 0.05f, 1.5f);
+        if (x > each.now.min.x + shift.x - margin && x < each.now.max.x + shift.x + margin &&
+            z > each.now.min.z + shift.z - margin && z < each.now.max.z + shift.z + margin)
+          return false;
+      }
+    }
+    return true;
+  }
+
+  bool deckedAt(float x) {
+    const Vec3 from = place();
+    float until = kFloorLookahead;
+    if (ramps.empty()) ramps = findAll("*/turnUpTriger_*");
+    for (const Ref<Object>& ramp : ramps) {
+      const float dz = from.z - ramp->position().z;
+      if (ramp->activeInHierarchy() && dz > -2 && dz < until) until = std::max(dz - 1, 0.f);
+    }
+    for (float dz = 0; dz <= until; dz += 3) {
+      if (!floorAt(x, from.z - dz) || !floorAt(x - kBody, from.z - dz) || !floorAt(x + kBody, from.z - dz)) return false;
+    }
+    return true;
+  }
+
+  /// One step of the player's choice.
+  void steer() {
+    const std::vector<Seen> seen = look();
+    const Vec3 at = place();
+    std::optional<float> best;
+    const auto wayClear = [&](float to) {
+      for (float x = at.x; std::abs(x - to) > 0.5f; x += to > x ? 0.5f : -0.5f) {
+        if (!clearAt(x, seen, 4)) return false;
+      }
+      return true;
+    };
+    for (float x = -15.5f; x <= 15.5f; x += 0.5f) {
+      if (best && std::abs(x - at.x) >= std::abs(*best - at.x)) continue;
+      if (deckedAt(x) && clearAt(x, seen, kObstacleLookahead) && wayClear(x)) best = x;
+    }
+    if (!best) {
+      // Nowhere to go: wait, a little farther back when something is close.
+      if (!clearAt(at.x, seen, 12)) hold({0, -1});
+      else letGo();
+      return frames();
+    }
+    const float dx = *best - at.x;
+    const bool blockedAhead = !clearAt(at.x, seen, 10);
+    if (std::abs(dx) < 0.5f) hold({0, 1});
+    else hold({dx > 0 ? -1.f : 1.f, blockedAhead ? 0.f : std::abs(dx) > 4 ? 0.5f : 1.f});
+    frames();
+  }
+
+  /// Runs until the run is over, the player is dead, or the condition holds.
+  void runUntil(const std::function<bool()>& arrived) {
+    while (!player().isWin && !player().isDie && !arrived()) {
+      if (!rules().isGameing && !rules().isChecingStartTouchState) break;
+      if (player().isJumping) {
+        frames();
+        continue;
+      }
+      steer();
+    }
+  }
+
+  void win() {
+    runUntil([] { return false; });
+    letGo();
+    frames();
+    if (!player().isWin) gallery("kuPao-stopped");
+    ASSERT_TRUE(player().isWin) << "stopped at " << place().x << ", " << place().z << " with " << clock() << " by "
+                                << near();
+    ASSERT_TRUE(waitUntil([this] { return bool(find("*/winPanel")); }, 14));
+  }
+
+  bool waitFor(const std::string& pattern, float seconds) {
+    return waitUntil([&] { return find(pattern) && find(pattern)->activeInHierarchy(); }, seconds);
+  }
+  void start() {
+    hold({0, 1});
+    frames(2);
+    ASSERT_TRUE(rules().isGameing);
+  }
+  /// Runs off the side of the track, to the right of the screen.
+  void runOffTheSide() {
+    hold({0, 1});
+    frames();
+    hold({1, 0.2f});
+    ASSERT_TRUE(waitUntil([this] { return player().isDie; }, 3)) << place().x << " " << place().y << " " << place().z;
+    letGo();
+  }
+  void watchVideo() {
+    ASSERT_TRUE(waitFor("*/ReviveUI", 4));
+    wait(0.5f);
+    tap("*/Btn_Video");
+    run("video 1 ok");
+    ASSERT_TRUE(waitUntil([this] { return !player().isDie; }, 1));
+  }
+
+  /// What lies nearest, to tell what stopped the player.
+  std::string near() {
+    std::string names;
+    for (const Ref<Collider>& collider : obstacles) {
+      if (collider && glm::distance(collider->bounds().center(), place()) < 14) names += collider->object()->path() + " ";
+    }
+    return names;
+  }
+
+  bool holding = false;
+  std::map<const Collider*, Bounds> last;
+  std::vector<Ref<Collider>> obstacles;
+  std::map<const Collider*, std::deque<std::pair<double, Bounds>>> swept;
+  /// Those shown when the run began.
+  std::vector<Bounds> decks;
+  std::vector<Ref<Object>> ramps;
+};
+
+struct Game {
+  int stage, map;
+};
+
+struct StageAndMap : testing::TestWithParam<Game> {};
+
+TEST_P(StageAndMap, IsWonByTouchAlone) {
+  const auto [stage, map] = GetParam();
+  ObstacleRun game(stage, map);
+  game.wait(0.5f);
+  const int sections = kuPao_SumControl::sectionsOf(stage - 1);
+  for (int section = 1; section <= 3; ++section) {
+    EXPECT_EQ(bool(game.find(format("*/Map_{}/Level_{}", map, section))), section <= sections);
+  }
+  EXPECT_EQ(game.find(format("*/Map_{}/Level_{}/FinishPlace", map, sections))->position().z,
+            game.find("*/FinishArea")->position().z);
+  game.win();
+  EXPECT_EQ(Store::getInt("diff_paoKu"), stage % 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StageAndMap,
+                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{3, 1}, Game{3, 2}, Game{3, 3},
+                                         Game{6, 1}, Game{6, 2}, Game{6, 3}),
+                         [](const auto& info) { return format("Stage{}Map{}", info.param.stage, info.param.map); });
+
+// In every look: the start, the course in play, and the dance at the finish.
+class ObstacleRunLook : public testing::Test {
+ protected:
+  explicit ObstacleRunLook(Options options = {}) : game(1, 1, std::move(options)) {}
+  ObstacleRun game;
+};
+using ObstacleRunLooks = InEveryLook<ObstacleRunLook>;
+CALM_IN_EVERY_LOOK(ObstacleRunLooks);
+
+TEST_P(ObstacleRunLooks, StartsAtTheFirstTouchAndEndsWithADance) {
+  game.wait(1);
+  gallery("kuPao-start");
+  EXPECT_TRUE(game.find("*/kuPao_startUI"));
+  EXPECT_EQ(game.clock(), "01:47");
+  game.wait(1);
+  EXPECT_EQ(game.clock(), "01:47") << "the clock waits for the first touch";
+  game.start();
+  game.wait(1.2f);
+  EXPECT_FALSE(game.find("*/kuPao_startUI"));
+  EXPECT_TRUE(game.find("*/kuPao_gameUI"));
+  const auto gaining = [&] {
+    return std::ranges::count_if(game.rules().ais, [](const Ref<Object>& slot) {
+      return slot->get<kuPao_ai>()->ai_State == ai_state::gamaing_randMove;
+    });
+  };
+  EXPECT_GT(gaining(), 10) << "a second after the touch the others drift";
+  game.runUntil([&] { return game.place().z < -2060; });
+  gallery("kuPao-play");
+  game.win();
+  gallery("kuPao-end");
+}
+
+TEST(ObstacleRun, ThreeGamesInARowPlayTheThreeMapsInTurn) {
+  ObstacleRun game(1, 1);
+  game.start();
+  game.runOffTheSide();
+  // The switch only forces the first; the maps go on in turn from it.
+  SquidSwitches::kuPaoCurMap = -1;
+  for (int map : {2, 3, 1}) {
+    ASSERT_TRUE(game.waitFor("*/ReviveUI", 4));
+    game.wait(0.5f);
+    game.tap("*/Btn_no");
+    ASSERT_TRUE(game.waitFor("*/failPanel", 2));
+    game.wait(1);
+    game.tap("*/failPanel/Btn_Continue");
+    ASSERT_TRUE(game.waitUntil([] { return bool(newUI_mainUI::game); }, 4));
+    game.wait(0.5f);
+    EXPECT_EQ(game.rules().curruntMap, map);
+    EXPECT_TRUE(game.find(format("*/Map_{}/Level_1", map)));
+    game.start();
+    game.runOffTheSide();
+  }
+}
+
+TEST(ObstacleRun, AnObstacleKillsAndTheReviveGoesBackToTheNearerPointBehind) {
+  ObstacleRun game(1, 2);
+  game.start();
+  // Over to the left and straight on into the bed of spikes there.
+  game.hold({1, 0});
+  ASSERT_TRUE(game.waitUntil([&] { return game.place().x < -8; }, 1));
+  game.hold({1, 1});
+  game.frames();
+  game.hold({0, 1});
+  ASSERT_TRUE(game.waitUntil([&] { return game.player().isDie; }, 6));
+  game.letGo();
+  const Vec3 at = game.place();
+  EXPECT_FALSE(game.rules().isGameing);
+  const std::string stopped = game.clock();
+  game.wait(2.5f);
+  EXPECT_EQ(game.clock(), stopped) << "the clock stands while the player lies there";
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+  game.watchVideo();
+  std::vector<Ref<Object>> points = game.rules().fuHuoPoints_map1;
+  std::ranges::sort(points, {}, [&](const Ref<Object>& point) { return glm::distance(point->position(), at); });
+  const Vec3 back = points[0]->position().z > points[1]->position().z ? points[0]->position() : points[1]->position();
+  EXPECT_THAT(game.place(), IsNear(back, 0.5f));
+  EXPECT_GT(game.place().z, at.z);
+  EXPECT_TRUE(game.rules().isGameing);
+  game.win();
+}
+
+TEST(ObstacleRun, AFallIntoTheLavaOffersTheReviveAndGivingUpLoses) {
+  ObstacleRun game(2, 1);
+  game.start();
+  game.runOffTheSide();
+  EXPECT_EQ(game.rules().fuHuoPoint, game.rules().fuHuoPoints_fall.at(0));
+  ASSERT_TRUE(game.waitFor("*/ReviveUI", 4));
+  game.wait(0.5f);
+  game.tap("*/Btn_no");
+  EXPECT_TRUE(game.waitFor("*/failPanel", 2));
+  EXPECT_EQ(Store::getInt("diff_paoKu"), 1);
+}
+
+TEST(ObstacleRun, ADeathWithThreeSecondsLeftAndTheTimeOutOfferNoRevive) {
+  ObstacleRun game(1, 2);
+  game.start();
+  game.letGo();
+  game.wait(2);
+  ASSERT_FALSE(game.player().isDie) << game.place().x << " " << game.place().y << " " << game.place().z;
+  ASSERT_TRUE(game.waitUntil([&] { return game.rules().remainTime <= 3; }, 110));
+  game.runOffTheSide();
+  EXPECT_TRUE(game.waitFor("*/failPanel", 4));
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+}
+
+TEST(ObstacleRun, TheClockRunningOutLosesWithoutRevive) {
+  ObstacleRun game(6, 3);
+  EXPECT_EQ(game.clock(), "01:35");
+  game.start();
+  game.letGo();
+  ASSERT_TRUE(game.waitUntil([&] { return !game.rules().isGameing; }, 96));
+  EXPECT_EQ(game.clock(), "00:00");
+  EXPECT_TRUE(game.waitFor("*/failPanel", 1));
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+}
+
+// Lava with a rock under it: the lava and then the rock meet the one falling player. One death takes one decision;
+// a second would open the revive panel again after the revive.
+TEST(ObstacleRun, AFallThatMeetsLavaAndThenStoneTakesOneDecision) {
+  ObstacleRun game(3, 1);
+  const Ref<Object> rock = game.find("*/Map_1/Level_2/Below/ground_stone");
+  const Ref<Object> lava = game.find("*/Map_1/Level_1/Below/ground_yanJiang_triger");
+  rock->setPosition(lava->position() - Vec3(0, 5, -500));
+  rock->setLocalScale({4, 1, 1});
+  game.start();
+  game.runOffTheSide();
+  game.watchVideo();
+  game.wait(4);
+  EXPECT_FALSE(game.find("*/ReviveUI"));
+  EXPECT_FALSE(game.find("*/failPanel"));
+  EXPECT_TRUE(game.rules().isGameing);
+}
+
+// A template with too few win points and no revive points for its falls still plays: the revive starts over at the
+// start, and the runners that find no free place cheer where they stop.
+TEST(ObstacleRun, TooFewWinPointsAndNoFallPointsFallBack) {
+  ObstacleRun game(1, 3);
+  game.rules().fuHuoPoints_fall.clear();
+  game.rules().winPoints.resize(2);
+  game.start();
+  game.runOffTheSide();
+  game.watchVideo();
+  EXPECT_THAT(game.place(), IsNear(game.rules().startPoint->position(), 0.5f));
+  game.runUntil([] { return false; });
+  ASSERT_TRUE(game.player().isWin);
+  game.wait(3);
+  int cheering = 0;
+  for (const Ref<Object>& slot : game.rules().ais) {
+    const kuPao_ai& runner = *slot->get<kuPao_ai>();
+    if (runner.ai_State == ai_state::goWin && runner.animator) cheering += runner.animator->state().starts_with("happy_");
+  }
+  EXPECT_GT(cheering, 2);
+  EXPECT_TRUE(game.waitFor("*/winPanel", 14));
+}
+
+}  // namespace
+}  // namespace calm
