@@ -74,5 +74,5 @@
   ['boLiQiao', 'sky'],
   ['quanJiBiSai', 'coral'],
   ['boYinJi', 'honey'],
-  ['kuPao', 'coral'],
+  ['kuPao', 'mint'],
 ]

@@ -1,7 +1,7 @@
 // The course: three maps, each of three sections laid one after the other down the track (towards -z), high above
 // a sea of clouds. The track's top is at y 160 and 34 wide; where a section ends, the finish stand is put.
-local ob = import 'obstacles.libsonnet';
 local m = import 'mesh.libsonnet';
+local ob = import 'obstacles.libsonnet';
 local palette = import 'palette.libsonnet';
 local stage = import 'stage.libsonnet';
 local svg = import 'svg.libsonnet';
@@ -104,57 +104,57 @@ local section(map, number, layout, kinds, under, hues) =
   {
     name: 'Level_' + number,
     children: [
-      { name: 'FinishPlace', position: [0, top, ends[number - 1]] },
-      { name: 'Decks', children: [deck(at(d[0]), at(d[1]), -half, half, hues) for d in l.decks] + (
-        if 'lane' in l then [deck(at(l.lane[0]), at(l.lane[1]), 12.5, 18.5, hues)] else []
-      ) },
-      // Stepping off the track takes the steering away at once, so that the runner drops rather than glides.
-      { name: 'Edges', children: [
-        { name: 'canNotControlTriger_' + side, position: [(if side == 'l' then -1 else 1) * 68.6, top - 2.5, (at(-60) + at(1100)) / 2], BoxCollider: { size: [103, 3, 1160], isTrigger: true } }
-        for side in ['l', 'r']
-      ] + [
-        { name: 'canNotControlTriger_under', position: [0, top - 6.5, (at(-60) + at(1100)) / 2], BoxCollider: { size: [220, 3, 1160], isTrigger: true } },
-      ] },
-      { name: 'Below', children: [
-        { name: 'FallTriger_' + (first + j + 1), position: [0, top - 10, (at(l.falls[j][0]) + at(l.falls[j][1])) / 2], BoxCollider: { size: [220, 8, l.falls[j][1] - l.falls[j][0]], isTrigger: true } }
-        for j in std.range(0, 3)
-      ] + [
-        if under == 'lava' then {
-          name: 'ground_yanJiang_triger',
-          position: [0, top - 42, (at(-60) + at(1100)) / 2],
-          BoxCollider: { size: [220, 6, 1160], isTrigger: true },
-          MeshRenderer: { mesh: m.group([
-            m.plane([84, 1160]) { color: '#ff8a3a' },
-          ] + [
-            m.ellipsoid([3 + (i % 3), 0.8, 3 + (i % 2)]) { sides: 8, position: [svg.chance(i, 1 + number) * 70 - 35, 0.3, (svg.chance(i, 2 + map) - 0.5) * 1100], color: '#ffd25e' }
-            for i in std.range(0, 29)
-          ]), material: stage.glowing(palette.white), castsShadows: false },
-          // The lava lies in a tray of its own, floating among the clouds.
-          children: [stage.backdrop('Tray', m.group([
-            m.box([6, 8, 1160], 2.5) { position: [side * 45, -2.5, 0], color: palette.lilac.dark }
-            for side in [-1, 1]
-          ] + [m.box([96, 4, 1160], 2) { position: [0, -5, 0], color: palette.lilac.mid }]), stage.plastic())],
-        } else stage.backdrop('ground_stone', m.group([
-          m.box([90, 10, 1160], 4) { position: [0, -5, 0], color: '#a9a6c6' },
-        ] + [
-          m.ellipsoid([8 + (i % 4) * 2, 3 + (i % 3), 7]) { sides: 9, position: [svg.chance(i, 3 + map) * 70 - 35, 0, (svg.chance(i, 4 + number) - 0.5) * 1100], color: ['#bdb9d6', '#d2cde4', '#9a96b8'][i % 3] }
-          for i in std.range(0, 21)
-        ]), stage.matte(), [0, top - 42, (at(-60) + at(1100)) / 2]) { BoxCollider: { size: [90, 10, 1160], center: [0, -5, 0] } },
-      ] + [
-        { name: 'FallPoint_' + (first + j + 1), position: [0, top + 0.2, at(l.falls[j][2])] }
-        for j in std.range(0, 3)
-      ] },
-      { name: 'Obstacles', position: [0, top, 0], children: [kinds[i](at(l.slots[i]), map * 10 + number * 3 + i) for i in std.range(0, std.length(kinds) - 1)] },
-      { name: 'FuHuoPoints', children: [{ name: 'Point_' + (k + 1), position: [0, top + 0.2, at(l.points[k])] } for k in std.range(0, std.length(l.points) - 1)] },
-      sky(at(0), at(900), map * 10 + number),
-      balloons(at(0), at(900), map + number),
-    ] + (if 'ramp' in l then ramp(l.ramp[0], at(l.ramp[1]), at(l.ramp[2]), hues[1]) else [])
-      + (if 'lane' in l then [
-           { name: 'StartAlongWay', position: [0, top + 3, at(l.lane[0]) + 40], BoxCollider: { size: [2 * half + 4, 6, 4], isTrigger: true } },
-           { name: 'EndAlongWay', position: [0, top + 3, at(l.lane[1]) - 15], BoxCollider: { size: [2 * half + 4, 6, 4], isTrigger: true } },
-           { name: 'canNotControlTriger_l', position: [-30, top - 3, (at(l.lane[0]) + at(l.lane[1])) / 2], BoxCollider: { size: [84.9, 3, l.lane[1] - l.lane[0]], isTrigger: true } },
-           { name: 'canNotControlTriger_r', position: [60.5, top - 3, (at(l.lane[0]) + at(l.lane[1])) / 2], BoxCollider: { size: [83.5, 3, l.lane[1] - l.lane[0]], isTrigger: true } },
-         ] else []),
+                { name: 'FinishPlace', position: [0, top, ends[number - 1]] },
+                { name: 'Decks', children: [deck(at(d[0]), at(d[1]), -half, half, hues) for d in l.decks] + (
+                  if 'lane' in l then [deck(at(l.lane[0]), at(l.lane[1]), 12.5, 18.5, hues)] else []
+                ) },
+                // Stepping off the track takes the steering away at once, so that the runner drops rather than glides.
+                { name: 'Edges', children: [
+                  { name: 'canNotControlTriger_' + side, position: [(if side == 'l' then -1 else 1) * 68.6, top - 2.5, (at(-60) + at(1100)) / 2], BoxCollider: { size: [103, 3, 1160], isTrigger: true } }
+                  for side in ['l', 'r']
+                ] + [
+                  { name: 'canNotControlTriger_under', position: [0, top - 6.5, (at(-60) + at(1100)) / 2], BoxCollider: { size: [220, 3, 1160], isTrigger: true } },
+                ] },
+                { name: 'Below', children: [
+                  { name: 'FallTriger_' + (first + j + 1), position: [0, top - 10, (at(l.falls[j][0]) + at(l.falls[j][1])) / 2], BoxCollider: { size: [220, 8, l.falls[j][1] - l.falls[j][0]], isTrigger: true } }
+                  for j in std.range(0, 3)
+                ] + [
+                  if under == 'lava' then {
+                    name: 'ground_yanJiang_triger',
+                    position: [0, top - 42, (at(-60) + at(1100)) / 2],
+                    BoxCollider: { size: [220, 6, 1160], isTrigger: true },
+                    MeshRenderer: { mesh: m.group([
+                      m.plane([84, 1160]) { color: '#ff8a3a' },
+                    ] + [
+                      m.ellipsoid([3 + (i % 3), 0.8, 3 + (i % 2)]) { sides: 8, position: [svg.chance(i, 1 + number) * 70 - 35, 0.3, (svg.chance(i, 2 + map) - 0.5) * 1100], color: '#ffd25e' }
+                      for i in std.range(0, 29)
+                    ]), material: stage.glowing(palette.white), castsShadows: false },
+                    // The lava lies in a tray of its own, floating among the clouds.
+                    children: [stage.backdrop('Tray', m.group([
+                      m.box([6, 8, 1160], 2.5) { position: [side * 45, -2.5, 0], color: palette.lilac.dark }
+                      for side in [-1, 1]
+                    ] + [m.box([96, 4, 1160], 2) { position: [0, -5, 0], color: palette.lilac.mid }]), stage.plastic())],
+                  } else stage.backdrop('ground_stone', m.group([
+                    m.box([90, 10, 1160], 4) { position: [0, -5, 0], color: '#a9a6c6' },
+                  ] + [
+                    m.ellipsoid([8 + (i % 4) * 2, 3 + (i % 3), 7]) { sides: 9, position: [svg.chance(i, 3 + map) * 70 - 35, 0, (svg.chance(i, 4 + number) - 0.5) * 1100], color: ['#bdb9d6', '#d2cde4', '#9a96b8'][i % 3] }
+                    for i in std.range(0, 21)
+                  ]), stage.matte(), [0, top - 42, (at(-60) + at(1100)) / 2]) { BoxCollider: { size: [90, 10, 1160], center: [0, -5, 0] } },
+                ] + [
+                  { name: 'FallPoint_' + (first + j + 1), position: [0, top + 0.2, at(l.falls[j][2])] }
+                  for j in std.range(0, 3)
+                ] },
+                { name: 'Obstacles', position: [0, top, 0], children: [kinds[i](at(l.slots[i]), map * 10 + number * 3 + i) for i in std.range(0, std.length(kinds) - 1)] },
+                { name: 'FuHuoPoints', children: [{ name: 'Point_' + (k + 1), position: [0, top + 0.2, at(l.points[k])] } for k in std.range(0, std.length(l.points) - 1)] },
+                sky(at(0), at(900), map * 10 + number),
+                balloons(at(0), at(900), map + number),
+              ] + (if 'ramp' in l then ramp(l.ramp[0], at(l.ramp[1]), at(l.ramp[2]), hues[1]) else [])
+              + (if 'lane' in l then [
+                   { name: 'StartAlongWay', position: [0, top + 3, at(l.lane[0]) + 40], BoxCollider: { size: [2 * half + 4, 6, 4], isTrigger: true } },
+                   { name: 'EndAlongWay', position: [0, top + 3, at(l.lane[1]) - 15], BoxCollider: { size: [2 * half + 4, 6, 4], isTrigger: true } },
+                   { name: 'canNotControlTriger_l', position: [-30, top - 3, (at(l.lane[0]) + at(l.lane[1])) / 2], BoxCollider: { size: [84.9, 3, l.lane[1] - l.lane[0]], isTrigger: true } },
+                   { name: 'canNotControlTriger_r', position: [60.5, top - 3, (at(l.lane[0]) + at(l.lane[1])) / 2], BoxCollider: { size: [83.5, 3, l.lane[1] - l.lane[0]], isTrigger: true } },
+                 ] else []),
   };
 
 // The obstacles by the side they block ('r' is +x); each is a function of z and a number that tells it apart.

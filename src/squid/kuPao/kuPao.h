@@ -130,9 +130,20 @@ class kuPao_player : public Component, public ContactHandler, public TriggerHand
   Tween animationEnd_;
 };
 
-enum class ai_state { startIdle, startDash, goingAloneWay, gamaing_randMove, gamaing_biXian, jumping, kuZhu, dieIdle, goWin, touchObsDie };
-CALM_ENUM(ai_state, startIdle, startDash, goingAloneWay, gamaing_randMove, gamaing_biXian, jumping, kuZhu, dieIdle, goWin,
-          touchObsDie);
+enum class ai_state {
+  startIdle,
+  startDash,
+  goingAloneWay,
+  gamaing_randMove,
+  gamaing_biXian,
+  jumping,
+  kuZhu,
+  dieIdle,
+  goWin,
+  touchObsDie
+};
+CALM_ENUM(ai_state, startIdle, startDash, goingAloneWay, gamaing_randMove, gamaing_biXian, jumping, kuZhu, dieIdle,
+          goWin, touchObsDie);
 
 /// A computer runner: dashes, drifts, dodges by the obstacles' names, jumps, may die, and cheers at its win point.
 class kuPao_ai : public Component, public ContactHandler, public TriggerHandler {

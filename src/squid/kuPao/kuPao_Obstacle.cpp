@@ -1,7 +1,7 @@
+#include "platform/PlatUtils.h"
 #include "shell/MyGameManager.h"
 #include "shell/MyTool.h"
 #include "shell/StagedGame.h"
-#include "platform/PlatUtils.h"
 #include "squid/kuPao/kuPao.h"
 
 namespace calm {
@@ -82,7 +82,8 @@ void kuPao_Obstacle::onStart() {
       angle = fuZi ? wrap(fuZi->localEuler().z) : 180;
       break;
     case ObstacleType::dingZi:
-      firstIsR = object()->name.find("_r") != std::string::npos && object()->name.substr(object()->name.find('_') + 1, 1) == "r";
+      firstIsR = object()->name.find("_r") != std::string::npos &&
+                 object()->name.substr(object()->name.find('_') + 1, 1) == "r";
       diCiFirstX = object()->position().x;
       diCiSecondX *= 20;
       if (hardLevel == 2 || hardLevel == 3) InitDiCiTween_2();
@@ -91,7 +92,8 @@ void kuPao_Obstacle::onStart() {
     case ObstacleType::luoShuang:
       luoShuan_chiZi = object()->find("chiZi");
       break;
-    case ObstacleType::aiBiiMianCi: break;
+    case ObstacleType::aiBiiMianCi:
+      break;
   }
   SetHard();
 }
@@ -102,14 +104,19 @@ void kuPao_Obstacle::SetHard() {
   switch (obstacleType) {
     case ObstacleType::bangZi: {
       if (level == 1) break;
-      const float far = level == 2 ? zhuZi_rightestValX + kNarrowed * (zhuZi_leftValX - zhuZi_rightestValX) : zhuZi_leftValX;
+      const float far =
+          level == 2 ? zhuZi_rightestValX + kNarrowed * (zhuZi_leftValX - zhuZi_rightestValX) : zhuZi_leftValX;
       zhuZi_leftValX = far;
       const Vec3 place = object()->position();
       object()->setPosition({MyTool::GetRandomFloatNum(zhuZi_rightestValX, far), place.y, place.z});
       break;
     }
-    case ObstacleType::chiLun: chiLunMoveSpeed = kWheelSpeeds[at]; break;
-    case ObstacleType::chuiZi: chuiZiMoveSpeed = kHammerSpeeds[at]; break;
+    case ObstacleType::chiLun:
+      chiLunMoveSpeed = kWheelSpeeds[at];
+      break;
+    case ObstacleType::chuiZi:
+      chuiZiMoveSpeed = kHammerSpeeds[at];
+      break;
     case ObstacleType::diaoFu:
       diaoFu_MoveSpeed = kAxeSpeeds[at];
       if (fuZi) fuZi->setLocalScale(level == 3 ? Vec3(35, 41, 35) / 35.f : Vec3(35, 36.8f, 35) / 35.f);
@@ -120,7 +127,8 @@ void kuPao_Obstacle::SetHard() {
     case ObstacleType::aiBiiMianCi:
       if (level == 3) object()->setActive(false);
       break;
-    case ObstacleType::dingZi: break;
+    case ObstacleType::dingZi:
+      break;
   }
 }
 
@@ -180,12 +188,18 @@ void kuPao_Obstacle::DiCiTween_3() {
 
 void kuPao_Obstacle::onUpdate() {
   switch (obstacleType) {
-    case ObstacleType::bangZi: return Move_BangZi();
-    case ObstacleType::chiLun: return Move_ChiLun();
-    case ObstacleType::chuiZi: return Move_ChuiZi();
-    case ObstacleType::diaoFu: return Move_DiaoFu();
-    case ObstacleType::luoShuang: return Move_LuoShuang();
-    default: return;
+    case ObstacleType::bangZi:
+      return Move_BangZi();
+    case ObstacleType::chiLun:
+      return Move_ChiLun();
+    case ObstacleType::chuiZi:
+      return Move_ChuiZi();
+    case ObstacleType::diaoFu:
+      return Move_DiaoFu();
+    case ObstacleType::luoShuang:
+      return Move_LuoShuang();
+    default:
+      return;
   }
 }
 
@@ -285,8 +299,10 @@ void kuPao_Obstacle::Move_LuoShuang() {
   angle = std::remainder(angle + (luoShuan_IsTurnRight ? -step : step), 360.f);
   if (luoShuan_chiZi) luoShuan_chiZi->setLocalRotation(glm::angleAxis(glm::radians(angle), kRight));
   const float now = reading(angle);
-  if (luoShuan_IsTurnRight && allowed && now >= rightVal) luoShuan_IsTurnRight = false;
-  else if (!luoShuan_IsTurnRight && allowed && now <= leftVal) luoShuan_IsTurnRight = true;
+  if (luoShuan_IsTurnRight && allowed && now >= rightVal)
+    luoShuan_IsTurnRight = false;
+  else if (!luoShuan_IsTurnRight && allowed && now <= leftVal)
+    luoShuan_IsTurnRight = true;
 }
 
 void kuPao_Obstacle::InitLuoShuangScale() {

@@ -50,7 +50,8 @@ const std::vector<Ref<Object>>& kuPao_SumControl::mapPoints() const {
 }
 
 void kuPao_SumControl::ShuffleList(std::vector<Asset<Template>>& list) {
-  for (int k = int(list.size()) - 1; k >= 1; --k) std::swap(list[std::size_t(rng().between(0, k))], list[std::size_t(k)]);
+  for (int k = int(list.size()) - 1; k >= 1; --k)
+    std::swap(list[std::size_t(rng().between(0, k))], list[std::size_t(k)]);
 }
 
 void kuPao_SumControl::onWake() {
@@ -117,8 +118,9 @@ void kuPao_SumControl::SetAis() {
   // Two runners must be left to fall at the first ramp.
   winAiNum = std::clamp(MyTool::GetRandomIntNum(least, most), 0, std::max(0, int(ais.size()) - kDoomedJumpers));
   for (std::size_t i = 0; i < ais.size(); ++i) {
-    const Asset<Template>& model =
-        i < std::size_t(kModels) && i < aiTemplates.size() ? aiTemplates[i] : aiTemplates.at(std::size_t(MyTool::GetRandomIntNum(0, kModels - 1)));
+    const Asset<Template>& model = i < std::size_t(kModels) && i < aiTemplates.size()
+                                       ? aiTemplates[i]
+                                       : aiTemplates.at(std::size_t(MyTool::GetRandomIntNum(0, kModels - 1)));
     const Ref<kuPao_ai> runner = ais[i]->get<kuPao_ai>();
     if (!model || !runner) continue;
     const Ref<Object> figure = instantiate(model, {.parent = ais[i]->find("Model")});

@@ -43,14 +43,22 @@ Fall fallOf(int model, const std::string& drawn) {
     return MyTool::GetRandomFloatNum(1, 10) >= 5 ? likelier : other;
   };
   switch (model) {
-    case 1: return {drawn, {}, 0.00116f};
-    case 3: return {either("die_fallingback", "die_flyingback"), -0.006f, {}};
-    case 4: return {either("die_backwards", "die_fallingback"), 0.0034f, {}};
-    case 5: return {either("die_backwards", "die_fallingback"), -0.05f, {}};
-    case 8: return {drawn, -0.002f, {}};
-    case 9: return {either("die_fallingback", "die_flyingback"), -0.05f, {}};
-    case 10: return {drawn, -0.05f, {}};
-    default: return {drawn, {}, 0};
+    case 1:
+      return {drawn, {}, 0.00116f};
+    case 3:
+      return {either("die_fallingback", "die_flyingback"), -0.006f, {}};
+    case 4:
+      return {either("die_backwards", "die_fallingback"), 0.0034f, {}};
+    case 5:
+      return {either("die_backwards", "die_fallingback"), -0.05f, {}};
+    case 8:
+      return {drawn, -0.002f, {}};
+    case 9:
+      return {either("die_fallingback", "die_flyingback"), -0.05f, {}};
+    case 10:
+      return {drawn, -0.05f, {}};
+    default:
+      return {drawn, {}, 0};
   }
 }
 
@@ -325,8 +333,10 @@ void kuPao_ai::TouchObsDie() {
   rb->setKinematic(true);
   if (const Ref<CapsuleCollider> capsule = get<CapsuleCollider>()) capsule->setEnabled(false);
   const int r = CommonTQ::onGetRandomNumber(0, 1200);
-  const std::string drawn =
-      r < 300 ? "die_backwards" : r < 600 ? "die_fallingback" : r < 900 ? "die_flyingback" : "die_swordandshield";
+  const std::string drawn = r < 300   ? "die_backwards"
+                            : r < 600 ? "die_fallingback"
+                            : r < 900 ? "die_flyingback"
+                                      : "die_swordandshield";
   int number = 0;
   if (playerModel) {
     const auto at = playerModel->name.find('_');
@@ -377,8 +387,10 @@ void kuPao_ai::GoWin() {
           playerModel->parent()->setEuler({0, glm::degrees(std::atan2(way.x, way.z)), 0});
         play("Running");
       },
-      seconds, &allTweens, [this, point] {
-        if (playerModel) tweens.rotate(playerModel->parent(), point->rotation(), 0.2f).in(allTweens).onComplete([this] { cheer(); });
+      seconds, &allTweens,
+      [this, point] {
+        if (playerModel)
+          tweens.rotate(playerModel->parent(), point->rotation(), 0.2f).in(allTweens).onComplete([this] { cheer(); });
       });
 }
 

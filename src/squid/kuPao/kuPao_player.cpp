@@ -115,7 +115,8 @@ void kuPao_player::onTriggerEnter(Ref<Collider> other) {
     const int number = numberAfterUnderscore(name);
     const auto& points = kuPao_SumControl_1->fuHuoPoints_fall;
     // A trigger without a point of its own sends the runner back to the start.
-    kuPao_SumControl_1->fuHuoPoint = number >= 1 && number <= int(points.size()) ? points[std::size_t(number - 1)] : Ref<Object>();
+    kuPao_SumControl_1->fuHuoPoint =
+        number >= 1 && number <= int(points.size()) ? points[std::size_t(number - 1)] : Ref<Object>();
   } else if (name.find("canNotControlTriger") != std::string::npos && !isDie) {
     canControl = false;
     rb->setVelocity({});
@@ -192,7 +193,10 @@ void kuPao_player::playFalling() {
 
 void kuPao_player::onPlayDeath() {
   const int r = CommonTQ::onGetRandomNumber(0, 1200);
-  onPlayAnimation(r < 300 ? "die_backwards" : r < 600 ? "die_fallingback" : r < 900 ? "die_flyingback" : "die_swordandshield");
+  onPlayAnimation(r < 300   ? "die_backwards"
+                  : r < 600 ? "die_fallingback"
+                  : r < 900 ? "die_flyingback"
+                            : "die_swordandshield");
   if (xueObj) xueObj->setActive(true);
   decideLater(kObstacleDecision);
 }
@@ -212,8 +216,7 @@ void kuPao_player::SetFuHuoPointOnObstacle() {
     }
   }
   // Of the two nearest, the one farther back; with one point, that one; with none, the start.
-  kuPao_SumControl_1->fuHuoPoint =
-      !second ? nearest : nearest->position().z > second->position().z ? nearest : second;
+  kuPao_SumControl_1->fuHuoPoint = !second ? nearest : nearest->position().z > second->position().z ? nearest : second;
 }
 
 void kuPao_player::decideLater(float seconds) {
@@ -254,7 +257,10 @@ void kuPao_player::onPlayPassLevel() {
 }
 
 void kuPao_player::onPassLevelMoveAnimation(float seconds, Action done) {
-  tweens.move(object(), Axis::Z, object()->position().z + 50, seconds).ease(Ease::Linear).in(allTweens).onComplete(std::move(done));
+  tweens.move(object(), Axis::Z, object()->position().z + 50, seconds)
+      .ease(Ease::Linear)
+      .in(allTweens)
+      .onComplete(std::move(done));
 }
 
 }  // namespace calm

@@ -14,8 +14,10 @@ local striped(radius, height, colors, bands) = m.group([
   m.cylinder(radius, height / bands) { sides: 12, position: [0, height / bands * (i + 0.5), 0], color: colors[i % std.length(colors)] }
   for i in std.range(0, bands - 1)
 ]);
-local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow', m.lathe([[radius, 0], [0, radius / 400]]) { sides: 16, color: '#2a285030' },
-                                                  stage.matte() { transparent: true, shading: 'Unlit' }, [0, y, 0]);
+local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow',
+                                                  m.lathe([[radius, 0], [0, radius / 400]]) { sides: 16, color: '#2a285030' },
+                                                  stage.matte() { transparent: true, shading: 'Unlit' },
+                                                  [0, y, 0]);
 
 {
   // A sweeper: a striped post whose padded arm turns. From stage 3 it also slides across, within [low, high] (in

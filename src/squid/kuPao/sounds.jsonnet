@@ -2,8 +2,13 @@ local v = import 'voices.libsonnet';
 
 // A bouncy march for the run in the sky, a skipping dance for the finish, and the course's own clatter.
 {
-  bgm: v.music('F C Dm Bb | F C Bb C', 'A4 C5 F5 C5 | G4 C5 E5:2 | F4 A4 D5 A4 | Bb4 D5 F5:2 | A4 C5 F5 A5 | G5 E5 C5:2 | D5 F5 Bb5 A5 | G5 E5 F5:2',
-               lead='xylophone', backing='pizzicato', pad='warmPad', tempo=118, beats=4) { level: -10 },
+  bgm: v.music('F C Dm Bb | F C Bb C',
+               'A4 C5 F5 C5 | G4 C5 E5:2 | F4 A4 D5 A4 | Bb4 D5 F5:2 | A4 C5 F5 A5 | G5 E5 C5:2 | D5 F5 Bb5 A5 | G5 E5 F5:2',
+               lead='xylophone',
+               backing='pizzicato',
+               pad='warmPad',
+               tempo=118,
+               beats=4) { level: -10 },
   dance: v.music('C Am F G', 'E5 G5 C6 G5 | A5 E5 C5 E5 | F5 A5 C6 A5 | G5 B5 D6:2', lead='glockenspiel', backing='pizzicato', pad='strings', tempo=136, beats=4) { level: -6 },
   // Little plastic feet on a plastic deck, looped while the runner runs.
   steps: v.steady(v.mix([

@@ -34,8 +34,22 @@ local maps = [
 
 local aiCount = 14;
 // All ahead of the player, so that the dash carries nobody into it.
-local aiPlaces = [[-14, -1730], [-7, -1730], [7, -1730], [14, -1730], [-10.5, -1741], [-3.5, -1741], [3.5, -1741], [10.5, -1741],
-                  [-14, -1752], [-7, -1752], [0, -1752], [7, -1752], [14, -1752], [0, -1731]];
+local aiPlaces = [
+  [-14, -1730],
+  [-7, -1730],
+  [7, -1730],
+  [14, -1730],
+  [-10.5, -1741],
+  [-3.5, -1741],
+  [3.5, -1741],
+  [10.5, -1741],
+  [-14, -1752],
+  [-7, -1752],
+  [0, -1752],
+  [7, -1752],
+  [14, -1752],
+  [0, -1731],
+];
 
 // A splash of paint where a toy fell.
 local splat = stage.backdrop('BloodstainPrefab', m.group([
@@ -105,7 +119,8 @@ local finish = {
       m.box([36, 2, 8], 0.8) { position: [0, 5, -46], color: palette.sky.light },
     ]), material: stage.plastic(), castsShadows: false } },
     stage.solid('Arch', m.group([
-      post(-22), post(22),
+      post(-22),
+      post(22),
       m.box([48, 3, 3], 1.2) { position: [0, 25, 0], color: palette.lilac.mid },
       [m.extrusion([[-1.6, 0], [1.6, 0], [0, -3.5]], 0.2) { position: [-20 + 2.9 * i, 23.4, 0], color: palette[['coral', 'honey', 'mint', 'sky', 'lilac'][i % 5]].mid } for i in std.range(0, 14)],
     ]), position=[0, 0, -8]),
@@ -120,7 +135,8 @@ local finish = {
 };
 
 local startGate = stage.solid('StartGate', m.group([
-  post(-20), post(20),
+  post(-20),
+  post(20),
   m.box([44, 3, 3], 1.2) { position: [0, 25, 0], color: palette.mint.mid },
   [m.box([3, 0.12, 2], 0) { position: [-15 + 3 * i, 0.1, 0], color: if i % 2 == 0 then white else palette.mint.dark } for i in std.range(0, 10)],
 ]), position=[0, top, -1764]);
