@@ -31,5 +31,3 @@ local v = import 'voices.libsonnet';
     v.knock(240, 0.08) { at: 0.04, gain: 0.5 },
   ]) { level: -7 },
 }
-// Steel on the rails and the flippers' rubber.
-+ v.variants('knock', 4, v.mix([v.knock(1050, 0.05), v.click(3600, 0.012) { gain: 0.35 }, v.chime(2600, 0.08) { gain: 0.15 }]) { level: -9 })

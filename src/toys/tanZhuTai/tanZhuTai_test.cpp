@@ -31,7 +31,8 @@ class PinballTable : public testing::Test {
   /// How far the flipper has turned up from its rest.
   float lift(const char* name) {
     const float z = part(name)->euler().z;
-    return name == std::string("FlipperLeft") ? z + 28 : 208 - z;
+    const float turned = name == std::string("FlipperLeft") ? z + 28 : 208 - z;
+    return std::remainder(turned, 360.f);
   }
   /// Whether the ball is inside the rails, with a little give for the contact's own depth.
   bool inside() {
@@ -62,7 +63,7 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
   gallery("tanZhuTai-start");
 
   int flips = 0, drains = 0, lowest = 0, best = 0;
-  bool sawBumper = false, staysInside = true;
+  bool sawBumper = false, staysInside = true, shotMidPlay = false;
   std::vector<std::string> heard;
   const auto watch = [&] {
     const int score = table()->punteggio;
@@ -70,17 +71,24 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
     lowest = score;
     best = std::max(best, score);
     staysInside = staysInside && inside();
-    for (const Ref<Object>& bumper : game.findAll(std::string("*") + kKey + "(Clone)/Bumper?"))
-      sawBumper = sawBumper || bumper->localScale().y > 1.2f;
+    for (const Ref<Object>& bumper : game.findAll(std::string("*") + kKey + "(Clone)/Bumper?")) {
+      if (bumper->localScale().y < 1.3f) continue;
+      sawBumper = true;
+      // The middle of play is shown as a bumper flares.
+      if (flips >= 2 && !shotMidPlay) gallery("tanZhuTai-play");
+      shotMidPlay = shotMidPlay || flips >= 2;
+    }
     for (std::string clip : Audio::takeStarted()) heard.push_back(std::move(clip));
   };
-  for (int turn = 0; turn < 60 && (flips < 4 || drains < 1 || best < 20); ++turn) {
-    // Wait until the ball comes down over one of the flippers.
+  for (int turn = 0; turn < 60 && (flips < 4 || drains < 1 || best < 20 || !shotMidPlay); ++turn) {
+    // Wait until the ball comes down over one of the flippers, or rolls down it.
     game.waitUntil(
         [&] {
           watch();
           const Vec3 p = ball()->position();
-          return body()->velocity().y < 0 && p.y < -5.2f && p.y > -7.3f && std::abs(p.x) > 0.4f;
+          // Out along the blade, not in the crook by its pivot, where a flipper only pins the ball.
+          const float alongBlade = 2.55f - std::abs(p.x);
+          return body()->velocity().y < 0.5f && p.y < -5.0f && p.y > -7.3f && alongBlade > 0.6f && alongBlade < 2.0f;
         },
         4);
     const bool left = ball()->position().x < 0;
@@ -92,16 +100,15 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
       sentUp = sentUp || (body()->velocity().y > 10 && ball()->position().y < -4);
     }
     flips += sentUp;
-    if (turn == 5) gallery("tanZhuTai-play");
     game.up(0);
     game.frames(6);
     watch();
   }
-  std::printf("PLAYED flips %d drains %d best %d score %d\n", flips, drains, best, table()->punteggio);
   EXPECT_GE(flips, 4) << "the flippers send the ball back up";
   EXPECT_GE(drains, 1) << "a drained ball costs points";
   EXPECT_GE(best, 20) << "the bumpers and the goal score";
   EXPECT_TRUE(sawBumper) << "a bumper swells when it is hit";
+  EXPECT_TRUE(shotMidPlay);
   EXPECT_TRUE(staysInside) << "the ball never leaves the table";
   EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/flipper")));
   EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/bumper")));
@@ -111,6 +118,131 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
   gallery("tanZhuTai-end");
   game.home();
   EXPECT_FALSE(game.find(std::string("*") + kKey + "(Clone)"));
+}
+
+// Each flipper is driven by its motor alone: held, it swings up to its stop; let go, it falls back.
+TEST_F(PinballTable, EachHalfOfTheScreenHoldsUpItsOwnFlipper) {
+  Audio::takeStarted();
+  // Exactly at the middle is the left half.
+  game.down(0, screen(0.5f, 0.4f));
+  game.frames(10);
+  EXPECT_TRUE(table()->toccoSx);
+  EXPECT_FALSE(table()->toccoDx);
+  EXPECT_NEAR(lift("FlipperLeft"), 56, 2) << "up against its stop";
+  EXPECT_NEAR(lift("FlipperRight"), 0, 2);
+  EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("tanZhuTai/flipper")));
+  game.up(0);
+  game.frames(12);
+  EXPECT_FALSE(table()->toccoSx);
+  EXPECT_NEAR(lift("FlipperLeft"), 0, 2) << "back at rest";
+  EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("tanZhuTai/flipper"))) << "the release sounds too";
+
+  game.down(0, screen(0.51f, 0.4f));
+  game.frames(10);
+  EXPECT_TRUE(table()->toccoDx);
+  EXPECT_NEAR(lift("FlipperRight"), 56, 2);
+  game.up(0);
+  game.frames(2);
+}
+
+// A finger is judged by where it is when it lifts, so one that slides across lifts the other side's flipper; the
+// side it came down on stays up until no finger is left on the screen.
+TEST_F(PinballTable, AFingerThatSlidesAcrossLetsGoOfTheOtherSide) {
+  game.down(0, screen(0.2f, 0.4f));
+  game.down(1, screen(0.3f, 0.6f));
+  game.frames(2);
+  game.move(0, screen(0.8f, 0.4f));
+  game.frames(2);
+  game.up(0);
+  game.frames(2);
+  EXPECT_TRUE(table()->toccoSx);
+  EXPECT_FALSE(table()->toccoDx);
+  game.up(1);
+  game.frames(2);
+  EXPECT_FALSE(table()->toccoSx);
+  game.frames(10);
+  EXPECT_NEAR(lift("FlipperLeft"), 0, 2);
+}
+
+// A drain costs ten points, never going below nothing, and shoots the ball in again from the launch point.
+TEST_F(PinballTable, ADrainedBallCostsTenPointsAndIsShotInAgain) {
+  for (auto [before, after] : {std::pair(25, 15), {7, 0}, {0, 0}}) {
+    table()->punteggio = before;
+    Audio::takeStarted();
+    place({0, -8.6f}, {0, -5});
+    EXPECT_EQ(table()->punteggio, after) << "from " << before;
+    EXPECT_EQ(shown(), std::to_string(after));
+    const std::vector<std::string> heard = Audio::takeStarted();
+    EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/drain")));
+    EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/launch")));
+    EXPECT_NEAR(ball()->position().x, part("Launcher")->position().x, 0.2f);
+    EXPECT_GT(body()->velocity().y, 20);
+    EXPECT_GT(ball()->position().y, part("Drain")->position().y);
+  }
+}
+
+// The goal scores ten and is always moved, to one of its other places; a bumper scores five at every hit and swells
+// again to its full size, however soon the hits follow each other.
+TEST_F(PinballTable, TheGoalMovesOnAndBumpersScoreEveryHit) {
+  std::vector<Ref<Object>> places;
+  for (int i = 1; i <= 5; ++i) places.push_back(part("GoalPlace" + std::to_string(i)));
+  const Ref<Object> goal = part("Goal");
+  EXPECT_NE(table()->indiceObiettivo, 0) << "the first goal is never at the first place";
+  const int start = table()->punteggio;
+  for (int hit = 1; hit <= 6; ++hit) {
+    const int was = table()->indiceObiettivo;
+    EXPECT_EQ(goal->position(), places.at(std::size_t(was))->position());
+    Audio::takeStarted();
+    place(Vec2(goal->position()));
+    EXPECT_EQ(table()->punteggio, start + 10 * hit);
+    EXPECT_NE(table()->indiceObiettivo, was);
+    EXPECT_EQ(goal->position(), places.at(std::size_t(table()->indiceObiettivo))->position());
+    EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("tanZhuTai/goal")));
+    EXPECT_TRUE(part("Goal/Burst")->get<Particles>()->playing());
+    place({0, -4}, {});
+  }
+
+  const Ref<Object> bumper = part("Bumper1");
+  const Vec2 centre(bumper->position());
+  for (int hit = 1; hit <= 2; ++hit) {
+    const int before = table()->punteggio;
+    place(centre + Vec2(0, 0.9f), {0, -3});
+    EXPECT_EQ(table()->punteggio, before + 5) << "hit " << hit;
+    EXPECT_NEAR(bumper->localScale().y, 1.5f, 0.15f) << "hit " << hit;
+    place({0, -4}, {});
+  }
+  game.wait(1.5f);
+  EXPECT_NEAR(bumper->localScale().y, 1, 0.02f) << "and shrinks back";
+}
+
+// The ball never passes through a flipper, a rail or a block, however fast it comes.
+TEST_F(PinballTable, AFastBallStaysOnTheTable) {
+  const Vec2 shots[][2] = {
+      {{2.5f, -3}, {-30, -45}}, {{-3, 0}, {-60, 10}}, {{0, 4}, {20, 60}}, {{-1.5f, -5}, {-5, -60}}};
+  for (const auto& [from, velocity] : shots) {
+    game.down(0, screen(0.2f, 0.4f));
+    place(from, velocity);
+    for (int frame = 0; frame < 30; ++frame) {
+      game.frames();
+      ASSERT_TRUE(inside()) << "shot from " << from.x << ", " << from.y;
+    }
+    game.up(0);
+    game.frames();
+  }
+}
+
+// A shake rattles the view for a moment and puts it back where it was; the ball is left alone.
+TEST_F(PinballTable, AShakeRattlesTheView) {
+  const Ref<Object> camera = part("Camera");
+  const Vec3 rest = camera->position();
+  Audio::takeStarted();
+  game.shake();
+  bool moved = false;
+  for (int frame = 0; frame < 60; ++frame, game.frames()) moved = moved || camera->position() != rest;
+  EXPECT_TRUE(moved);
+  EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("tanZhuTai/rattle")));
+  game.wait(1.5f);
+  EXPECT_EQ(camera->position(), rest);
 }
 
 }  // namespace

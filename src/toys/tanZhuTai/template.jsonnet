@@ -87,7 +87,6 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
       Body2D: { gravityScale: 2.5, continuous: true, angularDrag: 0.2 },
       CircleCollider2D: { radius: at.ballRadius, friction: 0.05, bounciness: 0.3 },
       WorldTrail: effects.streak(0.5, 0.16) { color: '#fffaf0b0', sortingOrder: 9 },
-      Rintocco2D: { suoni: kit.numbered('tanZhuTai/knock', 4), sogliaRumore: 3, pienoVolume: 25, randomPitch: 0.1 },
     },
     sprite('Glass', 'glass', [0, at.fieldY], [10.8, 17.2], 20, -1),
     sprite('ScorePlate', 'scorePlate', [0, at.scoreY], [4.0, 1.1], 21, -1),
