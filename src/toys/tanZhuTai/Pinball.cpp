@@ -15,6 +15,7 @@ constexpr int kDrainPoints = 10, kGoalPoints = 10;
 constexpr float kLeastLaunch = 25, kMostLaunch = 30;
 constexpr std::int64_t kFlipperBuzzMilliseconds = 10;
 constexpr float kPulseScale = 1.5f, kPulseSeconds = 0.1f;
+constexpr float kBrightestFlash = 0.85f;
 
 // The toy speaks on the second and third of the scene's channels: the table's own clacks and scores on one, the
 // ball's fate on the other.
@@ -143,7 +144,7 @@ void Pinball_Bumper::applyScale() {
 void LuceBumper::onUpdate() {
   if (!bumper || !luce) return;
   const float swell = bumper->scalaGigante > 1 ? (bumper->scala - 1) / (bumper->scalaGigante - 1) : 0;
-  luce->color.a = std::clamp(swell, 0.f, 1.f);
+  luce->color.a = kBrightestFlash * std::clamp(swell, 0.f, 1.f);
 }
 
 CALM_COMPONENT(Pinball) {

@@ -1,8 +1,8 @@
 local at = import 'layout.libsonnet';
 local svg = import 'svg.libsonnet';
 
-// The table's drawing is 1080 by 1720 pixels, a hundred to a unit, around the middle of the table.
-local W = 1080, H = 1720;
+// The table's drawing is 1080 by 1800 pixels, a hundred to a unit, around the middle of the table.
+local W = 1080, H = 100 * at.fieldHeight;
 local px(x) = 100 * x;
 local py(y) = -100 * (y - at.fieldY);
 local point(p) = '%.1f %.1f' % [px(p[0]), py(p[1])];
@@ -72,14 +72,16 @@ local table = svg.centred(W, H, [
   // The goal's places, as faint stars.
   std.join('', ['<g transform="translate(%s)"><circle r="34" fill="none" stroke="#ffcb52" stroke-width="3" opacity=".35"/></g>' % point(p) for p in at.goalPlaces]),
   // A gloss that the light leaves on the lacquer.
-  '<rect x="-540" y="-860" width="1080" height="1720" fill="url(#glassTop)"/>',
+  '<rect x="-540" y="-900" width="1080" height="1800" fill="url(#glassTop)"/>',
   '<radialGradient id="glassTop" cx=".2" cy=".1" r=".8"><stop stop-color="#fff" stop-opacity=".16"/><stop offset=".55" stop-color="#fff" stop-opacity="0"/></radialGradient>',
   // The blocks over the flippers and the apron below them.
   block(-1),
   block(1),
   '<path d="%s" fill="#1a1638" opacity=".5" transform="translate(0 -10)" filter="url(#soft)"/>' % path(apron),
   '<path d="%s" fill="url(#apronFill)" stroke="#ecd9b8" stroke-width="6" stroke-linejoin="round"/>' % path(apron),
-  '<path d="M%sL%sL%s" fill="none" stroke="#fff" stroke-width="5" opacity=".8" stroke-linejoin="round"/>' % [point([-2.55, -6.78]), point([-1.25, -7.63]), point([1.25, -7.63])],
+  '<path d="M%sL%sL%sL%sL%s" fill="none" stroke="#fff" stroke-width="6" opacity=".85" stroke-linejoin="round"/>' % [point([-4.45, -6.78]), point([-2.55, -6.78]), point([-1.25, -7.63]), point([1.25, -7.63]), point([2.55, -6.78])],
+  '<path d="M%sL%sL%sL%s" fill="none" stroke="#c9b28a" stroke-width="5" opacity=".7" stroke-linejoin="round"/>' % [point([2.55, -6.62]), point([1.25, -7.47]), point([-1.25, -7.47]), point([-2.55, -6.62])],
+  std.join('', [lamp([x, -7.2], '#ff8f7d', 12) for x in [-3.7, -3.2, 3.2, 3.7]]),
   '<rect x="-110" y="%s" width="220" height="60" rx="30" fill="#27224f"/>' % (py(-7.75) - 10),
   '<rect x="-100" y="%s" width="200" height="14" rx="7" fill="#000" opacity=".25"/>' % (py(-7.75) - 6),
   '</g>',
@@ -127,7 +129,7 @@ local ball = svg.picture(78, 78, |||
   bumper3: bumper('honey', '#fff4cc', '#ffcb52', '#c98514'),
   // The lamp in a bumper's cap, added over it while it flares.
   bumperFlash: svg.centred(220, 220, |||
-    <radialGradient id="flash" r=".5"><stop stop-color="#ffffff"/><stop offset=".32" stop-color="#fff4cc" stop-opacity=".85"/><stop offset=".62" stop-color="#ffcb52" stop-opacity=".35"/><stop offset="1" stop-color="#ffcb52" stop-opacity="0"/></radialGradient>
+    <radialGradient id="flash" r=".5"><stop stop-color="#fff4cc" stop-opacity=".35"/><stop offset=".3" stop-color="#fff4cc" stop-opacity=".25"/><stop offset=".55" stop-color="#ffffff" stop-opacity=".9"/><stop offset=".66" stop-color="#ffe39a" stop-opacity=".5"/><stop offset="1" stop-color="#ffcb52" stop-opacity="0"/></radialGradient>
     <circle r="110" fill="url(#flash)"/>
   |||),
   flipper: flipper,
@@ -177,6 +179,8 @@ local ball = svg.picture(78, 78, |||
     '<g fill="#fffaf0" opacity=".4">',
     svg.times(14, function(row) svg.times(7, function(col) '<circle cx="%d" cy="%d" r="7"/>' % [col * 180 + (if row % 2 == 0 then 40 else 130), 60 + row * 190])),
     '</g>',
+    // Bunting across the wall, seen above the table on a tall screen.
+    svg.bunting([-20, 300], [600, 470], [1220, 300], 11, ['coral', 'honey', 'mint', 'sky', 'lilac']),
     '<rect y="2180" width="1200" height="420" fill="#c9b8f4"/>',
     '<rect y="2180" width="1200" height="12" fill="#fff" opacity=".5"/>',
     std.join('', ['<path d="M%d 2150L%d 2560H%dL%d 2150Z" fill="#6f55bb"/><path d="M%d 2150L%d 2560H%dL%d 2150Z" fill="#9a80e0"/>' % [x - 40, x - 30, x + 30, x + 40, x - 40, x - 30, x - 6, x - 16] for x in [240, 960]]),

@@ -10,7 +10,8 @@ local archSteps = 28;
   archTop: archY + halfWidth,
   bottom: bottom,
   // The middle of the drawing of the table.
-  fieldY: -1.2,
+  fieldY: -1.6,
+  fieldHeight: 18,
 
   // The rail around the play area, from the bottom left up and over the arch and down to the bottom right.
   outline: [[-halfWidth, bottom]]

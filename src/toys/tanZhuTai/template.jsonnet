@@ -64,7 +64,7 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6, background: kit.palette.lilac.light } },
     sprite('Room', 'room', [0, 0], [12, 26], -30, 8),
-    sprite('Table', 'table', [0, at.fieldY], [10.8, 17.2], -20, 6),
+    sprite('Table', 'table', [0, at.fieldY], [10.8, at.fieldHeight], -20, 6),
     { name: 'Rail', EdgeCollider2D: { points: at.outline, friction: 0, bounciness: 0.35 } },
     { name: 'Floor', position: [0, at.bottom - 0.5], BoxCollider2D: { size: [10, 1] } },
     { name: 'LeftBlock', PolygonCollider2D: { points: at.block(-1), friction: 0, bounciness: 0.55 } },
@@ -88,7 +88,7 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
       CircleCollider2D: { radius: at.ballRadius, friction: 0.05, bounciness: 0.3 },
       WorldTrail: effects.streak(0.5, 0.16) { color: '#fffaf0b0', sortingOrder: 9 },
     },
-    sprite('Glass', 'glass', [0, at.fieldY], [10.8, 17.2], 20, -1),
+    sprite('Glass', 'glass', [0, at.fieldY], [10.8, at.fieldHeight], 20, -1),
     sprite('ScorePlate', 'scorePlate', [0, at.scoreY], [4.0, 1.1], 21, -1),
     kit.canvas('GameCanvas', [
       kit.bilingual('ScoreLabel', '分数', 'SCORE', 30, [-120, at.scoreY * 100 + 2], '#ffd98a') { size: [140, 60] },
