@@ -24,10 +24,13 @@ local v = import 'voices.libsonnet';
   ]) { room: 0.2, level: -6 },
   // The goal: a rising chime run.
   goal: v.melody('G5 C6 E6 G6:3', 'celesta', 0.06) { room: 0.3, level: -3 },
-  // A nudge of the cabinet: its legs knock and the glass rattles.
+  // A nudge of the cabinet: the glass and the loose parts rattle, then the legs knock on the floor. The shake
+  // starts it again in every frame that it lasts, so it opens softly on the rattle alone, which then runs on
+  // without a seam, and the knock is heard once the shaking stops.
   rattle: v.mix([
-    v.thud(70, 0.25),
-    v.crackle(0.25, 3000, [260, 40]) { gain: 0.5 },
-    v.knock(240, 0.08) { at: 0.04, gain: 0.5 },
+    v.crackle(0.3, 2600, [320, 60]) { attack: 0.006 },
+    v.noise(0.3, [900, 1400, 700], 2) { attack: 0.006, gain: 0.35 },
+    v.thud(75, 0.25) { at: 0.07, gain: 0.9 },
+    v.knock(230, 0.08) { at: 0.09, gain: 0.45 },
   ]) { level: -7 },
 }

@@ -56,6 +56,7 @@ CALM_IN_EVERY_LOOK(PinballTableLooks);
 // A player watches the ball and, as it comes down on a flipper, holds that side of the screen. The ball is shot in
 // from the launch point, the flippers send it back up, bumpers score, and drains cost points and shoot it in again.
 TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
+  EXPECT_EQ(table()->punteggio, 0) << "no bumper scores for the rubber ring inside it";
   Audio::takeStarted();
   EXPECT_GT(body()->velocity().y, 20) << "the ball is shot in at once";
   EXPECT_NEAR(ball()->position().x, part("Launcher")->position().x, 1.5f);

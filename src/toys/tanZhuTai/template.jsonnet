@@ -25,7 +25,8 @@ local flipper(name, side) = {
 local bumper(i, position) = {
   name: 'Bumper' + (i + 1),
   position: [position[0], position[1], 0],
-  CircleCollider2D: { radius: at.bumperRadius + 0.1, isTrigger: true },
+  // Only the ball comes into it: the rubber ring inside lies on a layer of its own.
+  CircleCollider2D: { radius: at.bumperRadius + 0.1, isTrigger: true, collidesWith: ['Default'] },
   Pinball_Bumper: { pinballScript: '/', velocitaRitorno: 7 },
   children: [
     sprite('Look', 'bumper' + (i + 1), [0, 0], [1.7, 1.7], 3),
@@ -33,7 +34,7 @@ local bumper(i, position) = {
       SpriteRenderer+: { blend: 'Add', color: '#ffffff00' },
       LuceBumper: { bumper: '..', luce: '.' },
     },
-    { name: 'Rubber', CircleCollider2D: { radius: at.bumperRadius, friction: 0, bounciness: 1 } },
+    { name: 'Rubber', layer: 'NoRays', CircleCollider2D: { radius: at.bumperRadius, friction: 0, bounciness: 1 } },
   ],
 };
 
