@@ -63,7 +63,7 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
   game.frames(8);
   gallery("tanZhuTai-start");
 
-  int flips = 0, drains = 0, lowest = 0, best = 0;
+  int flips = 0, drains = 0, lowest = 0, best = 0, goals = 0, goalPlace = table()->indiceObiettivo;
   bool sawBumper = false, staysInside = true, shotMidPlay = false;
   std::vector<std::string> heard;
   const auto watch = [&] {
@@ -71,6 +71,7 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
     if (score < lowest) ++drains;
     lowest = score;
     best = std::max(best, score);
+    goals += std::exchange(goalPlace, table()->indiceObiettivo) != goalPlace;
     staysInside = staysInside && inside();
     for (const Ref<Object>& bumper : game.findAll(std::string("*") + kKey + "(Clone)/Bumper?")) {
       if (bumper->localScale().y < 1.3f) continue;
@@ -81,7 +82,7 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
     }
     for (std::string clip : Audio::takeStarted()) heard.push_back(std::move(clip));
   };
-  for (int turn = 0; turn < 60 && (flips < 4 || drains < 1 || best < 20 || !shotMidPlay); ++turn) {
+  for (int turn = 0; turn < 60 && (flips < 4 || drains < 1 || best < 20 || goals < 1 || !shotMidPlay); ++turn) {
     // Wait until the ball comes down over one of the flippers, or rolls down it.
     game.waitUntil(
         [&] {
@@ -108,6 +109,7 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
   EXPECT_GE(flips, 4) << "the flippers send the ball back up";
   EXPECT_GE(drains, 1) << "a drained ball costs points";
   EXPECT_GE(best, 20) << "the bumpers and the goal score";
+  EXPECT_GE(goals, 1) << "the ball finds the goal, which moves on";
   EXPECT_TRUE(sawBumper) << "a bumper swells when it is hit";
   EXPECT_TRUE(shotMidPlay);
   EXPECT_TRUE(staysInside) << "the ball never leaves the table";
@@ -115,6 +117,7 @@ TEST_P(PinballTableLooks, IsPlayedWithTheFlippersFromEitherSideOfTheScreen) {
   EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/bumper")));
   EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/drain")));
   EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/launch")));
+  EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/goal")));
   EXPECT_EQ(shown(), std::to_string(table()->punteggio));
   gallery("tanZhuTai-end");
   game.home();
@@ -176,6 +179,7 @@ TEST_F(PinballTable, ADrainedBallCostsTenPointsAndIsShotInAgain) {
     const std::vector<std::string> heard = Audio::takeStarted();
     EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/drain")));
     EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/launch")));
+    EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/goal")));
     EXPECT_NEAR(ball()->position().x, part("Launcher")->position().x, 0.2f);
     EXPECT_GT(body()->velocity().y, 20);
     EXPECT_GT(ball()->position().y, part("Drain")->position().y);
