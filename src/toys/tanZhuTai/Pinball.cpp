@@ -133,7 +133,7 @@ void Pinball_Bumper::onTriggerEnter(Ref<Collider2D> /*other*/) {
 }
 
 void Pinball_Bumper::onUpdate() {
-  scala = std::lerp(scala, 1.f, Time::delta() * velocitaRitorno);
+  scala = std::lerp(scala, 1.f, std::clamp(Time::delta() * velocitaRitorno, 0.f, 1.f));
   applyScale();
 }
 

@@ -96,6 +96,10 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
       kit.text('Points', '0', 64, [70, at.scoreY * 100 + 2], '#ffe7a8') { size: [200, 90] },
       kit.hint('Hint', '按住屏幕左边或右边，挡板就会抬起', 'Hold the left or right side to lift a flipper', 820, [0, -330])
       { UiGroup: {}, HintFade: {} },
+      kit.motionHint(['摇一摇手机，桌子会晃一晃', 'Shake the phone to nudge the table'],
+                     ['按 X 摇一摇桌子', 'Press X to nudge the table'],
+                     width=820,
+                     position=[0, -440]) { MotionHint+: { bouncesOnTouch: false }, UiGroup: {}, HintFade: { touches: 3 } },
     ]),
   ],
 }
