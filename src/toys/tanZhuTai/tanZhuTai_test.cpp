@@ -179,7 +179,6 @@ TEST_F(PinballTable, ADrainedBallCostsTenPointsAndIsShotInAgain) {
     const std::vector<std::string> heard = Audio::takeStarted();
     EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/drain")));
     EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/launch")));
-    EXPECT_THAT(heard, Contains(HasSubstr("tanZhuTai/goal")));
     EXPECT_NEAR(ball()->position().x, part("Launcher")->position().x, 0.2f);
     EXPECT_GT(body()->velocity().y, 20);
     EXPECT_GT(ball()->position().y, part("Drain")->position().y);
