@@ -149,6 +149,22 @@ TEST_F(PinballTable, EachHalfOfTheScreenHoldsUpItsOwnFlipper) {
   game.frames(2);
 }
 
+// The ball leaves a flipper as fast as the blade swings into it: lying on the blade it only rolls, until the flipper
+// comes up under it.
+TEST_F(PinballTable, AFlipperHitsTheBallWithItsOwnSwing) {
+  const Ref<Object> flipper = part("FlipperLeft");
+  const Vec3 onBlade = flipper->toWorld({1.3f, 0.6f, 0});
+  place(Vec2(onBlade));
+  game.frames(3);
+  EXPECT_LT(body()->speed(), 6) << "at rest, the blade is only a slope";
+  game.down(0, screen(0.2f, 0.4f));
+  float fastest = 0;
+  for (int frame = 0; frame < 10; ++frame, game.frames()) fastest = std::max(fastest, body()->speed());
+  game.up(0);
+  EXPECT_GT(fastest, 15);
+  EXPECT_GT(body()->velocity().y, 8) << "and it goes back up the table";
+}
+
 // A finger is judged by where it is when it lifts, so one that slides across lifts the other side's flipper; the
 // side it came down on stays up until no finger is left on the screen.
 TEST_F(PinballTable, AFingerThatSlidesAcrossLetsGoOfTheOtherSide) {
