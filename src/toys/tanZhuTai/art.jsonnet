@@ -152,7 +152,7 @@ local ball = svg.picture(78, 78, |||
     <ellipse cx="-16" cy="-22" rx="11" ry="6" transform="rotate(-35 -16 -22)" fill="#fff" opacity=".8"/>
   |||),
   goalHalo: svg.centred(160, 160, |||
-    <radialGradient id="ray" r=".5"><stop offset=".35" stop-color="#ffcb52" stop-opacity=".6"/><stop offset="1" stop-color="#ffcb52" stop-opacity="0"/></radialGradient>
+    <radialGradient id="ray" r=".5"><stop offset=".35" stop-color="#ffcb52" stop-opacity=".42"/><stop offset="1" stop-color="#ffcb52" stop-opacity="0"/></radialGradient>
     %s
   ||| % svg.times(8, function(i) '<path d="M0 0L-12-80L12-80Z" fill="url(#ray)" transform="rotate(%s)"/>' % (45 * i))),
   // A sheen over the whole glass, brightest at the upper left.

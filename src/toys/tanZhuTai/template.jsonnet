@@ -77,7 +77,7 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
       CircleCollider2D: { radius: 0.45, isTrigger: true },
       Pinball_Obiettivo: { scriptPinball: '/' },
       children: [
-        sprite('Halo', 'goalHalo', [0, 0], [1.6, 1.6], -5) { SpriteRenderer+: { blend: 'Add' }, ShineRotate: { zSpeed: -40 } },
+        sprite('Halo', 'goalHalo', [0, 0], [1.45, 1.45], -5) { SpriteRenderer+: { blend: 'Add' }, ShineRotate: { zSpeed: -25 } },
         effects.inWorld.sparkle('#ffcb52', effects.onDemand { burst: 26 }) { name: 'Burst', scale: 3, position: [0, 0, -1] },
       ],
     },
