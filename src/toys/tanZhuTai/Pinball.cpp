@@ -16,6 +16,8 @@ constexpr float kLeastLaunch = 25, kMostLaunch = 30;
 constexpr std::int64_t kFlipperBuzzMilliseconds = 10;
 constexpr float kPulseScale = 1.5f, kPulseSeconds = 0.1f;
 constexpr float kBrightestFlash = 0.85f;
+/// How near the launch point a ball that has just been put there lies, and how far it was a frame before.
+constexpr float kLaunchReach = 0.7f, kLaunchJump = 1.5f;
 
 // The toy speaks on the second and third of the scene's channels: the table's own clacks and scores on one, the
 // ball's fate on the other.
@@ -147,6 +149,16 @@ void LuceBumper::onUpdate() {
   luce->color.a = kBrightestFlash * std::clamp(swell, 0.f, 1.f);
 }
 
+void LuceLancio::onUpdate() {
+  if (!pallina || !luce) return;
+  const float distanza = glm::distance(Vec2(pallina->position()), Vec2(object()->position()));
+  // The ball does not roll here from afar within one frame: it was put here.
+  if (distanza < kLaunchReach && lontano_ > kLaunchJump) accesa_ = 1;
+  lontano_ = distanza;
+  accesa_ = std::max(0.f, accesa_ - Time::delta() / std::max(durata, 0.01f));
+  luce->color.a = accesa_;
+}
+
 CALM_COMPONENT(Pinball) {
   FIELDS(punteggio, scrittaPunti, braccioSx, braccioDx, potenzaAlzata, potenzaRitorno, pallina, pallinaRigid, spawner,
          lineaMorte, telecamera, potenzaShake, frameShake, obiettivo, posizioniObiettivo, indiceObiettivo, particelle,
@@ -159,5 +171,6 @@ CALM_COMPONENT(Pinball_Bumper) {
   FIELDS(pinballScript, punteggio, velocitaRitorno, scalaGigante, flipped, trans, scala);
 }
 CALM_COMPONENT(LuceBumper) { FIELDS(bumper, luce); }
+CALM_COMPONENT(LuceLancio) { FIELDS(pallina, luce, durata); }
 
 }  // namespace calm

@@ -98,4 +98,18 @@ class LuceBumper : public Component {
   void onUpdate() override;
 };
 
+/// The launch point's ring of light: it flares each time the ball is set on it to be shot in.
+class LuceLancio : public Component {
+ public:
+  Ref<Object> pallina;
+  Ref<SpriteRenderer> luce;
+  /// Seconds for the flare to die away.
+  float durata = 0.5f;
+
+ private:
+  void onUpdate() override;
+
+  float lontano_ = kUnlimited, accesa_ = 0;
+};
+
 }  // namespace calm

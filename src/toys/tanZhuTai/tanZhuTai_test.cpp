@@ -198,6 +198,7 @@ TEST_F(PinballTable, ADrainedBallCostsTenPointsAndIsShotInAgain) {
     EXPECT_NEAR(ball()->position().x, part("Launcher")->position().x, 0.2f);
     EXPECT_GT(body()->velocity().y, 20);
     EXPECT_GT(ball()->position().y, part("Drain")->position().y);
+    EXPECT_GT(part("Launcher/Flare")->get<SpriteRenderer>()->color.a, 0.5f) << "the launch point flares";
   }
 }
 

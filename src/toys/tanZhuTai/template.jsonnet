@@ -70,7 +70,14 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
     { name: 'Floor', position: [0, at.bottom - 0.5], BoxCollider2D: { size: [10, 1] } },
     { name: 'LeftBlock', PolygonCollider2D: { points: at.block(-1), friction: 0, bounciness: 0.55 } },
     { name: 'RightBlock', PolygonCollider2D: { points: at.block(1), friction: 0, bounciness: 0.55 } },
-    sprite('Launcher', 'launcher', at.launch, [1.1, 1.1], -5, 1),
+    sprite('Launcher', 'launcher', at.launch, [1.1, 1.1], -5, 1) {
+      children: [
+        sprite('Flare', 'bumperFlash', [0, 0], [1.9, 1.9], -4) {
+          SpriteRenderer+: { blend: 'Add', color: '#7fd8b600' },
+          LuceLancio: { pallina: '#Ball', luce: '.' },
+        },
+      ],
+    },
     { name: 'Drain', position: [0, at.drainY, 0] },
     [{ name: 'GoalPlace' + (i + 1), position: [at.goalPlaces[i][0], at.goalPlaces[i][1], 0] } for i in std.range(0, std.length(at.goalPlaces) - 1)],
     sprite('Goal', 'goal', at.goalPlaces[0], [1.2, 1.2], -4, 1) {
