@@ -219,7 +219,7 @@ TEST_F(PinballTable, TheGoalMovesOnAndBumpersScoreEveryHit) {
     EXPECT_NE(table()->indiceObiettivo, was);
     EXPECT_EQ(goal->position(), places.at(std::size_t(table()->indiceObiettivo))->position());
     EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("tanZhuTai/goal")));
-    EXPECT_TRUE(part("Goal/Burst")->get<Particles>()->playing());
+    EXPECT_TRUE(part("Ball/Burst")->get<Particles>()->playing());
     place({0, -4}, {});
   }
 

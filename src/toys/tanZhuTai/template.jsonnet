@@ -85,7 +85,6 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
       Pinball_Obiettivo: { scriptPinball: '/' },
       children: [
         sprite('Halo', 'goalHalo', [0, 0], [1.45, 1.45], -5) { SpriteRenderer+: { blend: 'Add' }, ShineRotate: { zSpeed: -25 } },
-        effects.inWorld.sparkle('#ffcb52', effects.onDemand { burst: 26 }) { name: 'Burst', scale: 3, position: [0, 0, -1] },
       ],
     },
     std.mapWithIndex(bumper, at.bumpers),
@@ -95,6 +94,8 @@ kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lil
       Body2D: { gravityScale: 2.5, continuous: true, angularDrag: 0.2 },
       CircleCollider2D: { radius: at.ballRadius, friction: 0.05, bounciness: 0.3 },
       WorldTrail: effects.streak(0.5, 0.16) { color: '#fffaf0b0', sortingOrder: 9 },
+      // Sparks where the ball takes the goal; they stay where they were thrown as the ball runs on.
+      children: [effects.inWorld.sparkle('#ffcb52', effects.onDemand { burst: 26 }) { name: 'Burst', scale: 3, position: [0, 0, -0.5] }],
     },
     sprite('Glass', 'glass', [0, at.fieldY], [10.8, at.fieldHeight], 20, -1),
     sprite('ScorePlate', 'scorePlate', [0, at.scoreY], [4.0, 1.1], 21, -1),
