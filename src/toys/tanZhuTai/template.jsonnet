@@ -38,7 +38,7 @@ local bumper(i, position) = {
   ],
 };
 
-kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'lilac') {
+kit.olderToy('enterGame_tanZhu', 'tanZhuTai', '弹珠台', 'Pinball Table', 'mint') {
   Pinball: {
     scrittaPunti: '#Points',
     braccioSx: '#FlipperLeft',
