@@ -84,6 +84,9 @@ TEST_P(LawnMowerLooks, MowsEveryBladeUnderTheFingerAndTheLawnGrowsBack) {
   game.wait(1.1f);
   EXPECT_EQ(count(), "1");
   game.wait(1);
+  // Back down the middle of the new lawn, for the picture.
+  game.drag(onGround(2.5f, 5), onGround(0, 0), 1);
+  game.wait(0.3f);
   gallery("caoPing-end");
 }
 

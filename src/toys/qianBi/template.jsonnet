@@ -28,6 +28,9 @@ local end = m.group([
   along(m.torus(radius + 0.008, 0.018) { position: [0, 0, -0.07], color: '#aab0c6' }),
   along(m.torus(radius + 0.008, 0.018) { position: [0, 0, -0.23], color: '#aab0c6' }),
   along(m.cylinder(radius - 0.01, 0.32, 0.08) { sides: 16, position: [0, 0, -0.44], color: '#ff9d9d' }),
+  // The maker's gold print on one face, just before the ferrule, so that it is not stretched with the body.
+  [m.box([0.006, 0.07, p[1]]) { position: [0.176, 0, p[0]], color: '#e09c22' } for p in [[0.1, 0.03], [0.2, 0.1], [0.32, 0.06], [0.42, 0.1], [0.56, 0.14]]],
+  m.box([0.006, 0.02, 0.5]) { position: [0.176, -0.065, 0.33], color: '#e09c22' },
 ]);
 
 local sharpener = m.group([
