@@ -67,7 +67,7 @@ kit.olderToy('enterGame_xiaoBi', 'qianBi', '削铅笔', 'Pencil Sharpener', 'hon
     scrittaPunti: '#Count',
     matitaNelTemperino: '#InSharpener',
     matitaFuoriDalTemperino: '#OutOfSharpener',
-    velocitaInserimento: 0.9,
+    velocitaInserimento: 0.6,
     velocitaUscita: 0.5,
     curvaInserimento: 'OutCubic',
     curvaUscita: 'InOutQuad',
@@ -142,7 +142,7 @@ kit.olderToy('enterGame_xiaoBi', 'qianBi', '削铅笔', 'Pencil Sharpener', 'hon
         },
       ]) {
         Animator: {
-          clips: { appear: { objects: { '.': { scale: anim.pop(0.45) } } } },
+          clips: { appear: { objects: { '.': { scale: anim.pop(0.3) } } } },
           startState: 'appear',
           finished: call('MettiMatita'),
         },
