@@ -1,6 +1,7 @@
 #include "toys/caoPing/TagliaErba.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/toy/VintaroFramework.h"
@@ -129,6 +130,14 @@ void Cesoie::onTriggerEnter(Ref<Collider> other) {
   if (other->object()->name != "Trigger") other->object()->setActive(false);
 }
 
+void GrassTuft::onWake() {
+  if (const Ref<MeshRenderer> renderer = get<MeshRenderer>(); renderer && !shades.empty()) {
+    renderer->color = rng().pick(shades);
+  }
+  const Vec3 scale = object()->localScale();
+  object()->setLocalScale({scale.x, scale.y * rng().range(shortest, tallest), scale.z});
+}
+
 CALM_COMPONENT(TagliaErba) {
   FIELDS(cesoie, mesh, damping, templateFilo, containerFili, angoloAltoSx, angoloBassoDx, gapTraRighe, distanzaTraFili,
          fili, filiTagliati, ruote, particelleErba, altoparlante, volumeMinimo, volumeMassimo, scrittaPunti,
@@ -139,5 +148,7 @@ CALM_COMPONENT(TagliaErba) {
 }
 
 CALM_COMPONENT(Cesoie) { FIELDS(scriptTagliaErba); }
+
+CALM_COMPONENT(GrassTuft) { FIELDS(shades, shortest, tallest); }
 
 }  // namespace calm

@@ -83,4 +83,15 @@ class Cesoie : public Component, public TriggerHandler {
   void onTriggerEnter(Ref<Collider> other) override;
 };
 
+/// Gives each blade of the lawn a shade and a height of its own, so that a lawn sown from one blade does not look
+/// combed.
+class GrassTuft : public Component {
+ public:
+  std::vector<Color> shades;
+  float shortest = 1, tallest = 1;
+
+ private:
+  void onWake() override;
+};
+
 }  // namespace calm

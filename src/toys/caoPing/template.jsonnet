@@ -129,6 +129,7 @@ kit.olderToy('enterGame_geCao', 'caoPing', '割草机', 'Lawn Mower', 'leaf') {
         layer: 'NoRays',
         MeshRenderer+: { castsShadows: false },
         BoxCollider: { size: [0.14, 0.4, 0.14], center: [0, 0.2, 0] },
+        GrassTuft: { shades: ['#ffffff', '#f2ffe0', '#e0f0c8', '#d8ecd0', '#fff8d8'], shortest: 0.8, tallest: 1.25 },
       },
     ]) { active: false },
     stage.solid('Mower', body, stage.plastic(), [0, 0, mowerZ]) {
