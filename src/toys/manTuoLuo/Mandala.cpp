@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::int64_t kTapMilliseconds = 6;
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr float kSpreadSeconds = 0.55f;
+constexpr float kSpreadSeconds = 0.8f;
 /// The blot's picture is round to this share of its box.
 constexpr float kBlotShare = 0.94f;
 
@@ -113,8 +113,8 @@ class Mandala : public Component {
     }
     const float across = 2 * reach / kBlotShare;
     mask->setEnabled(true);
-    toyTweens.value(rig, 0.08f, 1, kSpreadSeconds, [blot, across](float grown) { blot->setSize(Vec2(across * grown)); })
-        .ease(Ease::OutCubic)
+    toyTweens.value(rig, 0.03f, 1, kSpreadSeconds, [blot, across](float grown) { blot->setSize(Vec2(across * grown)); })
+        .ease(Ease::OutQuad)
         .onComplete([rig, mask] {
           if (mask) mask->setEnabled(false);
           if (rig) rig->destroy();

@@ -100,7 +100,7 @@ TEST_P(MandalaColouringLooks, IsFilledShapeByShapeUntilNoWhiteIsLeft) {
   const float early = blot->size().x;
   game.wait(0.2f);
   EXPECT_GT(blot->size().x, early);
-  game.wait(0.6f);
+  game.wait(0.8f);
   EXPECT_FALSE(first->object()->findBelow("Blot"));
   EXPECT_FALSE(first->object()->get<Mask>()->enabled());
   ASSERT_TRUE(undo()->activeSelf());

@@ -58,7 +58,7 @@ local swatch(i) = kit.image('Colour%d' % (i + 1), picture('drop'), swatchAt(i), 
   Button: { clicked: [{ target: '/', call: 'Mandala.SendColor', with: '.' }], pressedScale: 0.88 },
 };
 
-kit.olderToy('enterGame_manTuoLuo', 'manTuoLuo', '曼陀罗', 'Mandala', 'sky') {
+kit.olderToy('enterGame_manTuoLuo', 'manTuoLuo', '曼陀罗', 'Mandala', 'leaf') {
   Mandala: {
     coloreAttivo: colours[0],
     content: '#Mandala',
