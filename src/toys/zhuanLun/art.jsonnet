@@ -54,5 +54,16 @@ local peg(i) = local p = polar(rim - 12, 22.5 * i + 11.25);
   ], 'data-pivot="0.5 1"'),
   shadow: svg.centred(900, 200, '<ellipse rx="380" ry="60" fill="#3d3a50" opacity=".25" filter="url(#soft)"/>'),
   // A soft ring under each finger that rests on the screen.
-  finger: svg.centred(200, 200, '<circle r="80" fill="#fffaf0" opacity=".35"/><circle r="80" fill="none" stroke="#fffaf0" stroke-width="8" opacity=".9"/>'),
+  finger: svg.centred(200, 200, [
+    '<circle r="80" fill="#fffaf0" opacity=".45"/>',
+    '<circle r="84" fill="none" stroke="#3d3a50" stroke-width="4" opacity=".3"/>',
+    '<circle r="79" fill="none" stroke="#fffaf0" stroke-width="8"/>',
+  ]),
+  // The table top that the stand is on, its front edge lit.
+  floor: svg.picture(1200, 1400, [
+    '<linearGradient id="top" x2="0" y2="1"><stop stop-color="#f6d9a8"/><stop offset=".35" stop-color="#ecc58c"/><stop offset="1" stop-color="#dfab6b"/></linearGradient>',
+    '<rect width="1200" height="1400" fill="url(#top)"/>',
+    '<rect width="1200" height="10" fill="#fffaf0" opacity=".7"/>',
+    '<rect y="10" width="1200" height="6" fill="#9c6638" opacity=".25"/>',
+  ], 'data-pivot="0.5 1" data-scale="0.25"'),
 }

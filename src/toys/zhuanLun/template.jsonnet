@@ -13,6 +13,7 @@ kit.olderToy('enterGame_zhuanLun', 'zhuanLun', '转轮', 'Finger Wheel', 'honey'
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6, background: '#ffeeb8' } },
     kit.canvas('Backdrop', [kit.backdrop('honey')], -10) { Canvas+: { space: 'Camera', camera: '/Camera' } },
+    sprite('Floor', 'floor', [0, wheelY - 6.6], [12, 14], -2),
     sprite('Shadow', 'shadow', [0, wheelY - 7.45], [7, 1.5], 0),
     sprite('Stand', 'stand', [0, wheelY], [5.2, 7.6], 1),
     {
