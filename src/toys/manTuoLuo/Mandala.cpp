@@ -55,7 +55,7 @@ class Mandala : public Component {
     lastColor = image->color;
     image->color = image->color == coloreAttivo ? kWhite : coloreAttivo;
     if (pulsanteUndo) pulsanteUndo->setActive(true);
-    spread(image, lastColor, localPointAt(image->object(), Input::pointer()).value_or(Vec2()));
+    spread(image, lastColor, fingerOn(image->object()));
     if (!suoniColore.empty()) {
       GestoreSuoni::Instance()->Play(rng().pick(suoniColore), {.channel = SoundChannel::Tap, .randomPitch = 0.08f});
     }
@@ -119,6 +119,15 @@ class Mandala : public Component {
           if (mask) mask->setEnabled(false);
           if (rig) rig->destroy();
         });
+  }
+
+  /// Where on the shape, in its own space, the finger that tapped it lifted: among several fingers the one over it.
+  static Vec2 fingerOn(const Ref<Object>& shape) {
+    for (const Touch& touch : Input::touches()) {
+      const std::optional<Vec2> at = localPointAt(shape, touch.position);
+      if (at && shape->rect().contains(*at)) return *at;
+    }
+    return localPointAt(shape, Input::pointer()).value_or(Vec2());
   }
 
   /// Once no shape of the mandala is white, it sparkles and rings.

@@ -43,6 +43,17 @@ local side = 2 * rings.radius + 40;
     '<circle r="%d" fill="#fffaf0"/>' % (rings.radius + 26),
     '<circle r="%d" fill="none" stroke="#ecd9b8" stroke-width="4" stroke-dasharray="10 12"/>' % (rings.radius + 20),
   ], 'data-scale="0.5"'),
+  // A faint rosette of white lines on the sky behind the paper.
+  rosette: svg.centred(900, 900, [
+    '<g fill="none" stroke="#fff" stroke-width="10" stroke-linejoin="round" opacity=".35">',
+    '<circle r="90"/><circle r="430" stroke-width="6"/><circle r="300" stroke-dasharray="6 22" stroke-linecap="round"/>',
+  ] + [
+    '<path d="%s" transform="rotate(%d) translate(0 -230)"/>' % [rings.outline('drop', 250, 70), 30 * i]
+    for i in std.range(0, 11)
+  ] + [
+    '<path d="%s" transform="rotate(%d) translate(0 -385)"/>' % [rings.outline('lens', 80, 22), 30 * i + 15]
+    for i in std.range(0, 11)
+  ] + ['</g>'], 'data-scale="0.5"'),
   // A blot of wet paint, its edge a little darker and not quite round, which grows from under the finger.
   spread: svg.centred(256, 256, [
     '<radialGradient id="wet"><stop offset=".6" stop-color="#fff"/><stop offset=".9" stop-color="#e6e6e6"/><stop offset="1" stop-color="#d4d4d4"/></radialGradient>',

@@ -76,6 +76,8 @@ kit.olderToy('enterGame_manTuoLuo', 'manTuoLuo', '曼陀罗', 'Mandala', 'leaf')
   children: [
     kit.canvas('GameCanvas', [
       kit.backdrop('sky'),
+      kit.image('Rosette', picture('rosette'), [380, -150], [900, 900]) + kit.top,
+      kit.image('Rosette2', picture('rosette'), [-420, -60], [700, 700]) + { anchor: [0.5, 0.5] },
       {
         name: 'Viewport',
         anchor: [0, 0, 1, 1],
