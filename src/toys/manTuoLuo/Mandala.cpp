@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "gameplay/Takes.h"
 #include "gameplay/toy/GestoreSuoni.h"
 #include "shell/MyGameManager.h"
 
@@ -42,7 +43,7 @@ class Mandala : public Component {
 
   void GeneraMandala() {
     for (std::vector<Ref<Object>>* girone : {&primoGirone, &secondoGirone, &terzoGirone}) {
-      const int drawn = rng().range(0, 3);
+      const int drawn = rng().below(3);
       if (drawn < int(girone->size()) && girone->at(drawn)) girone->at(drawn)->setActive(true);
     }
   }
@@ -57,7 +58,7 @@ class Mandala : public Component {
     if (pulsanteUndo) pulsanteUndo->setActive(true);
     spread(image, lastColor, fingerOn(image->object()));
     if (!suoniColore.empty()) {
-      GestoreSuoni::Instance()->Play(rng().pick(suoniColore), {.channel = SoundChannel::Tap, .randomPitch = 0.08f});
+      GestoreSuoni::Instance()->Play(takes_.next(suoniColore), {.channel = SoundChannel::Tap, .randomPitch = 0.08f});
     }
     if (wasWhite && image->color != kWhite) celebrateWhenDone();
   }
@@ -68,7 +69,7 @@ class Mandala : public Component {
       lastImage->color = lastColor;
       spread(lastImage, shown, Vec2());
       if (!suoniColore.empty()) {
-        GestoreSuoni::Instance()->Play(rng().pick(suoniColore), {.channel = SoundChannel::Tap, .pitch = 0.85f});
+        GestoreSuoni::Instance()->Play(takes_.next(suoniColore), {.channel = SoundChannel::Tap, .pitch = 0.85f});
       }
     }
     if (pulsanteUndo) pulsanteUndo->setActive(false);
@@ -120,6 +121,8 @@ class Mandala : public Component {
           if (rig) rig->destroy();
         });
   }
+
+  Takes takes_;
 
   /// Where on the shape, in its own space, the finger that tapped it lifted: among several fingers the one over it.
   static Vec2 fingerOn(const Ref<Object>& shape) {

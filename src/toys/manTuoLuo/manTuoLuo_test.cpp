@@ -13,6 +13,23 @@ using testing::HasSubstr;
 
 constexpr Color kWhite{1, 1, 1, 1};
 
+/// A point of the screen where the shape is the first thing that a finger meets, searched over its rectangle.
+std::optional<Vec2> pointOn(const Ref<Image>& shape) {
+  const Rect box = shape->object()->rect();
+  constexpr int kSteps = 24;
+  for (int ring = 0; ring <= kSteps / 2; ++ring) {
+    for (int i = -ring; i <= ring; ++i) {
+      for (const Vec2& step : {Vec2(i, -ring), Vec2(i, ring), Vec2(-ring, i), Vec2(ring, i)}) {
+        const Vec2 local = box.center() + step / float(kSteps) * box.size();
+        const Vec2 screen = screenPointOf(shape->object(), Vec3(local, 0));
+        const std::vector<PointerHit> hits = Pointer::hitsAt(screen);
+        if (!hits.empty() && hits.front().object == shape->object()) return screen;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 class MandalaColouring : public testing::Test {
  protected:
   explicit MandalaColouring(Options options = {}) : game(olderMenu(std::move(options))) {
@@ -35,23 +52,6 @@ class MandalaColouring : public testing::Test {
   }
   Ref<Object> undo() { return below("GameCanvas/Paints")->find("Undo"); }
   Ref<Image> swatch(int n) { return below("GameCanvas/Paints/Colours/Colour" + std::to_string(n))->get<Image>(); }
-
-  /// A point of the screen where the shape is the first thing that a finger meets, searched over its rectangle.
-  static std::optional<Vec2> pointOn(const Ref<Image>& shape) {
-    const Rect box = shape->object()->rect();
-    constexpr int kSteps = 24;
-    for (int ring = 0; ring <= kSteps / 2; ++ring) {
-      for (int i = -ring; i <= ring; ++i) {
-        for (const Vec2& step : {Vec2(i, -ring), Vec2(i, ring), Vec2(-ring, i), Vec2(ring, i)}) {
-          const Vec2 local = box.center() + step / float(kSteps) * box.size();
-          const Vec2 screen = screenPointOf(shape->object(), Vec3(local, 0));
-          const std::vector<PointerHit> hits = Pointer::hitsAt(screen);
-          if (!hits.empty() && hits.front().object == shape->object()) return screen;
-        }
-      }
-    }
-    return std::nullopt;
-  }
 
   /// The swatch that a player who likes warm middles and cool edges takes for a shape.
   static int colourFor(const Ref<Object>& shape) {
@@ -150,6 +150,40 @@ TEST_P(MandalaColouringLooks, IsFilledShapeByShapeUntilNoWhiteIsLeft) {
   game.wait(2);
   gallery("manTuoLuo-end");
 }
+
+/// Seeds whose mandalas show, between them, each of the nine drawings of the rings once.
+struct Drawings {
+  std::uint64_t seed;
+  std::array<const char*, 3> rings;
+};
+
+class EveryDrawing : public testing::TestWithParam<Drawings> {};
+
+TEST_P(EveryDrawing, TakesAFingerOnEachOfItsShapes) {
+  Play game(olderMenu({.seed = GetParam().seed}));
+  game.launch("enterGame_manTuoLuo");
+  game.wait(0.5f);
+  const Ref<Object> mandala = game.find("*manTuoLuo(Clone)/GameCanvas/Viewport/Mandala");
+  for (const char* ring : GetParam().rings) {
+    EXPECT_TRUE(mandala->find(ring)->activeSelf()) << ring << ": choose seeds that show every drawing again";
+  }
+  int shapes = 0;
+  for (const Ref<Image>& shape : mandala->getAllBelow<Image>()) {
+    if (!shape->hittable) continue;
+    const std::optional<Vec2> at = pointOn(shape);
+    ASSERT_TRUE(at) << shape->object()->name << " of " << shape->object()->parent()->parent()->name;
+    game.tap(*at);
+    game.frames(2);
+    EXPECT_NE(shape->color, kWhite) << shape->object()->name << " of " << shape->object()->parent()->parent()->name;
+    ++shapes;
+  }
+  EXPECT_GT(shapes, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryDrawing,
+                         testing::Values(Drawings{2, {"Ring1_3", "Ring2_3", "Ring3_3"}},
+                                         Drawings{5, {"Ring1_2", "Ring2_2", "Ring3_1"}},
+                                         Drawings{8, {"Ring1_1", "Ring2_1", "Ring3_2"}}));
 
 }  // namespace
 }  // namespace calm

@@ -4,8 +4,10 @@
 #include "engine/math/Random.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "gameplay/SpeedSound.h"
+#include "gameplay/Takes.h"
 #include "gameplay/toy/GestoreSuoni.h"
 #include "shell/MyGameManager.h"
 
@@ -72,6 +74,9 @@ class RuotaTicchetti : public Component {
   float passo = 22.5f, sfasamento = 11.25f;
   std::vector<Asset<Clip>> ticchettii;
   Ref<SpeedSound> ronzio;
+  /// Laid over the wheel the more, the faster it runs, up to `sfocaturaMassima` at `velocitaSfocata`.
+  Ref<SpriteRenderer> sfocatura;
+  float velocitaSfocata = 600, sfocaturaMassima = 0.75f;
   /// Degrees a second at which the ticks are loudest and highest.
   float velocitaPiena = 240;
   /// How far a peg flicks the pointer, and how fast it swings back, in degrees and per second.
@@ -89,6 +94,10 @@ class RuotaTicchetti : public Component {
     moved -= 360 * std::round(moved / 360);
     const float speed = dt > 0 ? std::abs(moved) / dt : 0;
     if (ronzio) ronzio->follow(speed);
+    if (sfocatura) {
+      const float shown = std::clamp(speed / velocitaSfocata, 0.0f, 1.0f) * sfocaturaMassima;
+      sfocatura->color.a += (shown - sfocatura->color.a) * std::clamp(12 * dt, 0.0f, 1.0f);
+    }
     const float pegsBefore = std::floor((unwound_ - sfasamento) / passo);
     unwound_ += moved;
     if (std::floor((unwound_ - sfasamento) / passo) != pegsBefore) tick(moved, speed);
@@ -101,17 +110,19 @@ class RuotaTicchetti : public Component {
     const float share = std::clamp(speed / velocitaPiena, 0.0f, 1.0f);
     flap_ = (moved > 0 ? -1.0f : 1.0f) * scattoLancetta * (0.5f + 0.5f * share);
     if (ticchettii.empty()) return;
-    GestoreSuoni::Instance()->Play(rng().pick(ticchettii), {.channel = SoundChannel::Stroke,
-                                                            .pitch = 0.92f + 0.16f * share,
-                                                            .randomPitch = 0.04f,
-                                                            .volume = 0.45f + 0.55f * share});
+    GestoreSuoni::Instance()->Play(takes_.next(ticchettii), {.channel = SoundChannel::Stroke,
+                                                             .pitch = 0.92f + 0.16f * share,
+                                                             .randomPitch = 0.04f,
+                                                             .volume = 0.45f + 0.55f * share});
   }
 
   float lastAngle_ = 0, unwound_ = 0, flap_ = 0;
+  Takes takes_;
 };
 
 CALM_COMPONENT(RuotaTicchetti) {
-  FIELDS(ruota, lancetta, passo, sfasamento, ticchettii, ronzio, velocitaPiena, scattoLancetta, ritornoLancetta);
+  FIELDS(ruota, lancetta, passo, sfasamento, ticchettii, ronzio, sfocatura, velocitaSfocata, sfocaturaMassima,
+         velocitaPiena, scattoLancetta, ritornoLancetta);
 }
 
 }  // namespace calm

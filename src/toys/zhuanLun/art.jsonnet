@@ -34,6 +34,15 @@ local peg(i) = local p = polar(rim - 12, 22.5 * i + 11.25);
     '<circle r="84" fill="none" stroke="%s" stroke-width="6"/>' % palette.honey.dark,
     '<circle r="30" fill="#fffaf0"/><circle r="30" fill="none" stroke="%s" stroke-width="5"/>' % palette.wood.dark,
   ]),
+  // The wheel's dots and pegs smeared into rings, laid over it as it runs fast.
+  blur: svg.centred(2 * rim + 20, 2 * rim + 20, [
+    '<circle r="%d" fill="none" stroke="#fffaf0" stroke-width="26" opacity=".45"/>' % (rim - 12),
+    '<circle r="285" fill="none" stroke="#fffaf0" stroke-width="72" opacity=".5"/>',
+    '<circle r="285" fill="none" stroke="#3d3a50" stroke-width="26" opacity=".12"/>',
+    '<circle r="190" fill="none" stroke="#fffaf0" stroke-width="22" opacity=".35"/>',
+    '<circle r="350" fill="none" stroke="#fffaf0" stroke-width="18" opacity=".35"/>',
+    '<circle r="%d" fill="#fffaf0" opacity=".18"/>' % face,
+  ]),
   // Gloss that stays where the light is while the wheel turns under it.
   shine: svg.centred(840, 840, [
     '<radialGradient id="gloss" cx=".3" cy=".2" r=".7"><stop stop-color="#fff" stop-opacity=".55"/><stop offset=".5" stop-color="#fff" stop-opacity=".08"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>',

@@ -28,11 +28,14 @@ kit.olderToy('enterGame_zhuanLun', 'zhuanLun', '转轮', 'Finger Wheel', 'honey'
         sfasamento: 11.25,
         ticchettii: kit.numbered('zhuanLun/tick', 5),
         ronzio: '#Whir',
+        sfocatura: 'Disc/Blur',
         velocitaPiena: 240,
       },
       children: [
-        sprite('Disc', 'wheel', [0, 0], [diameter * 86 / 84, diameter * 86 / 84], 5),
-        sprite('Shine', 'shine', [0, 0], [diameter, diameter], 6),
+        sprite('Disc', 'wheel', [0, 0], [diameter * 86 / 84, diameter * 86 / 84], 5) {
+          children: [sprite('Blur', 'blur', [0, 0], [diameter * 86 / 84, diameter * 86 / 84], 6) { SpriteRenderer+: { color: '#ffffff00' } }],
+        },
+        sprite('Shine', 'shine', [0, 0], [diameter, diameter], 7),
         sprite('Pointer', 'pointer', [0, diameter / 2 + 0.15, -0.1], [1.4, 2], 8),
       ],
     },
