@@ -81,11 +81,13 @@ kit.olderToy('enterGame_manTuoLuo', 'manTuoLuo', '曼陀罗', 'Mandala', 'leaf')
       {
         name: 'Viewport',
         anchor: [0, 0, 1, 1],
-        size: [0, -(kit.overlayHeight + trayHeight - sunk)],
-        position: [0, (trayHeight - sunk - kit.overlayHeight) / 2],
+        size: [0, -(trayHeight - sunk)],
+        position: [0, (trayHeight - sunk) / 2],
         Image: { color: kit.palette.clear },
         Mask: {},
         children: [
+          // Zoomed in, the mandala runs on under the overlay up to the top of the screen; it stands in the middle
+          // of what the overlay leaves free.
           kit.group('Mandala', [
             kit.image('Paper', picture('paper')),
             kit.group('Bands', [
@@ -94,14 +96,14 @@ kit.olderToy('enterGame_manTuoLuo', 'manTuoLuo', '曼陀罗', 'Mandala', 'leaf')
             ]),
             [variant(ring, index, rings.rings[ring][index]) for ring in [0, 1, 2] for index in [0, 1, 2]],
             kit.image('Circles', picture('circles')),
-          ]),
+          ], [0, -kit.overlayHeight / 2]),
           effects.onCanvas.sparkle('#fffaf0', effects.onDemand {
             colors: ['#ffcb52', '#ff8f7d', '#b6a1ee', '#82c4f2', '#fffaf0'],
             burst: 48,
             radius: 420,
             speed: [120, 420],
             lifetime: [0.9, 1.6],
-          }),
+          }) { position: [0, -kit.overlayHeight / 2] },
         ],
       },
       {
