@@ -130,7 +130,7 @@ Json measureIdle(const std::string& key, Int2 pixels) {
   if (isOlderToy(key)) options.settings["isNewUI"] = "false";
   Driver driver(std::move(options));
   driver.keys();
-  if (key != "menu") driver.launch(key);
+  if (key != "menu") driver.launch(keyOf(key));
   const Rect area = screenArea(pixels);
   auto present = [&](float seconds) {
     for (int left = int(std::round(seconds / Time::kFrame)); left > 0; --left) {
