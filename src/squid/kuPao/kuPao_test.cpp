@@ -24,6 +24,8 @@ struct Seen {
 };
 /// The seconds over which an obstacle's places are joined into the room it sweeps.
 constexpr float kSweptSeconds = 0.45f;
+/// How far down the track, and for how many seconds, the player watches a swinging obstacle to learn its beat.
+constexpr float kWatched = 420, kRemembered = 9;
 
 /// Plays as a person would: runs down the track, steering into the nearest lane that the obstacles leave free
 /// and that has deck under it, and stops when there is none.
@@ -53,10 +55,12 @@ struct ObstacleRun : Play {
     if (std::exchange(holding, false)) up(0);
   }
 
-  /// The colliders that can kill, with how fast they move, in the player's height band.
+  /// The colliders that can kill, with how fast they move, in the player's height band. The swinging ones (a
+  /// blade, a rolling cog) are watched for longer: once their beat is known, `ahead` holds where they will be.
   std::vector<Seen> look() {
     std::vector<Seen> seen;
     std::map<const Collider*, Bounds> now;
+    ahead.clear();
     if (obstacles.empty()) {
       for (const Ref<Collider>& collider : newUI_mainUI::game->getAllBelow<Collider>()) {
         if (collider->object()->tag == "kuPao_obstacle" && !collider->isTrigger) obstacles.push_back(collider);
@@ -64,11 +68,25 @@ struct ObstacleRun : Play {
       }
     }
     for (const Ref<Collider>& collider : obstacles) {
-      if (!collider || !collider->object()->activeInHierarchy() ||
-          std::abs(collider->object()->position().z - place().z) > 200)
-        continue;
-      Bounds bounds = collider->bounds();
+      if (!collider || !collider->object()->activeInHierarchy()) continue;
       const std::string& name = collider->object()->name;
+      const float distance = std::abs(collider->object()->position().z - place().z);
+      const bool swings = name == "fuZi" || name == "lun";
+      if (swings && distance < kWatched) {
+        Beat& beat = beats[collider.get()];
+        beat.history.push_back({Time::now(), collider->bounds()});
+        while (Time::now() - beat.history.front().first > kRemembered) beat.history.pop_front();
+        if (Time::now() - beat.found > 0.25) {
+          beat.found = Time::now();
+          beat.period = periodOf(beat.history);
+        }
+        if (beat.period && distance < 200) {
+          ahead[collider.get()] = foresee(beat);
+          continue;
+        }
+      }
+      if (distance > 200) continue;
+      Bounds bounds = collider->bounds();
       if (name.ends_with("_spin")) {
         // A club's arm sweeps a disc about its post.
         const Vec3 post = collider->object()->position();
@@ -89,12 +107,81 @@ struct ObstacleRun : Play {
       for (const auto& [when, then] : past) {
         // Spikes sink out of the way; a mallet, a blade or a flap high up is on its way down.
         const bool sinks = name.starts_with("dingZi") || name == "Head";
-        if (sinks && (then.max.y < kTop + 0.3f || then.min.y > kTop + 6)) continue;
+        if (sinks && !harmful(then)) continue;
         seen.push_back({then, velocity});
       }
     }
     last = std::move(now);
     return seen;
+  }
+
+  /// Whether a place that an obstacle fills can meet a runner on the track.
+  static bool harmful(const Bounds& bounds) { return bounds.max.y >= kTop + 0.3f && bounds.min.y <= kTop + 6; }
+
+  /// What an obstacle did over the last seconds, and the beat it keeps.
+  struct Beat {
+    std::deque<std::pair<double, Bounds>> history;
+    std::optional<double> period;
+    double found = -1;
+  };
+
+  /// The sample nearest to a moment, when one lies within a frame or so of it.
+  static std::optional<Bounds> at(const std::deque<std::pair<double, Bounds>>& history, double when) {
+    const auto after = std::ranges::lower_bound(history, when, {}, &std::pair<double, Bounds>::first);
+    std::optional<std::pair<double, Bounds>> best;
+    if (after != history.end()) best = *after;
+    if (after != history.begin() && (!best || when - std::prev(after)->first < best->first - when))
+      best = *std::prev(after);
+    if (!best || std::abs(best->first - when) > 1.5 / 60) return {};
+    return best->second;
+  }
+
+  /// The shortest lag over which the last second of motion repeats itself, if it moves and repeats.
+  static std::optional<double> periodOf(const std::deque<std::pair<double, Bounds>>& history) {
+    constexpr double kWindow = 1;
+    if (history.size() < 2) return {};
+    const double now = history.back().first;
+    float step = 0, low = 1e9f, high = -1e9f;
+    std::vector<std::pair<double, Vec3>> recent;
+    for (std::size_t i = 0; i < history.size(); ++i) {
+      if (history[i].first < now - kWindow) continue;
+      const Vec3 c = history[i].second.center();
+      if (i > 0) step = std::max(step, glm::distance(c, history[i - 1].second.center()));
+      low = std::min({low, c.x, c.y, c.z});
+      high = std::max({high, c.x, c.y, c.z});
+      recent.push_back({history[i].first, c});
+    }
+    if (high - low < 0.5f) return {};
+    for (double lag = 0.3; lag <= now - history.front().first - kWindow; lag += 1.0 / 60) {
+      float worst = 0;
+      for (const auto& [when, c] : recent) {
+        const std::optional<Bounds> then = at(history, when - lag);
+        worst = then ? std::max(worst, glm::distance(c, then->center())) : 1e9f;
+        if (worst > 0.3f + 1.5f * step) break;
+      }
+      if (worst <= 0.3f + 1.5f * step) return lag;
+    }
+    return {};
+  }
+
+  /// For each step down the track, the room that a beating obstacle fills while the runner could be there.
+  std::vector<std::optional<Bounds>> foresee(const Beat& beat) {
+    std::vector<std::optional<Bounds>> rooms;
+    const double now = Time::now(), period = *beat.period;
+    for (float dz = -4; dz <= kObstacleLookahead; dz += 2) {
+      const double arrives = std::max(0.f, dz) / kSpeed + 0.12;
+      std::optional<Bounds> room;
+      for (double when = arrives - 0.15; when <= arrives + 0.3; when += 1.0 / 60) {
+        const double back = period * std::ceil((when + 1e-3) / period);
+        const std::optional<Bounds> then = at(beat.history, now + when - back);
+        if (!then || !harmful(*then)) continue;
+        if (!room) room = then;
+        room->include(then->min);
+        room->include(then->max);
+      }
+      rooms.push_back(room);
+    }
+    return rooms;
   }
 
   bool floorAt(float x, float z) {
@@ -104,10 +191,19 @@ struct ObstacleRun : Play {
   }
 
   /// Whether a runner at x would meet nothing from here to `ahead` down the track.
-  bool clearAt(float x, const std::vector<Seen>& seen, float ahead) {
+  bool clearAt(float x, const std::vector<Seen>& seen, float until) {
     const Vec3 from = place();
+    for (const auto& [collider, rooms] : ahead) {
+      for (std::size_t i = 0; i < rooms.size() && -4 + 2 * float(i) <= until; ++i) {
+        const float z = from.z - (-4 + 2 * float(i)), margin = kBody + 0.9f;
+        const std::optional<Bounds>& room = rooms[i];
+        if (room && x > room->min.x - margin && x < room->max.x + margin && z > room->min.z - margin &&
+            z < room->max.z + margin)
+          return false;
+      }
+    }
     for (const Seen& each : seen) {
-      for (float dz = -4; dz <= ahead; dz += 2) {
+      for (float dz = -4; dz <= until; dz += 2) {
         const float z = from.z - dz, seconds = std::max(0.f, dz) / kSpeed + 0.12f;
         // Obstacles turn back at their ends: no guess reaches far.
         Vec3 shift = each.velocity * seconds;
@@ -173,6 +269,7 @@ struct ObstacleRun : Play {
     while (!player().isWin && !player().isDie && !arrived()) {
       if (!rules().isGameing && !rules().isChecingStartTouchState) break;
       if (player().isJumping) {
+        look();
         frames();
         continue;
       }
@@ -228,6 +325,8 @@ struct ObstacleRun : Play {
   std::map<const Collider*, Bounds> last;
   std::vector<Ref<Collider>> obstacles;
   std::map<const Collider*, std::deque<std::pair<double, Bounds>>> swept;
+  std::map<const Collider*, Beat> beats;
+  std::map<const Collider*, std::vector<std::optional<Bounds>>> ahead;
   /// Those shown when the run began.
   std::vector<Bounds> decks;
   std::vector<Ref<Object>> ramps;
@@ -253,9 +352,10 @@ TEST_P(StageAndMap, IsWonByTouchAlone) {
   EXPECT_EQ(Store::getInt("diff_paoKu"), stage % 6);
 }
 
-// The games that this player crosses. On the first two maps, stages 3 and 6 put an axe and a pounding mallet in its
-// way that it cannot yet time.
-INSTANTIATE_TEST_SUITE_P(, StageAndMap, testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{3, 3}, Game{6, 3}),
+// One, two and three sections on every map.
+INSTANTIATE_TEST_SUITE_P(, StageAndMap,
+                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{3, 1}, Game{3, 2}, Game{3, 3},
+                                         Game{6, 1}, Game{6, 2}, Game{6, 3}),
                          [](const auto& info) { return format("Stage{}Map{}", info.param.stage, info.param.map); });
 
 // In every look: the start, the course in play, and the dance at the finish.
