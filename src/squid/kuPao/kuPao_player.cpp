@@ -47,9 +47,12 @@ void kuPao_player::onStart() {
 float kuPao_player::onPlayAnimation(const std::string& name, Action done) {
   if (!m_Animator) return 0;
   m_Animator->speed = 1;
-  m_Animator->play(m_Animator->hasState(name) ? name : "idle_1");
+  // A model without the pose stands in "idle_1"; one without any poses keeps still.
+  const std::string state = m_Animator->hasState(name) ? name : std::string("idle_1");
+  const bool posed = m_Animator->hasState(state);
+  if (posed) m_Animator->play(state);
   animationEnd_.kill();
-  const float seconds = m_Animator->length();
+  const float seconds = posed ? m_Animator->length() : 0;
   if (done) animationEnd_ = tweens.after(this, seconds, std::move(done)).in(allTweens);
   return seconds;
 }
