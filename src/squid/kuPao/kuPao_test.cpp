@@ -303,6 +303,16 @@ struct ObstacleRun : Play {
     ASSERT_TRUE(waitUntil([this] { return player().isDie; }, 3)) << place().x << " " << place().y << " " << place().z;
     letGo();
   }
+  /// Over to the left and straight on into the bed of spikes there, on the first section of maps 1 and 2.
+  void runIntoTheSpikes() {
+    hold({1, 0});
+    ASSERT_TRUE(waitUntil([&] { return place().x < -8; }, 1));
+    hold({1, 1});
+    frames();
+    hold({0, 1});
+    ASSERT_TRUE(waitUntil([&] { return player().isDie; }, 6));
+    letGo();
+  }
   void watchVideo() {
     ASSERT_TRUE(waitFor("*/ReviveUI", 4));
     wait(0.5f);
@@ -415,14 +425,7 @@ TEST(ObstacleRun, ThreeGamesInARowPlayTheThreeMapsInTurn) {
 TEST(ObstacleRun, AnObstacleKillsAndTheReviveGoesBackToTheNearerPointBehind) {
   ObstacleRun game(1, 2);
   game.start();
-  // Over to the left and straight on into the bed of spikes there.
-  game.hold({1, 0});
-  ASSERT_TRUE(game.waitUntil([&] { return game.place().x < -8; }, 1));
-  game.hold({1, 1});
-  game.frames();
-  game.hold({0, 1});
-  ASSERT_TRUE(game.waitUntil([&] { return game.player().isDie; }, 6));
-  game.letGo();
+  game.runIntoTheSpikes();
   const Vec3 at = game.place();
   EXPECT_FALSE(game.rules().isGameing);
   const std::string stopped = game.clock();
@@ -430,7 +433,7 @@ TEST(ObstacleRun, AnObstacleKillsAndTheReviveGoesBackToTheNearerPointBehind) {
   EXPECT_EQ(game.clock(), stopped) << "the clock stands while the player lies there";
   EXPECT_FALSE(game.find("*/ReviveUI"));
   game.watchVideo();
-  std::vector<Ref<Object>> points = game.rules().fuHuoPoints_map1;
+  std::vector<Ref<Object>> points = game.rules().mapPoints();
   std::ranges::sort(points, {}, [&](const Ref<Object>& point) { return glm::distance(point->position(), at); });
   const Vec3 back = points[0]->position().z > points[1]->position().z ? points[0]->position() : points[1]->position();
   EXPECT_THAT(game.place(), IsNear(back, 0.5f));
@@ -474,16 +477,19 @@ TEST(ObstacleRun, TheClockRunningOutLosesWithoutRevive) {
   EXPECT_FALSE(game.find("*/ReviveUI"));
 }
 
-// Lava with a rock under it: the lava and then the rock meet the one falling player. One death takes one decision;
-// a second would open the revive panel again after the revive.
+// Lava with a rock just under its surface: the one falling player meets the lava and then the rock. One death takes
+// one decision; a second would open the revive panel again after the revive.
 TEST(ObstacleRun, AFallThatMeetsLavaAndThenStoneTakesOneDecision) {
   ObstacleRun game(3, 1);
   const Ref<Object> rock = game.find("*/Map_1/Level_2/Below/ground_stone");
   const Ref<Object> lava = game.find("*/Map_1/Level_1/Below/ground_yanJiang_triger");
-  rock->setPosition(lava->position() - Vec3(0, 5, -500));
+  // The rock's top, 42 under the track, comes up to the middle of the lava.
+  rock->setPosition({lava->position().x, lava->position().y, game.place().z});
   rock->setLocalScale({4, 1, 1});
   game.start();
   game.runOffTheSide();
+  ASSERT_TRUE(game.waitUntil([&] { return game.player().xueObj->activeSelf(); }, 3)) << "the rock was never met";
+  EXPECT_FALSE(game.player().m_Animator->enabled());
   game.watchVideo();
   game.wait(4);
   EXPECT_FALSE(game.find("*/ReviveUI"));
@@ -491,28 +497,128 @@ TEST(ObstacleRun, AFallThatMeetsLavaAndThenStoneTakesOneDecision) {
   EXPECT_TRUE(game.rules().isGameing);
 }
 
-// A template with too few win points and no revive points for its falls still plays: the revive starts over at the
-// start, and the runners that find no free place cheer where they stop.
-TEST(ObstacleRun, TooFewWinPointsAndNoFallPointsFallBack) {
+// A template with fewer runner slots than the stage's finishers and doomed jumpers: two are still left to fall while
+// there are two, and the others finish.
+struct Slots {
+  int slots, finishers, doomed;
+};
+struct TooFewSlots : testing::TestWithParam<Slots> {};
+
+TEST_P(TooFewSlots, LeaveTwoToFallAndTheRestFinish) {
+  const auto [slots, finishers, doomed] = GetParam();
+  Fixture scene;
+  // Stage 1 marks 8 to 10 finishers.
+  Store::setInt("diff_paoKu", 0);
+  const Ref<Object> root = scene.spawn("squid_assetbundle/Games/squid_enterGame_kuPao");
+  kuPao_SumControl& rules = *root->get<kuPao_SumControl>();
+  for (std::size_t i = std::size_t(slots); i < rules.ais.size(); ++i) rules.ais[i]->destroy();
+  rules.ais.resize(std::size_t(slots));
+  scene.frames(2);
+  const auto marked = [&](bool kuPao_ai::*mark) {
+    return std::ranges::count_if(rules.ais,
+                                 [&](const Ref<Object>& slot) { return slot->get<kuPao_ai>().get()->*mark; });
+  };
+  EXPECT_EQ(rules.winAiNum, finishers);
+  EXPECT_EQ(marked(&kuPao_ai::isWiner), finishers);
+  EXPECT_EQ(marked(&kuPao_ai::isFirstJumpDie), doomed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TooFewSlots, testing::Values(Slots{3, 1, 2}, Slots{1, 0, 1}, Slots{0, 0, 0}),
+                         [](const auto& info) { return format("Of{}", info.param.slots); });
+
+// A template with fewer win points than runners: the runners that find no free place cheer where they stop.
+TEST(ObstacleRun, RunnersBeyondTheWinPointsCheerWhereTheyStop) {
   ObstacleRun game(1, 3);
-  game.rules().fuHuoPoints_fall.clear();
   game.rules().winPoints.resize(2);
+  // The finish just ahead of the crowd, so that they all cross it in the dash.
+  game.find("*/FinishArea")->setPosition({0, kTop, -1790});
   game.start();
-  game.runOffTheSide();
-  game.watchVideo();
-  EXPECT_THAT(game.place(), IsNear(game.rules().startPoint->position(), 0.5f));
-  game.runUntil([] { return false; });
-  ASSERT_TRUE(game.player().isWin);
-  game.wait(3);
-  int cheering = 0;
+  game.letGo();
+  game.wait(6);
+  int cheering = 0, placed = 0;
   for (const Ref<Object>& slot : game.rules().ais) {
     const kuPao_ai& runner = *slot->get<kuPao_ai>();
-    if (runner.ai_State == ai_state::goWin && runner.animator)
-      cheering += runner.animator->state().starts_with("happy_");
+    if (runner.ai_State != ai_state::goWin) continue;
+    const bool atAPoint = std::ranges::any_of(game.rules().winPoints, [&](const Ref<Object>& point) {
+      return glm::distance(point->position(), slot->position()) < 0.5f;
+    });
+    placed += atAPoint;
+    cheering += !atAPoint && runner.animator->state().starts_with("happy_");
   }
-  EXPECT_GT(cheering, 2);
-  EXPECT_TRUE(game.waitFor("*/winPanel", 14));
+  EXPECT_EQ(placed, 2);
+  EXPECT_GT(cheering, 8);
 }
+
+// A death whose revive point is missing puts the runner back at the start; an obstacle death on a map with a single
+// revive point puts it there.
+struct MissingPoint {
+  const char* name;
+  bool onAnObstacle;
+  int pointsLeft;
+};
+struct RevivePoints : testing::TestWithParam<MissingPoint> {};
+
+TEST_P(RevivePoints, FallBackToTheStartOrTheOnePointLeft) {
+  const MissingPoint& row = GetParam();
+  ObstacleRun game(1, 2);
+  std::vector<Ref<Object>>& points = row.onAnObstacle ? game.rules().fuHuoPoints_map2 : game.rules().fuHuoPoints_fall;
+  points.erase(points.begin(), points.end() - row.pointsLeft);
+  const Ref<Object> expected = row.pointsLeft ? points.front() : game.rules().startPoint;
+  game.start();
+  row.onAnObstacle ? game.runIntoTheSpikes() : game.runOffTheSide();
+  EXPECT_EQ(game.rules().fuHuoPoint, row.pointsLeft ? expected : Ref<Object>());
+  game.watchVideo();
+  EXPECT_THAT(game.place(), IsNear(expected->position(), 0.5f));
+  EXPECT_TRUE(game.rules().isGameing);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RevivePoints,
+                         testing::Values(MissingPoint{"AFallWithoutItsPoint", false, 0},
+                                         MissingPoint{"AnObstacleWithoutPoints", true, 0},
+                                         MissingPoint{"AnObstacleWithOnePoint", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A model that lacks a pose stands in "idle_1"; one without any poses keeps still, and what waits for the end of the
+// pose (the win report waits for the dance) still comes.
+struct Poses {
+  const char* name;
+  bool player, noPoses;
+};
+struct MissingPoses : testing::TestWithParam<Poses> {};
+
+TEST_P(MissingPoses, FallBackToIdleOrStandStill) {
+  const Poses& row = GetParam();
+  Fixture scene;
+  const Ref<Object> runner =
+      scene.spawn(row.player ? R"({"name": "Runner", "kuPao_player": {}})" : R"({"name": "Runner", "kuPao_ai": {}})");
+  const Ref<Object> figure = scene.spawn("squid_assetbundle/PlayerAndAIs/PAA_8");
+  const Ref<Animator> animator = figure->get<Animator>();
+  ASSERT_TRUE(animator->hasState("idle_1"));
+  animator->play("Running");
+  if (row.noPoses) animator->clips = {};
+  bool ended = false;
+  if (row.player) {
+    kuPao_player& player = *runner->get<kuPao_player>();
+    player.m_Animator = animator;
+    EXPECT_EQ(player.onPlayAnimation("Gangnam Style (missing)", [&] { ended = true; }) > 0, !row.noPoses);
+    scene.wait(3);
+    EXPECT_TRUE(ended);
+  } else {
+    kuPao_ai& ai = *runner->get<kuPao_ai>();
+    ai.animator = animator;
+    ai.play("happy_cheering (missing)");
+    scene.frames(2);
+  }
+  if (!row.noPoses) {
+    EXPECT_EQ(animator->state(), "idle_1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MissingPoses,
+                         testing::Values(Poses{"PlayerLacksAPose", true, false}, Poses{"PlayerHasNoPoses", true, true},
+                                         Poses{"RunnerLacksAPose", false, false},
+                                         Poses{"RunnerHasNoPoses", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace calm
