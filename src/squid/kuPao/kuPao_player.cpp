@@ -25,6 +25,7 @@ constexpr std::array kLandings{-2516.f, -4074.22f};
 constexpr float kLavaSeconds = 0.3f, kLavaDecision = 1, kStoneDecision = 2, kObstacleDecision = 3;
 constexpr float kFallGravity = 20, kFallModelY = -8.09f, kTurnSeconds = 0.2f, kWinReportDelay = 4;
 constexpr int kWinBuzzMilliseconds = 500;
+constexpr float kDanceCloseness = 0.42f, kDanceCloseIn = 1.2f;
 
 /// The number after the first "_" of a name, or 0.
 int numberAfterUnderscore(const std::string& name) {
@@ -243,7 +244,10 @@ void kuPao_player::onPlayPassLevel() {
   if (const Ref<CapsuleCollider> capsule = get<CapsuleCollider>()) capsule->setEnabled(false);
   kuPao_SumControl_1->kuPao_gameUI->setActive(false);
   if (m_PlayerDirectionObj) m_PlayerDirectionObj->setActive(false);
-  tweens.rotateLocal(playerModel, Vec3(0, 180, 0), kTurnSeconds).in(allTweens).onComplete([this] {
+  // The camera comes in to watch the dance.
+  if (kuPao_CamFollow_1 && IsPlayer) kuPao_CamFollow_1->closeIn(kDanceCloseness, kDanceCloseIn).in(allTweens);
+  // The model runs facing down the track, away from the camera; it turns round to dance for the player.
+  tweens.rotateLocal(playerModel, Vec3(0, 0, 0), kTurnSeconds).in(allTweens).onComplete([this] {
     MyAudios::Instance()->PlaySound(danceClip);
     if (IsPlayer) CommonTQ::onPlayIphoneShakeByTime(kWinBuzzMilliseconds);
     if (confetti) {
