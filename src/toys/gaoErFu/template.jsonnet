@@ -20,6 +20,38 @@ local post(name, position) = stage.solid(name, m.cylinder(0.5, 0.7, 0.12), stage
   children: [stage.solid('Cap', m.cylinder(0.36, 0.12, 0.05), stage.plastic(p.cream.light), [0, 0.38, 0])],
 };
 
+// Round bushes of three clumps in the grass about the green, and a few flowers.
+local bush(name, position, size) = stage.solid(name, m.group([
+  m.sphere(0.8 * size) { position: [0, 0.5 * size, 0] },
+  m.sphere(0.6 * size) { position: [0.8 * size, 0.35 * size, -0.2 * size] },
+  m.sphere(0.55 * size) { position: [-0.75 * size, 0.3 * size, 0.15 * size] },
+]) { detail: 0.8 }, stage.matte('#4f9440') { rim: 0.3, rimColor: '#d9f0b0' }, position);
+local flower(name, position, color) = stage.solid(name, m.group([
+  m.cylinder(0.04, 0.5) { position: [0, 0.25, 0], color: '#4f9440' },
+  m.sphere(0.16) { position: [0, 0.55, 0], color: color },
+]), stage.matte() { rim: 0.2 }, position);
+local bushes = [
+  [-5.6, 0, 6.5, 1],
+  [5.7, 0, 4.2, 0.9],
+  [-5.5, 0, -1.5, 0.8],
+  [5.6, 0, -4.8, 1.1],
+  [-3.4, 0, 9.6, 1.2],
+  [3.1, 0, 9.9, 0.9],
+  [-2.8, 0, -9.8, 1],
+  [3.6, 0, -10.2, 1.2],
+  [0.4, 0, 11.5, 1.3],
+  [-5.9, 0, -7.5, 1],
+];
+local flowers = [
+  [-4.9, 0, 2.2, p.coral.mid],
+  [5.0, 0, 0.8, p.honey.mid],
+  [5.1, 0, 8.4, p.lilac.mid],
+  [-4.8, 0, -5.2, p.honey.mid],
+  [-1.2, 0, 9.2, p.coral.mid],
+  [1.4, 0, -9.4, p.lilac.mid],
+  [4.9, 0, -8.6, p.coral.mid],
+];
+
 kit.olderToy('enterGame_gaoErFu', 'gaoErFu', '迷你高尔夫', 'Minigolf', 'leaf') {
   children: [
     stage.camera([0, 21, -17.5], at=[0, 0, 0.6], fieldOfView=40, hue='leaf'),
@@ -42,6 +74,8 @@ kit.olderToy('enterGame_gaoErFu', 'gaoErFu', '迷你高尔夫', 'Minigolf', 'lea
     rail('RailRight', [half + 0.2, 0.15, 0], [0.4, 0.7, 2 * long + 0.8]),
     rail('RailFar', [0, 0.15, long + 0.2], [2 * half, 0.7, 0.4]),
     rail('RailNear', [0, 0.15, -long - 0.2], [2 * half, 0.7, 0.4]),
+    [bush('Bush' + i, bushes[i][0:3], bushes[i][3]) for i in std.range(0, std.length(bushes) - 1)],
+    [flower('Flower' + i, flowers[i][0:3], flowers[i][3]) for i in std.range(0, std.length(flowers) - 1)],
     post('PostLeft', [-2.2, 0.35, -2.6]),
     post('PostRight', [1.8, 0.35, 0.9]),
     [{ name: 'Place' + (i + 1), position: places[i] } for i in std.range(0, std.length(places) - 1)],
@@ -86,7 +120,7 @@ kit.olderToy('enterGame_gaoErFu', 'gaoErFu', '迷你高尔夫', 'Minigolf', 'lea
         },
       ],
     },
-    effects.inWorld.confetti(fields=effects.onDemand { burst: 60 }) { name: 'Cheer', position: places[0] },
+    effects.inWorld.confetti(fields=effects.onDemand { burst: 60 }) { name: 'Cheer', position: places[0], scale: [2.5, 2.5, 2.5] },
     stage.solid('Ball', m.sphere(ball) { detail: 1.4 }, stage.plastic('#fffaf0') { rim: 0.3 }, tee) {
       tag: 'Player',
       layer: 'NoRays',

@@ -25,7 +25,7 @@ local sequin = {
   ],
 };
 
-kit.olderToy('enterGame_liangPianBu', 'liangPianBu', '亮片布', 'Sequin Cloth', 'lilac') {
+kit.olderToy('enterGame_liangPianBu', 'liangPianBu', '亮片布', 'Sequin Cloth', 'sky') {
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 5 } },
     { name: 'Light', rotation: [38, 30, 0], Light: { intensity: 1.05, shadowStrength: 0 } },
