@@ -18,6 +18,9 @@ constexpr std::int64_t kVibrationMs = 8;
 constexpr float kSampleSeconds = 0.1f, kRustlePixels = 5;
 /// The run-out after a lift ends within this distance of the lift point.
 constexpr float kRunOutDistance = 1;
+constexpr int kGlints = 6;
+/// Degrees that a sequin may hang askew.
+constexpr float kAskew = 9;
 constexpr float kGlareAlpha = 0.1f, kGlareTravel = 10, kGlareDepth = 2.45f, kTiltSmoothing = 3;
 
 /// The signed turn about x of a pose that turns about x alone.
@@ -35,7 +38,7 @@ CALM_COMPONENT(Sequin) {
   FIELDS(coloriCausali, sogliaY, dampingRotazione, velocitaFinisciTratto, velocitaLerp, raggioSequin, materialeSequin,
          riflesso, riflessoSprite, trasparenzaRiflesso, altezzaRiflesso, accelerazione, wantedPos, oldTransPosition);
   FIELDS(isTouching, diametroTrigger, vibra, timerVibra, sogliaVibra, audioClip, fruscii, isPlaying, timer,
-         lastMousePos);
+         lastMousePos, scintilla, suggerimento);
   HANDLERS(Genera, Cancella, Rigenera, OnPress, Tocca, FinisciTratto);
 }
 
@@ -73,6 +76,9 @@ void Sequin::Genera() {
     Vec3 at = sequin->position();
     at.z = CoordinataZ(sequin, false);
     sequin->setPosition(at);
+    if (const Ref<Object> foil = sequin->find("Foil")) {
+      foil->setLocalEuler({rng().range(-kAskew, kAskew), 0, rng().range(-kAskew, kAskew)});
+    }
     sequin->setActive(true);
     listaSequin.push_back(sequin);
   });
@@ -97,6 +103,7 @@ float Sequin::CoordinataZ(Ref<Object> sequin, bool invertita) const {
 void Sequin::OrientaSequin(Ref<Object> sequin, bool direzione) {
   if (isTurnedUp(*sequin) == direzione) return;
   vibra = true;
+  if (suggerimento && suggerimento->activeSelf()) suggerimento->setActive(false);
   toyTweens.cancel(sequin);
   const float from = pitchOf(sequin->localRotation()), to = direzione ? kUpDegrees : kDownDegrees;
   toyTweens.value(sequin, from, to, kTurnSeconds, [sequin](float degrees) {
@@ -111,6 +118,7 @@ void Sequin::OnPress(const Tocco& tocco) {
   oldTransPosition = myTrans->position();
   isTouching = true;
   wantedPos = tocco.posizioneWorld;
+  if (scintilla) scintilla->emitAt({oldTransPosition.x, oldTransPosition.y, kGlareDepth - 0.1f}, kGlints);
 }
 
 void Sequin::Tocca(const Tocco& tocco) {

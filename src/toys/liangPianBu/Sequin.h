@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/effects/Particles.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -52,6 +53,10 @@ class Sequin : public Component, public TriggerHandler {
   Asset<Clip> audioClip;
   std::vector<Asset<Clip>> fruscii;
   TweenList allTweens{this};
+  /// A glint where the finger lands, so that even a tap is answered.
+  Ref<Particles> scintilla;
+  /// The advice, which stays until the first sequin turns.
+  Ref<Object> suggerimento;
   bool isPlaying = false;
   float timer = 0;
   Vec2 lastMousePos;

@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local p = kit.palette;
@@ -17,12 +18,13 @@ local sequin = {
   layer: 'NoRays',
   rotation: [90, 0, 0],
   SphereCollider: { radius: radius - 0.03, isTrigger: true },
-  children: [
+  // Each sequin hangs a little askew on its thread, so that no two catch the light alike.
+  children: [kit.group('Foil', [
     { name: 'Face', MeshRenderer: { mesh: face, material: 'liangPianBu/face', castsShadows: false } },
     { name: 'Back', MeshRenderer: { mesh: back, material: 'liangPianBu/back', castsShadows: false } },
     // The hole that the thread goes through, on the face's upper edge.
     { name: 'Hole', position: [0, 0.04, 0.16], MeshRenderer: { mesh: m.cylinder(0.035, 0.02), material: 'liangPianBu/thread', castsShadows: false } },
-  ],
+  ])],
 };
 
 kit.olderToy('enterGame_liangPianBu', 'liangPianBu', '亮片布', 'Sequin Cloth', 'sky') {
@@ -68,12 +70,15 @@ kit.olderToy('enterGame_liangPianBu', 'liangPianBu', '亮片布', 'Sequin Cloth'
         riflessoSprite: '#Glare',
         sogliaVibra: 0.05,
         fruscii: kit.numbered('liangPianBu/rustle', 4),
+        scintilla: '#Glint',
+        suggerimento: '#Hint',
       },
     },
+    effects.inWorld.sparkle('#fffaf0', effects.onDemand { radius: 0.15, speed: [0.6, 2.2], width: [0.12, 0.26] }) { name: 'Glint' },
     { name: 'Glare', position: [0, 0, 2.45], SpriteRenderer: { sprite: 'liangPianBu/glare', size: [12, 9], sortingOrder: 10, blend: 'Add' } },
     kit.canvas('GameCanvas', [
       kit.hint('Hint', '手指上下抚过亮片，翻出另一面', 'Stroke the sequins up or down to turn them over', 900, [0, 150])
-      + kit.bottom + { UiGroup: {}, HintFade: {} },
+      + kit.bottom,
     ]),
   ],
 }
