@@ -52,36 +52,31 @@ void Sequin::Genera() {
   if (const Ref<Camera> camera = Camera::main()) camera->background = colore;
   if (materialeSequin) materialeSequin->color = colore;
 
+  // The places first, row by row with every odd row shifted by a radius, then one sequin for each.
+  std::vector<Vec3> places;
   const Vec3 topLeft = angoloAltoSx->position(), bottomRight = angoloBassoDx->position();
-  const float across = distanzaTraFili + raggioSequin;
-  // Both passes walk the same rows, so that the count is that of the sequins sewn on.
-  const auto eachPlace = [&](auto&& sew) {
-    if (gapTraRighe <= 0 || across <= 0) return;
-    int row = 0;
-    for (float y = topLeft.y; y > bottomRight.y; y -= gapTraRighe, ++row) {
-      for (float x = topLeft.x; x < bottomRight.x; x += across) sew(x + (row % 2 == 1 ? raggioSequin : 0), y, row);
-    }
-  };
-  numeroSequin = 0;
-  eachPlace([&](float, float, int) { ++numeroSequin; });
+  const float across = distanzaTraFili + raggioSequin, depth = containerSequin->position().z;
+  for (int row = 0; gapTraRighe > 0 && across > 0 && topLeft.y - float(row) * gapTraRighe > bottomRight.y; ++row) {
+    const float y = topLeft.y - float(row) * gapTraRighe, shift = row % 2 == 1 ? raggioSequin : 0;
+    for (float x = topLeft.x; x < bottomRight.x; x += across)
+      places.push_back({x + shift, y, float(row) * 0.01f + depth});
+  }
+  numeroSequin = int(places.size());
 
   listaSequin.clear();
-  listaSequin.reserve(std::size_t(numeroSequin));
-  const float depth = containerSequin->position().z;
+  listaSequin.reserve(places.size());
   const Quat up = direzioneOrientatoInAlto->rotation();
-  eachPlace([&](float x, float y, int row) {
+  for (const Vec3& place : places) {
     const Ref<Object> sequin = instantiate(templateSequin, {.parent = containerSequin});
-    sequin->setPosition({x, y, float(row) * 0.01f + depth});
+    sequin->setPosition(place);
     sequin->setRotation(up);
-    Vec3 at = sequin->position();
-    at.z = CoordinataZ(sequin, false);
-    sequin->setPosition(at);
+    sequin->setPosition({place.x, place.y, CoordinataZ(sequin, false)});
     if (const Ref<Object> foil = sequin->find("Foil")) {
       foil->setLocalEuler({rng().range(-kAskew, kAskew), 0, rng().range(-kAskew, kAskew)});
     }
     sequin->setActive(true);
     listaSequin.push_back(sequin);
-  });
+  }
   templateSequin->setActive(false);
 }
 

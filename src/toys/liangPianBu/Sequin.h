@@ -27,10 +27,14 @@ class Sequin : public Component, public TriggerHandler {
   Ref<Object> myTrans;
   /// The cloth's top-left and bottom-right corners; their depths are those of its top and bottom rows.
   Ref<Object> angoloAltoSx, angoloBassoDx;
+  /// How many sequins the cloth has, and each of them.
   int numeroSequin = 0;
   std::vector<Ref<Object>> listaSequin;
+  /// From one row to the next, and the gap beside each sequin in a row.
   float gapTraRighe = 0, distanzaTraFili = 0;
+  /// The sequins' parent.
   Ref<Object> containerSequin;
+  /// This cloth's colour, drawn from the list whenever a cloth is made.
   Color colore;
   std::vector<Color> coloriCausali;
   /// The least climb or drop of the brush in one physics step that turns what it covers.
