@@ -55,7 +55,7 @@ local flowers = [
 kit.olderToy('enterGame_gaoErFu', 'gaoErFu', '迷你高尔夫', 'Minigolf', 'leaf') {
   children: [
     stage.camera([0, 21, -17.5], at=[0, 0, 0.6], fieldOfView=40, hue='leaf'),
-    stage.light(softness=0.15, distance=60) { Light+: { intensity: 1, shadowStrength: 0.35 } },
+    stage.light(softness=0.1, distance=40) { Light+: { intensity: 1, shadowStrength: 0.35 } },
     stage.ground(p.leaf.light),
     // The felt, mown in bands.
     stage.solid('Green', m.box([2 * half, 0.4, 2 * long], 0.05), stage.matte('#7fc25a') { rim: 0.05 }, [0, -0.2, 0]) {
