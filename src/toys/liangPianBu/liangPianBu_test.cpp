@@ -67,15 +67,18 @@ TEST_P(SequinClothLooks, AStrokeDownShowsTheSilverAndAStrokeUpTurnsItBack) {
   gallery("liangPianBu-end");
 }
 
-TEST_F(SequinCloth, TurnsNothingUnderASidewaysOrSlowStroke) {
+TEST_F(SequinCloth, TurnsNothingUnderASidewaysSlowOrUpwardStrokeOnANewCloth) {
   struct Stroke {
     Vec2 from, to;
     float seconds;
   };
-  for (const Stroke& stroke : {Stroke{{-2, 1}, {2, 1}, 0.2f}, Stroke{{0, 2}, {0, -2}, 4}}) {
+  // Across, slowly down, and quickly up over sequins that already show their face.
+  for (const Stroke& stroke :
+       {Stroke{{-2, 1}, {2, 1}, 0.2f}, Stroke{{0, 2}, {0, -2}, 4}, Stroke{{1, -3}, {1, 3}, 0.3f}}) {
     game.drag(screenAt(stroke.from), screenAt(stroke.to), stroke.seconds);
     game.wait(0.5f);
     EXPECT_EQ(turnedDown(), 0) << stroke.from.x << " " << stroke.seconds;
+    EXPECT_FALSE(toy()->vibra) << "and nothing to vibrate for";
   }
 }
 
