@@ -1,6 +1,7 @@
 #include "driver/Looks.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "platform/native/NativeLibrary.h"
 #include "toys/liangPianBu/Sequin.h"
 #include "toys/tilt/TiltTesting.h"
 
@@ -67,19 +68,30 @@ TEST_P(SequinClothLooks, AStrokeDownShowsTheSilverAndAStrokeUpTurnsItBack) {
   gallery("liangPianBu-end");
 }
 
-TEST_F(SequinCloth, TurnsNothingUnderASidewaysSlowOrUpwardStrokeOnANewCloth) {
+class SequinClothOnAPhone : public SequinCloth {
+ protected:
+  SequinClothOnAPhone() : SequinCloth({.host = Host::Android}) {}
+  static bool vibrated() { return NativeLibrary::takeCalls().dump().find("vibrate") != std::string::npos; }
+};
+
+TEST_F(SequinClothOnAPhone, TurnsNothingUnderASidewaysSlowOrUpwardStrokeOnANewCloth) {
   struct Stroke {
     Vec2 from, to;
     float seconds;
   };
+  vibrated();
   // Across, slowly down, and quickly up over sequins that already show their face.
   for (const Stroke& stroke :
        {Stroke{{-2, 1}, {2, 1}, 0.2f}, Stroke{{0, 2}, {0, -2}, 4}, Stroke{{1, -3}, {1, 3}, 0.3f}}) {
     game.drag(screenAt(stroke.from), screenAt(stroke.to), stroke.seconds);
     game.wait(0.5f);
     EXPECT_EQ(turnedDown(), 0) << stroke.from.x << " " << stroke.seconds;
-    EXPECT_FALSE(toy()->vibra) << "and nothing to vibrate for";
+    EXPECT_FALSE(vibrated()) << stroke.from.x << " " << stroke.seconds;
   }
+  game.drag(screenAt({1, 3}), screenAt({1, -3}), 0.3f);
+  game.wait(0.5f);
+  EXPECT_GT(turnedDown(), 0);
+  EXPECT_TRUE(vibrated()) << "a quick stroke down turns them, with a buzz";
 }
 
 TEST_F(SequinCloth, RunsOnToTheLiftPointTurningWhatItCrosses) {
