@@ -52,7 +52,7 @@ local flowers = [
   [4.9, 0, -8.6, p.coral.mid],
 ];
 
-kit.olderToy('enterGame_gaoErFu', 'gaoErFu', '迷你高尔夫', 'Minigolf', 'leaf') {
+kit.olderToy('enterGame_gaoErFu', 'gaoErFu', '迷你高尔夫', 'Minigolf', 'mint') {
   children: [
     stage.camera([0, 21, -17.5], at=[0, 0, 0.6], fieldOfView=40, hue='leaf'),
     stage.light(softness=0.1, distance=40) { Light+: { intensity: 1, shadowStrength: 0.35 } },
