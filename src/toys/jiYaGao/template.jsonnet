@@ -73,7 +73,7 @@ local ribbon = m.group([
   m.tube(path, 0.085, smooth=4) { sides: 8, position: [0, 0.1, 0], color: kit.palette.mint.mid },
 ]);
 
-kit.olderToy('enterGame_jiYaGao', 'jiYaGao', '挤牙膏', 'Toothpaste', 'mint') {
+kit.olderToy('enterGame_jiYaGao', 'jiYaGao', '挤牙膏', 'Toothpaste', 'coral') {
   Toothpaste: {
     mesh: '#Tube',
     velocitaSgonfio: 45,

@@ -99,7 +99,7 @@ local tab = m.group([
   m.torus(0.1, 0.04) { rotation: [0, 0, 90], position: [0, 0, 0.08], detail: 0.6 },
 ]);
 
-kit.olderToy('enterGame_laLaLian', 'laLaLian', '拉拉链', 'Zipper', 'sky') {
+kit.olderToy('enterGame_laLaLian', 'laLaLian', '拉拉链', 'Zipper', 'lilac') {
   Zipper: {
     colori: [
       kit.palette.coral.mid,
