@@ -108,6 +108,25 @@ kit.olderToy('enterGame_jiYaGao', 'jiYaGao', '挤牙膏', 'Toothpaste', 'coral')
         repeat: { count: 18, rotation: [0, 20, 0] },
       },
     ]) { rotation: [0, 0, 90] }, stage.plastic(), [-1.7, 0.3, 2.7], [0, 35, 0]),
+    // Nearer the player: a toothbrush waiting for its paste, and the corner of a folded towel.
+    stage.solid('Brush', m.group([
+      m.capsule(0.11, 2.8) { rotation: [0, 0, 90], scale: [1, 1, 0.7], color: kit.palette.sky.mid },
+      m.box([0.72, 0.1, 0.28], 0.05) { position: [1.62, 0.02, 0], color: kit.palette.sky.mid },
+      [
+        m.cylinder(0.045, 0.26) {
+          position: [1.34 + 0.11 * i, 0.2, row * 0.1],
+          color: if i % 2 == 0 then '#ffffff' else kit.palette.mint.light,
+          sides: 6,
+        }
+        for i in std.range(0, 5)
+        for row in [-1, 0, 1]
+      ],
+    ]), stage.plastic(), [-1.0, 0.12, -6.4], [0, -8, 0]),
+    stage.solid('Towel', m.group([
+      m.box([3.2, 0.5, 2.4], 0.22) { color: kit.palette.lilac.light },
+      m.box([3.22, 0.08, 0.3], 0.04) { position: [0, 0.2, -0.7], color: kit.palette.lilac.mid },
+      m.box([3.22, 0.08, 0.3], 0.04) { position: [0, 0.2, 0.7], color: kit.palette.lilac.mid },
+    ]), stage.clay(), [3.0, 0.25, -7.4], [0, 20, 0]),
     stage.solid('Tube', tube, stage.plastic() { gloss: 0.7, rim: 0.25 }, tubeAt) {
       children: [
         {

@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +20,7 @@ inline constexpr const char* kClip = "Animazione_Zip";
 inline constexpr float kClosed = 0.1f, kTravel = 0.49f;
 inline constexpr float kDropHeight = 15, kDropSeconds = 0.8f, kFinishSeconds = 0.3f, kPastTheEnd = 2;
 inline constexpr float kFinishSpeed = 0.3f, kFinishPitchJitter = 0.1f;
+inline constexpr float kCameraTurn = 0.1f;
 inline constexpr float kPitchStep = 0.07f, kHighestPitch = 1.9f, kFlickSpeed = 10, kFlickStops = 0.1f;
 inline constexpr std::int64_t kToothMilliseconds = 7, kFinishMilliseconds = 13;
 /// Euler angles of a tab that hangs from the slider.
@@ -182,6 +185,10 @@ class Zipper : public Component {
 
   void onUpdate() override {
     const float dt = Time::delta();
+    // On a desktop, the middle button turns the view a little about the camera's own up.
+    if (Input::buttonHeld(2)) {
+      if (const Ref<Camera> camera = Camera::main()) camera->object()->rotateLocal({0, zipper::kCameraTurn, 0});
+    }
     CambiaRange();
     if (!pirulinoToccato) {
       catena->setLocalRotation(lerp(catena->localRotation(), fromEuler(zipper::kHanging), dt * velocitaGravita));
