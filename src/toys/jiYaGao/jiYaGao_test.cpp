@@ -71,6 +71,8 @@ TEST_P(ToothpasteTubeLooks, SqueezesFromTheSealToTheNozzleAndIsFilledAgainWhenAl
   EXPECT_EQ(cutOff(), 1);
   EXPECT_NEAR(game.find("*jiYaGao(Clone)/Camera")->position().x, 0, 0.001f) << "back from the other side";
   EXPECT_EQ(drawn(3), 0);
+  hold(1, 0.8f);
+  EXPECT_LT(cutOff(), 1) << "the new tube gives paste at once";
   gallery("jiYaGao-end");
 }
 
