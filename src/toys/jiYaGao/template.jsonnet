@@ -68,10 +68,35 @@ local path = [
   [nozzle[0] + 0.2, lying, -0.6],
 ] + std.flattenArrays([row(k) + (if k < rows - 1 then turn(k) else []) for k in std.range(0, rows - 1)]);
 
+// The way as a smooth line of short steps, so that the slices below lie on it.
+local steps = 5;
+local at(i) = path[std.max(0, std.min(std.length(path) - 1, i))];
+local curve(a, b, c, d, t) = [
+  0.5 * (2 * b[k] + (c[k] - a[k]) * t + (2 * a[k] - 5 * b[k] + 4 * c[k] - d[k]) * t * t
+         + (3 * b[k] - a[k] - 3 * c[k] + d[k]) * t * t * t)
+  for k in [0, 1, 2]
+];
+local smooth = [
+  curve(at(i - 1), at(i), at(i + 1), at(i + 2), j / steps)
+  for i in std.range(0, std.length(path) - 2)
+  for j in std.range(0, steps - 1)
+] + [path[std.length(path) - 1]];
+local gap(a, b) = std.sqrt(std.foldl(function(sum, k) sum + (b[k] - a[k]) * (b[k] - a[k]), [0, 1, 2], 0));
+local travelled = std.foldl(
+  function(so, i) so + [so[i - 1] + gap(smooth[i - 1], smooth[i])], std.range(1, std.length(smooth) - 1), [0]
+);
+local length = travelled[std.length(travelled) - 1];
+
+// The ribbon is a tube, hollow where the cut-off ends it; slices across it, each showing from the moment the tube
+// reaches it, make the end look solid.
+local slice(i) =
+  local before = smooth[std.max(0, i - 1)], after = smooth[std.min(std.length(smooth) - 1, i + 1)];
+  m.group([m.cylinder(0.165, 0.01) { sides: 10, rotation: [90, 0, 0], uv: [travelled[i] / length, 0, 0.0001, 1] }])
+  { rotation: stage.aim(before, after), position: smooth[i] };
 local ribbon = m.group([
-  m.tube(path, 0.17, smooth=4) { sides: 12, color: '#fbfdff' },
-  m.tube(path, 0.085, smooth=4) { sides: 8, position: [0, 0.1, 0], color: kit.palette.mint.mid },
-]);
+  m.tube(smooth, 0.17) { sides: 12, color: '#fbfdff' },
+  m.tube(smooth, 0.085) { sides: 8, position: [0, 0.1, 0], color: kit.palette.mint.mid },
+] + [slice(i) { color: '#f4f8fa' } for i in std.range(1, std.length(smooth) - 2)]);
 
 kit.olderToy('enterGame_jiYaGao', 'jiYaGao', '挤牙膏', 'Toothpaste', 'coral') {
   Toothpaste: {
@@ -145,7 +170,7 @@ kit.olderToy('enterGame_jiYaGao', 'jiYaGao', '挤牙膏', 'Toothpaste', 'coral')
     kit.group('Paste', [
       stage.solid('Ribbon', ribbon, 'jiYaGao/paste'),
       stage.solid('Shadow',
-                  m.tube(path, 0.25, smooth=4) { sides: 8, scale: [1, 0.03, 1] },
+                  m.tube(smooth, 0.25) { sides: 8, scale: [1, 0.03, 1] },
                   'jiYaGao/shadow',
                   [0.05, 0.012, 0.04]) { MeshRenderer+: { castsShadows: false } },
     ]),
