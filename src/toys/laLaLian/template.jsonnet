@@ -46,6 +46,16 @@ local half(side) = m.group([
   // The collar's ribbing, and the ribbed hem.
   m.box([4.9, 0.55, 0.26], 0.12) { position: [side * 2.72, collar, -0.03], color: '#d4d4dc', bone: boneName(side, 0) },
   m.box([4.9, 0.7, 0.26], 0.12) { position: [side * 2.72, hem, -0.03], color: '#d4d4dc', bone: boneName(side, teeth - 1) },
+  // A round badge sewn on the chest, on the right half only.
+  if side > 0 then [
+    m.cylinder(0.44, 0.06, 0.02) { rotation: [90, 0, 0], position: [1.85, 1.6, -0.27], bone: boneName(side, 4), part: 2 },
+    m.extrusion(m.star(0.3, 0.13), 0.05, 0.01) {
+      position: [1.85, 1.6, -0.32],
+      color: kit.palette.honey.mid,
+      bone: boneName(side, 4),
+      part: 2,
+    },
+  ],
   // The bottom end: a pin on the left that slides into the box on the right.
   m.box([0.3, 0.5, 0.2], 0.06) {
     position: [side * 0.12, toothY(side, teeth - 1) - 0.4, toothZ],
