@@ -91,7 +91,7 @@ local length = travelled[std.length(travelled) - 1];
 // reaches it, make the end look solid.
 local slice(i) =
   local before = smooth[std.max(0, i - 1)], after = smooth[std.min(std.length(smooth) - 1, i + 1)];
-  m.group([m.cylinder(0.165, 0.01) { sides: 10, rotation: [90, 0, 0], uv: [travelled[i] / length, 0, 0.0001, 1] }])
+  m.group([m.cylinder(0.165, 0.01) { sides: 8, rotation: [90, 0, 0], uv: [travelled[i] / length, 0, 0.0001, 1] }])
   { rotation: stage.aim(before, after), position: smooth[i] };
 local ribbon = m.group([
   m.tube(smooth, 0.17) { sides: 12, color: '#fbfdff' },
