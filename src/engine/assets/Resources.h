@@ -40,6 +40,8 @@ class Asset {
   T& operator*() const { return *operator->(); }
   explicit operator bool() const { return bool(resource_); }
   bool operator==(const Asset&) const = default;
+  /// How many assets hold the resource: 1 where this is the last.
+  long owners() const { return resource_.use_count(); }
 
  private:
   std::shared_ptr<T> resource_;

@@ -144,7 +144,8 @@ const MeshLevel& MeshStore::level(const Asset<Mesh>& mesh, float tolerance, Keep
 }
 
 void MeshStore::trim() {
-  std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
+  // A mesh that only the store still holds has gone with its renderers, drawn lately or not.
+  std::erase_if(entries_, [](const auto& item) { return !item.second.used || item.second.mesh.owners() == 1; });
   for (auto& [mesh, entry] : entries_) entry.used = false;
 }
 

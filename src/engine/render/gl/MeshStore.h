@@ -38,7 +38,7 @@ class MeshStore {
 
   /// A level that strays from the mesh by `tolerance` at most, in the mesh's units; the mesh itself for 0.
   const MeshLevel& level(const Asset<Mesh>& mesh, float tolerance, Keep keep);
-  /// Forgets the meshes that have not been drawn since the last call.
+  /// Forgets the meshes that have not been drawn since the last call, and those that nothing else holds any more.
   void trim();
   bool empty() const { return entries_.empty(); }
 
