@@ -12,16 +12,22 @@ local svg = import 'svg.libsonnet';
     '<path d="M-10 170C60 150 120 190 270 140" stroke="#ffffff" stroke-width="3" fill="none" opacity=".35"/>',
   ], 'data-atlas="no"'),
 
+  // The river's face: slow bands of light on blue, drawn out along the current.
+  water: svg.picture(512, 256, [
+    '<rect width="512" height="256" fill="#bfe3ea"/>',
+    svg.scatter(26, 5, function(pick, i)
+      '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="3" fill="%s" opacity=".55"/>' % [pick(0, 4, 300), pick(1, 4, 246), pick(2, 60, 200), pick(3, 3, 7), if i % 2 == 0 then '#ffffff' else '#9fd0dc']),
+  ], 'data-atlas="no"'),
+
   // Far hills across the river in the morning mist, the sun low over them.
   landscape: svg.picture(1200, 800, [
-    '<linearGradient id="air" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#bfe9d8"/><stop offset=".7" stop-color="#eef8ee"/><stop offset="1" stop-color="#fffaf0"/></linearGradient>',
+    '<linearGradient id="air" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#7fd8b6"/><stop offset=".35" stop-color="#c9f2e0"/><stop offset=".75" stop-color="#eef8ee"/><stop offset="1" stop-color="#fffaf0"/></linearGradient>',
     '<rect width="1200" height="800" fill="url(#air)"/>',
-    '<circle cx="820" cy="330" r="70" fill="#fff3d1"/>',
-    '<circle cx="820" cy="330" r="110" fill="#fff3d1" opacity=".35"/>',
+    '<circle cx="280" cy="370" r="40" fill="#fff3d1"/>',
+    '<circle cx="280" cy="370" r="70" fill="#fff3d1" opacity=".35"/>',
     '<path d="M0 520C120 430 220 400 330 450S520 330 640 400S860 380 980 430S1140 400 1200 420V800H0z" fill="#a9d9c4"/>',
     '<path d="M0 600C160 520 300 560 420 540S640 470 780 520S1020 500 1200 540V800H0z" fill="#82c7aa"/>',
     '<path d="M0 680C200 640 380 660 600 650S960 630 1200 660V800H0z" fill="#5fb494"/>',
-    '<rect y="740" width="1200" height="60" fill="#cde9f2"/>',
   ], 'data-scale="0.6"'),
 
   // A finger that takes a stone and lets it down onto another.

@@ -11,7 +11,7 @@ local stick = 2.4, lean = 15, head = 0.17;
 local sin(d) = std.sin(d * 3.14159265 / 180), cos(d) = std.cos(d * 3.14159265 / 180);
 local onRim = -20;
 
-local bronze = stage.metal('#d9a45a') { gloss: 0.7, metal: 0.75, rim: 0 };
+local bronze = stage.metal('#c98d45') { gloss: 0.82, metal: 0.85, rim: 0.15, rimColor: '#ffe2a0' };
 local darkBronze = stage.metal('#9a6a34') { gloss: 0.6, metal: 0.7 };
 
 local bowl = m.lathe([
@@ -32,7 +32,7 @@ local bowl = m.lathe([
 ], smooth=2) { detail: 1.2 };
 
 // A faint glowing ring at the rim, grown outwards by the halo as a wave of sound.
-local wave(name) = stage.solid(name, m.torus(rim + 0.04, 0.03) { detail: 0.8 }, 'songBo/wave', [0, rimY, 0]) {
+local wave(name) = stage.solid(name, m.torus(rim + 0.04, 0.03) { detail: 1.6 }, 'songBo/wave', [0, rimY, 0]) {
   active: false,
   MeshRenderer+: { castsShadows: false },
 };
@@ -67,6 +67,19 @@ kit.olderToy('enterGame_songBo', 'songBo', '颂钵', 'Singing Bowl', 'honey') {
     stage.light(softness=0.25) { Light+: { intensity: 0.95, shadowStrength: 0.45 } },
     stage.backdrop('Floor', m.plane([40, 40]), stage.wood('#c99862', 5), [0, -0.02, 6]),
     stage.backdrop('Wall', m.plane([40, 24]), stage.matte(kit.palette.cream.dark) { rim: 0 }, [0, 10, 13], [-90, 0, 0]),
+    stage.backdrop('Skirting', m.box([40, 0.5, 0.3], 0.06), stage.wood('#9c6638', 6), [0, 0.25, 12.8]),
+    // A candle and a stick of incense at the back, to keep the bowl company.
+    stage.solid('Candle', m.cylinder(0.34, 1.0, 0.06), stage.clay('#fff3dc'), [-2.5, 0.5, 4.6]) {
+      children: [
+        stage.solid('Wick', m.cylinder(0.025, 0.16), stage.matte('#3d3a50'), [0, 0.56, 0]),
+        stage.solid('Flame', m.ellipsoid([0.09, 0.2, 0.09]), stage.glowing('#ffcb52'), [0, 0.78, 0]) {
+          children: [stage.solid('Glow', m.sphere(0.28), stage.glowing('#ffeeb860') { transparent: true }, [0, -0.02, 0]) { MeshRenderer+: { castsShadows: false } }],
+        },
+      ],
+    },
+    stage.solid('Burner', m.cylinder(0.42, 0.22, 0.08), stage.clay(kit.palette.mint.dark), [2.6, 0.11, 4.4]) {
+      children: [stage.solid('Incense', m.cylinder(0.018, 1.5), stage.matte('#9c6638'), [0, 0.86, 0], [0, 0, 8])],
+    },
     { name: 'Mat', position: [0, 0.01, 0], rotation: [90, 0, 0], SpriteRenderer: { sprite: 'songBo/straw', size: [5.4, 5.4] } },
     stage.solid('Cushion', m.group([
       m.cylinder(1.25, 0.2, 0.08) { position: [0, 0.16, 0], color: '#b84a3e' },
