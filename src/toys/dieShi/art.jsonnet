@@ -22,12 +22,18 @@ local svg = import 'svg.libsonnet';
   // Far hills across the river in the morning mist, the sun low over them.
   landscape: svg.picture(1200, 800, [
     '<linearGradient id="air" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#7fd8b6"/><stop offset=".35" stop-color="#c9f2e0"/><stop offset=".75" stop-color="#eef8ee"/><stop offset="1" stop-color="#fffaf0"/></linearGradient>',
+    '<linearGradient id="mist" x1="0" y1="0" x2="0" y2="1"><stop stop-color="#fffaf0" stop-opacity="0"/><stop offset="1" stop-color="#fffaf0" stop-opacity=".85"/></linearGradient>',
     '<rect width="1200" height="800" fill="url(#air)"/>',
-    '<circle cx="280" cy="370" r="40" fill="#fff3d1"/>',
-    '<circle cx="280" cy="370" r="70" fill="#fff3d1" opacity=".35"/>',
-    '<path d="M0 520C120 430 220 400 330 450S520 330 640 400S860 380 980 430S1140 400 1200 420V800H0z" fill="#a9d9c4"/>',
-    '<path d="M0 600C160 520 300 560 420 540S640 470 780 520S1020 500 1200 540V800H0z" fill="#82c7aa"/>',
-    '<path d="M0 680C200 640 380 660 600 650S960 630 1200 660V800H0z" fill="#5fb494"/>',
+    '<circle cx="700" cy="330" r="34" fill="#fff6dc"/>',
+    '<circle cx="700" cy="330" r="64" fill="#fff6dc" opacity=".4"/>',
+    '<path d="M0 470C120 420 220 400 330 440S500 360 620 410S860 380 980 420S1140 400 1200 410V800H0z" fill="#bfe3d2"/>',
+    '<rect y="430" width="1200" height="90" fill="url(#mist)"/>',
+    '<path d="M0 560C160 500 300 530 420 515S640 470 780 500S1020 490 1200 515V800H0z" fill="#9fd3bc"/>',
+    '<rect y="520" width="1200" height="80" fill="url(#mist)"/>',
+    '<path d="M0 640C200 610 380 625 600 615S960 600 1200 625V800H0z" fill="#7cc3a5"/>',
+    svg.scatter(9, 7, function(pick, i)
+      local x = 380 + 55 * i + pick(0, -12, 12), h = pick(1, 40, 80);
+      '<path d="M%.2f %.2fl%.2f %.2fh%.2fz" fill="#5fa88b"/>' % [x, 628 - h, h / 3.2, h, -h / 1.6]),
   ], 'data-scale="0.6"'),
 
   // A finger that takes a stone and lets it down onto another.
@@ -36,7 +42,7 @@ local svg = import 'svg.libsonnet';
     '<ellipse cx="0" cy="-40" rx="96" ry="40" fill="#d7d0c2"/>',
     '<path d="M0 20V90" stroke="#fffaf0" stroke-width="14" stroke-linecap="round" stroke-dasharray="2 26"/>',
     '<path d="M-26 80L0 110L26 80" stroke="#fffaf0" stroke-width="14" fill="none" stroke-linecap="round" stroke-linejoin="round"/>',
-    '<g transform="translate(40 -70) rotate(-20)"><rect x="-26" y="-150" width="52" height="150" rx="26" fill="#ffd9c4" stroke="#3d3a50" stroke-width="8"/>'
+    '<g transform="translate(40 -62) rotate(-20)"><rect x="-26" y="-128" width="52" height="128" rx="26" fill="#ffd9c4" stroke="#3d3a50" stroke-width="8"/>'
     + '<path d="M-26 -20h52" stroke="#3d3a50" stroke-width="6" opacity=".3"/></g>',
     '<circle cx="30" cy="-40" r="26" fill="none" stroke="#fffaf0" stroke-width="8" opacity=".9"/>',
   ]),

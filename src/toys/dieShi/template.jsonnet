@@ -24,7 +24,7 @@ kit.olderToy('enterGame_taShi', 'dieShi', '叠石头', 'Zen Stones', 'leaf') {
   ShakeTrigger: { callbackShake: call('Shake') },
   children: [
     stage.camera([0, 1.4, -19], at=[0, 0.1, 0], fieldOfView=40, hue='mint'),
-    stage.light(softness=0.18) { Light+: { intensity: 0.95, shadowStrength: 0.4 } },
+    stage.light(softness=0.18, height=70) { Light+: { intensity: 0.95, shadowStrength: 0.4 } },
     { name: 'Hills', position: [0, 10, 34], SpriteRenderer: { sprite: 'dieShi/landscape', size: [66, 44], sortingOrder: -20 } },
     stage.backdrop('River', m.plane([80, 30]), stage.matte('#ffffff') { texture: 'dieShi/water', tiling: [4, 3], gloss: 0.4, rim: 0.3, rimColor: '#ffffff' }, [0, floorY - 0.4, 20]),
     stage.backdrop('Pavimento', m.box([60, 2, 12], 0.3), stage.matte('#e6d3ae') { texture: 'dieShi/speckle', tiling: [16, 3] }, [0, floorY - 1, 0]) {
