@@ -15,15 +15,15 @@ local partials = [
 {
   // The song of the rim rubbed round: the partials held, a slow swell through them, and the mallet's faint grain.
   sing: v.steady(v.mix([
-    v.tone(11, f0 * p[0], [1]) { gain: p[1], pan: -0.3, tremolo: [0.25 * (i + 1), 0.15] }
+    v.tone(11, f0 * p[0], [1]) { gain: p[1], tremolo: [0.25 * (i + 1), 0.15] }
     for i in std.range(0, std.length(partials) - 1)
     for p in [partials[i]]
   ] + [
-    v.tone(11, f0 * p[0] + p[2], [1]) { gain: p[1] * 0.8, pan: 0.3 }
+    v.tone(11, f0 * p[0] + p[2], [1]) { gain: p[1] * 0.8 }
     for p in partials
   ] + [
     v.noise(11, [2400, 3100, 2600], 1.6) { gain: 0.035, tremolo: [2.5, 0.6] },
-  ]) { room: 0.35, roomSize: 1.4 }, 8) { stereo: true, level: -6 },
+  ]) { room: 0.35, roomSize: 1.4 }, 8) { level: -6 },
 
   // A strike: the padded mallet's soft knock, then the bowl ringing on for seconds, its upper partials first to go.
   dong: v.mix([
