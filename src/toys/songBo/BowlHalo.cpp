@@ -8,21 +8,26 @@ namespace {
 
 /// How far out a wave has gone when it fades away, as a multiple of the rim.
 constexpr float kWidest = 2.3f;
+/// Once the finger lets go, its light fades out in a quarter of a second.
+constexpr float kMarkerFade = 4;
 
 }  // namespace
 
 /// Waves of sound that ride out from the rim: a steady stream of faint rings while the bowl sings, as strong as its
-/// song, and one bright ring at every strike that dies away as the strike does.
+/// song, and one bright ring at every strike that dies away as the strike does. A soft light also shows where the
+/// finger holds the bowl.
 class BowlHalo : public Component {
  public:
   Ref<SingingBowl> bowl;
   /// The rings that stream out while it sings, and the one that each strike sends.
   std::vector<Ref<MeshRenderer>> anelli;
   Ref<MeshRenderer> anelloColpo;
+  /// On the marker.
+  Ref<MeshRenderer> segno;
   Color colore;
   /// Rings a second, and the seconds in which a strike's ring fades.
   float frequenza = 0.7f, durataColpo = 2.4f;
-  float fase = 0, tempoColpo = 1000;
+  float fase = 0, tempoColpo = 1000, luceSegno = 0;
   int colpiVisti = 0;
 
  protected:
@@ -42,6 +47,12 @@ class BowlHalo : public Component {
     tempoColpo += dt;
     const float struck = clamp01(tempoColpo / durataColpo);
     show(anelloColpo, std::sqrt(struck), (1 - struck) * (1 - struck));
+    const bool held = bowl->toccato && bowl->inputOn;
+    luceSegno = held ? 1 : std::max(0.f, luceSegno - dt * kMarkerFade);
+    if (segno) {
+      segno->object()->setActive(luceSegno > 0);
+      segno->color = {colore.r, colore.g, colore.b, colore.a * luceSegno};
+    }
   }
 
  private:
@@ -54,7 +65,7 @@ class BowlHalo : public Component {
 };
 
 CALM_COMPONENT(BowlHalo) {
-  FIELDS(bowl, anelli, anelloColpo, colore, frequenza, durataColpo, fase, tempoColpo, colpiVisti);
+  FIELDS(bowl, anelli, anelloColpo, segno, colore, frequenza, durataColpo, fase, tempoColpo, luceSegno, colpiVisti);
 }
 
 }  // namespace calm

@@ -60,6 +60,7 @@ kit.olderToy('enterGame_songBo', 'songBo', '颂钵', 'Singing Bowl', 'honey') {
     bowl: '.',
     anelli: ['/Wave1', '/Wave2', '/Wave3'],
     anelloColpo: '/StrikeWave',
+    segno: '/Marker/Glow',
     colore: '#ffe7a8b0',
   },
   children: [
@@ -97,7 +98,11 @@ kit.olderToy('enterGame_songBo', 'songBo', '颂钵', 'Singing Bowl', 'honey') {
     { name: 'BowlShape', layer: bowlLayer, position: [0, bowlY, 0], MeshCollider: { mesh: bowl { detail: 0.5, smooth: 0 }, convex: true } },
     { name: 'RimSurface', layer: rimLayer, position: [0, rimY, 0], BoxCollider: { size: [16, 0.02, 16] } },
     { name: 'RimMiddle', position: [0, rimY, 0] },
-    { name: 'Marker', position: [0, rimY, -rim] },
+    {
+      name: 'Marker',
+      position: [0, rimY, -rim],
+      children: [stage.solid('Glow', m.sphere(0.16), 'songBo/wave') { active: false, MeshRenderer+: { castsShadows: false } }],
+    },
     wave('Wave1'),
     wave('Wave2'),
     wave('Wave3'),
