@@ -4,7 +4,7 @@ local stage = import 'stage.libsonnet';
 
 // A bronze bowl on its silk ring cushion, on a straw mat, seen from the front and above. The bowl's rim is `rim`
 // across its middle and `rimY` above the mat.
-local rim = 1.62, bowlY = 0.36, rimY = bowlY + 1.08;
+local rim = 1.62, bowlY = 0.42, rimY = bowlY + 1.08;
 local bowlLayer = 12, rimLayer = 13;
 // The mallet hangs from the hand, `stick` above its head; laid on the rim it leans out by `lean`.
 local stick = 2.4, lean = 15, head = 0.17;
@@ -29,7 +29,7 @@ local bowl = m.lathe([
   [1.2, 0.36],
   [0.8, 0.18],
   [0, 0.14],
-], smooth=2) { detail: 1.2 };
+], smooth=2) { detail: 1.7 };
 
 // A faint glowing ring at the rim, grown outwards by the halo as a wave of sound.
 local wave(name) = stage.solid(name, m.torus(rim + 0.04, 0.03) { detail: 1.6 }, 'songBo/wave', [0, rimY, 0]) {
@@ -44,7 +44,7 @@ kit.olderToy('enterGame_songBo', 'songBo', '颂钵', 'Singing Bowl', 'honey') {
     mazza: '/Pivot/Mallet',
     pernoMazza: '/Pivot',
     pernoCamera: '/Camera',
-    lerpSpeed: 9,
+    lerpSpeed: 14,
     modificatoreVolume: 0.0007,
     velocitaFadeOutVolume: 0.22,
     volumeLerpSpeed: 2.5,
@@ -85,7 +85,7 @@ kit.olderToy('enterGame_songBo', 'songBo', '颂钵', 'Singing Bowl', 'honey') {
     stage.solid('Cushion', m.group([
       m.cylinder(1.25, 0.2, 0.08) { position: [0, 0.16, 0], color: '#b84a3e' },
       m.torus(1.08, 0.3) { position: [0, 0.3, 0], color: kit.palette.coral.dark },
-      m.torus(1.08, 0.04) { position: [0, 0.6, 0], color: kit.palette.honey.mid },
+      m.torus(1.24, 0.035) { position: [0, 0.55, 0], color: kit.palette.honey.mid },
     ]), stage.rubber() { gloss: 0.55, rim: 0.35, rimColor: '#ffd9d0' }),
     stage.solid('Bowl', bowl, bronze, [0, bowlY, 0]) {
       children: [
