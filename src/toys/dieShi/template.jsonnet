@@ -8,7 +8,7 @@ local floorY = -4.6, skyY = 3.0;
 local stoneLayer = 14, planeLayer = 15;
 local call(handler) = [{ call: 'SassiZen.' + handler }];
 
-kit.olderToy('enterGame_taShi', 'dieShi', '叠石头', 'Zen Stones', 'leaf') {
+kit.olderToy('enterGame_taShi', 'dieShi', '叠石头', 'Zen Stones', 'mint') {
   SassiZen: {
     potenzaDrag: 7,
     numeroSassi: 10,
