@@ -31,9 +31,9 @@ local svg = import 'svg.libsonnet';
     '<path d="M0 560C160 500 300 530 420 515S640 470 780 500S1020 490 1200 515V800H0z" fill="#9fd3bc"/>',
     '<rect y="520" width="1200" height="80" fill="url(#mist)"/>',
     '<path d="M0 640C200 610 380 625 600 615S960 600 1200 625V800H0z" fill="#7cc3a5"/>',
-    svg.scatter(9, 7, function(pick, i)
-      local x = 380 + 55 * i + pick(0, -12, 12), h = pick(1, 40, 80);
-      '<path d="M%.2f %.2fl%.2f %.2fh%.2fz" fill="#5fa88b"/>' % [x, 628 - h, h / 3.2, h, -h / 1.6]),
+    svg.scatter(18, 7, function(pick, i)
+      local x = 360 + 27 * i + pick(0, -8, 8), h = pick(1, 14, 34);
+      '<path d="M%.2f %.2fl%.2f %.2fh%.2fz" fill="%s"/>' % [x, 630 - h, h / 3.4, h, -h / 1.7, if i % 3 == 0 then '#6fb597' else '#5fa88b']),
   ], 'data-scale="0.6"'),
 
   // A finger that takes a stone and lets it down onto another.
