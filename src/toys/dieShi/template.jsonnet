@@ -53,7 +53,7 @@ kit.olderToy('enterGame_taShi', 'dieShi', '叠石头', 'Zen Stones', 'mint') {
       MeshCollider: { mesh: 'dieShi/shape1', convex: true, friction: 1, bounciness: 0.02 },
       Touchable: { layerMask: [stoneLayer], onPress: [{ call: 'SassiZen.PrendiPietra', with: '.' }] },
       Pietra: { myRigid: '.', scriptTocco: '.', meshFilter: '.', meshCollider: '.' },
-      SuonoSuCollisione: { suoni: kit.numbered('dieShi/clack', 5), sogliaRumore: 0.6, randomPitch: 0.2 },
+      SuonoSuCollisione: { suoni: kit.numbered('dieShi/clack', 5), sogliaRumore: 0.35, randomPitch: 0.2 },
     }]),
     kit.group('Stones', []),
     // Takes the finger anywhere in the stones' plane, and goes through them.
