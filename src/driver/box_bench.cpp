@@ -7,11 +7,13 @@
 // changes by it. "Sending CPU" is the drawing thread's own share: where it is near the frame, the picture waits on
 // triangles being set up, not on pixels. The logic's p99 has no budget of its own, but shows a hitch in the game's
 // rules, such as a sound decoded in the frame that starts it, which the drawing's p99 may hide.
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "driver/Driver.h"
+#include "driver/HiddenWindow.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 
@@ -22,9 +24,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kPlaySeconds = 15;
 constexpr int kRounds = 5;
+/// Left alone: how long the game settles, and how long its pictures are counted.
+constexpr float kSettleSeconds = 4, kIdleSeconds = 10;
+constexpr Int2 kBenchPixels{540, 960};
+/// A window of another shape than the screen's, and one of the screen's own at the same height.
+constexpr Int2 kWide{1920, 1080}, kPortrait{607, 1080};
+constexpr std::array<const char*, 2> kLeftAlone{"enterGame_jingZi", "enterGame_shaiZi"};
 
 constexpr int kRunsOfARowOver = 3;
-constexpr float kStartBudgetMs = 600, kGrowthBudgetMiB = 10;
+constexpr float kStartBudgetMs = 600, kGrowthBudgetMiB = 20;
 /// Timings as multiples of the yardstick: where it takes 1.7 ms, a frame's p99 may take 16.7 ms, the logic of the
 /// menu or a toy 1 ms and that of a challenge 3 ms.
 constexpr float kFrameRatio = 9.8f, kToyLogicRatio = 0.6f, kChallengeLogicRatio = 1.8f;
@@ -68,28 +76,87 @@ bool isInTheMenu(const std::string& key) {
   return std::ranges::any_of(order["models"].items(), [&](const Json& model) { return model["key"] == name; });
 }
 
-/// A toy that only the older menu offers, which the bake stores under "Games/" by its key alone. Where the menu's
-/// game has the same key, that game is the one measured.
-bool isOlderToy(const std::string& key) {
-  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template") && !isInTheMenu(key);
+/// "Games/KEY" names the older menu's toy of that key, also where the menu has a game of the same key.
+constexpr std::string_view kOlderShelf = "Games/";
+
+std::string keyOf(const std::string& what) {
+  return what.starts_with(kOlderShelf) ? what.substr(kOlderShelf.size()) : what;
 }
 
-Json measureGame(Driver& driver, const std::string& key) {
+/// A toy that only the older menu offers, which the bake stores under "Games/" by its key alone. Where the menu's
+/// game has the same key, that game is the one measured, unless the toy is named as "Games/KEY".
+bool isOlderToy(const std::string& what) {
+  const std::string key = keyOf(what);
+  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template") &&
+         (what.starts_with(kOlderShelf) || !isInTheMenu(key));
+}
+
+Json measureGame(Driver& driver, const std::string& what) {
   driver.keys();
   drawNow();
   longestFrameMs = 0;
-  driver.launch(key);
+  driver.launch(keyOf(what));
   const float loadMs = longestFrameMs;
   const auto beforePicture = Clock::now();
   drawNow();
   const float pictureMs = millisecondsSince(beforePicture);
   const bool isToy =
-      driver.state()["game"].asText().starts_with("ab") || key == "enterGame_jingXiDan" || isOlderToy(key);
+      driver.state()["game"].asText().starts_with("ab") || what == "enterGame_jingXiDan" || isOlderToy(what);
   return driver.bench(kPlaySeconds).set("loadMs", loadMs).set("pictureMs", pictureMs).set("isToy", isToy);
+}
+
+/// The floor for the start: a window of its own that is cleared once and shown, from the start of the process.
+Json measureEmptyWindow(Clock::time_point launched) {
+  HiddenWindow window(kBenchPixels);
+  if (!window) throw std::runtime_error("no GL window without a display");
+  window.showEmpty();
+  return Json::object({{"startMs", millisecondsSince(launched)}});
+}
+
+/// Where the window shows the screen, as the game's own window places it.
+Rect screenArea(Int2 window) {
+  const Vec2 screen(options().screen);
+  const Vec2 size = glm::max(glm::round(screen * std::min(window.x / screen.x, window.y / screen.y)), 1.f);
+  const Vec2 corner = glm::floor((Vec2(window) - size) / 2.f);
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+/// The menu, or a game, left alone in a window of `pixels`: how many pictures it draws, and what the process spends.
+Json measureIdle(const std::string& key, Int2 pixels) {
+  HiddenWindow window(pixels);
+  if (!window) throw std::runtime_error("no GL window without a display");
+  Options options;
+  options.window = pixels;
+  if (isOlderToy(key)) options.settings["isNewUI"] = "false";
+  Driver driver(std::move(options));
+  driver.keys();
+  if (key != "menu") driver.launch(keyOf(key));
+  const Rect area = screenArea(pixels);
+  auto present = [&](float seconds) {
+    for (int left = int(std::round(seconds / Time::kFrame)); left > 0; --left) {
+      driver.frames();
+      Graphics::present(area, [&] { window.swap(); });
+    }
+  };
+  // What a player sees once the game has settled and no one has touched it for a while.
+  present(kSettleSeconds);
+  const int drawnBefore = Graphics::picturesDrawn(), swapsBefore = window.swaps();
+  const std::clock_t cpuStart = std::clock();
+  const auto start = Clock::now();
+  present(kIdleSeconds);
+  Graphics::finish();
+  const float wallMs = millisecondsSince(start);
+  const float cpuMs = 1000.f * float(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  return Json::object({{"pictures", Graphics::picturesDrawn() - drawnBefore},
+                       {"swaps", window.swaps() - swapsBefore},
+                       {"cpuMsPerFrame", std::round(cpuMs / (kIdleSeconds / Time::kFrame) * 100) / 100},
+                       {"wallMs", std::round(wallMs)}});
 }
 
 Json measureRounds(Driver& driver) {
   Json resident;
+  driver.keys();
+  resident.push(driver.bench(0)["rssMiB"]);
   for (int round = 0; round < kRounds; ++round) {
     for (const std::string& key : driver.keys()) {
       driver.launch(key);
@@ -103,6 +170,18 @@ Json measureRounds(Driver& driver) {
 
 int measure(const std::string& what, Clock::time_point launched) {
   Log::setPrintedLevel(Log::Level::Error);
+  if (what == "empty window") {
+    std::puts(measureEmptyWindow(launched).dump().c_str());
+    return 0;
+  }
+  if (what.starts_with("idle ")) {
+    // idle KEY WxH
+    const std::size_t space = what.rfind(' ');
+    const std::string key = what.substr(5, space - 5), size = what.substr(space + 1);
+    const Int2 pixels(std::stoi(size), std::stoi(size.substr(size.find('x') + 1)));
+    std::puts(measureIdle(key, pixels).dump().c_str());
+    return 0;
+  }
   Options options;
   if (isOlderToy(what)) options.settings["isNewUI"] = "false";
   Driver driver(std::move(options));
@@ -212,6 +291,11 @@ class Table {
           cell(figures["rssMiB"], row.budget.residentMiB, 0));
   }
 
+  static void printIdle(const auto&... cells) {
+    fmt::print("| {:30} | {:>16} | {:>16} | {:>16} |\n", cells...);
+    std::fflush(stdout);
+  }
+
   static void print(const auto&... cells) {
     fmt::print("| {:30} | {:>9} | {:>24} | {:>9} | {:>12} | {:>24} | {:>16} | {:>10} | {:>13} | {:>5} | {:>10} |\n",
                cells...);
@@ -253,12 +337,38 @@ int report(std::vector<std::string> keys) {
                "draws", "MiB");
   Table::print("---", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
   for (const Row& row : rows) table.row(row);
-  fmt::print("\nFrom the start of the process to the menu's first picture: {} ms\n",
-             table.cell(rows.front().figures["startMs"], kStartBudgetMs, 0));
+  const float emptyMs = inChild("empty window")["startMs"].asFloat();
+  fmt::print(
+      "\nFrom the start of the process to the menu's first picture: {} ms, {:.2f}x the {:.0f} ms of an empty "
+      "window\n",
+      table.cell(rows.front().figures["startMs"], kStartBudgetMs, 0),
+      rows.front().figures["startMs"].asFloat() / emptyMs, emptyMs);
+
+  // The menu and the games whose pictures hold the most that moves, left alone in a window of the screen's shape
+  // and in one of another shape with margins beside it.
+  std::vector<std::string> idle{"menu"};
+  if (whole)
+    idle.insert(idle.end(), kLeftAlone.begin(), kLeftAlone.end());
+  else
+    idle.insert(idle.end(), keys.begin(), keys.end());
+  fmt::print("\nLeft alone for {:.0f} s: pictures drawn (CPU ms a frame)\n", kIdleSeconds);
+  Table::printIdle("", format("{}x{}", kWide.x, kWide.y), format("{}x{}", kPortrait.x, kPortrait.y), "wide / portrait");
+  Table::printIdle("---", "--:", "--:", "--:");
+  for (const std::string& key : idle) {
+    const Json wide = inChild(format("idle {} {}x{}", key, kWide.x, kWide.y));
+    const Json portrait = inChild(format("idle {} {}x{}", key, kPortrait.x, kPortrait.y));
+    const auto figure = [](const Json& run) {
+      return format("{} ({:.2f})", run["pictures"].asInt(), run["cpuMsPerFrame"].asFloat());
+    };
+    Table::printIdle(
+        key, figure(wide), figure(portrait),
+        format("{:.2f}", wide["cpuMsPerFrame"].asFloat() / std::max(portrait["cpuMsPerFrame"].asFloat(), 0.01f)));
+  }
+
   if (whole) {
     const Json resident = inChild("rounds");
-    const float growth = resident[kRounds - 1].asFloat() - resident[0].asFloat();
-    fmt::print("MiB after each visit to every game: {}; growth {}\n", resident.dump(),
+    const float growth = resident[kRounds].asFloat() - resident[0].asFloat();
+    fmt::print("\nMiB at the menu before any game and after each visit to every game: {}; growth {}\n", resident.dump(),
                table.cell(growth, kGrowthBudgetMiB));
   }
   return table.misses > 0;

@@ -24,6 +24,8 @@ void present(Rect area, const Action& swap);
 /// For the window, whose pixels have been lost, as when it is uncovered: the next present() shows the last picture
 /// again, even if nothing has changed.
 void reshow();
+/// How many pictures present() has drawn, whole or in part, since the start: a still window draws none.
+int picturesDrawn();
 /// For the window, just before its GL context goes: under the leak checker, keeps the GL driver loaded to the end, so
 /// that the few allocations it holds in its own globals are not reported as ours.
 void releasingContext();

@@ -36,6 +36,8 @@ class Mesh : public Resource {
   /// Updates the bounds and has the GPU's copy renewed.
   void changed();
   const Bounds& bounds() const { return bounds_; }
+  /// In place of the box around the vertices, until the next changed(): the box in which the mesh is drawn and seen.
+  void setBounds(const Bounds& bounds) { bounds_ = bounds; }
   /// Unique among all meshes and all their edits.
   std::uint64_t version() const { return version_; }
 

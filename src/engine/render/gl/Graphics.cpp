@@ -28,7 +28,7 @@ std::optional<Int2> lastCorner;
 /// Of the last picture drawn for the window, and the scale at which its scene was drawn.
 gl::Signature drawnSignature;
 float drawnScale = 1;
-int framesLeftAlone = 0, framesSinceDrawn = 0;
+int framesLeftAlone = 0, framesSinceDrawn = 0, pictures = 0;
 
 /// What the window shows, beside the screen's surface.
 struct Shown {
@@ -121,8 +121,10 @@ void drawOffscreen(float sceneScale) {
 }
 
 /// Whether a new picture can wait for the slower pace of idle motion.
-bool waitsForIdlePace() {
-  const int pace = drawnSignature.drawsPartAlone() ? kFramesPerIdlePart : kFramesPerIdlePicture;
+bool waitsForIdlePace(Int2 pixels) {
+  const bool inPart =
+      drawnSignature.drawsPartAlone() || (drawnSignature.drawsOverlayAlone() && pipeline->keptSceneAt(pixels));
+  const int pace = inPart ? kFramesPerIdlePart : kFramesPerIdlePicture;
   if (framesLeftAlone < kFramesToBeLeftAlone || framesSinceDrawn >= pace) return false;
   return drawnSignature.changedShare() < kShareOfIdleMotion;
 }
@@ -158,6 +160,8 @@ void releasingContext() { gl::keepDriverLoaded(); }
 
 void reshow() { shown.lost = true; }
 
+int picturesDrawn() { return pictures; }
+
 void present(Rect area, const Action& swap) {
   gl::Pipeline& drawing = beginPicture();
   const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
@@ -169,7 +173,7 @@ void present(Rect area, const Action& swap) {
   ++shown.framesSinceBackdrop;
   // A scene drawn smaller while its frames ran late is drawn again at its new scale, even when nothing in it moves.
   const float scale = gl::sceneScale();
-  const bool changed = (drawnSignature.differs(pixels) || scale != drawnScale) && !waitsForIdlePace();
+  const bool changed = (drawnSignature.differs(pixels) || scale != drawnScale) && !waitsForIdlePace(pixels);
   if (lastCorner && !changed) {
     gl::drawCalls = 0;
     // A frame that draws nothing is on time, so a still scene comes back to full quality.
@@ -182,10 +186,20 @@ void present(Rect area, const Action& swap) {
   }
   // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
   // next frame's logic runs and its meshes and shadows are prepared.
+  // Left alone, a scene with meshes is kept under the overlay, so that what moves in the overlay alone, a mascot's
+  // idle loop over a still scene, is drawn in its part over it.
+  const bool leftAlone = framesLeftAlone >= kFramesToBeLeftAlone;
+  const bool overlayAlone =
+      leftAlone && drawnSignature.drawsOverlayAlone() && drawing.keptSceneAt(pixels) && scale == drawnScale;
+  drawing.keepScene(leftAlone);
   const std::optional<PixelBox> part =
-      drawnSignature.drawsPartAlone() ? drawnSignature.changedPart() : std::optional<PixelBox>();
-  if (part) drawing.drawNextOnlyIn(*part);
+      drawnSignature.drawsPartAlone() || overlayAlone ? drawnSignature.changedPart() : std::optional<PixelBox>();
+  if (part && overlayAlone)
+    drawing.drawOverlayNextOnlyIn(*part);
+  else if (part)
+    drawing.drawNextOnlyIn(*part);
   drawnSignature.drawn();
+  ++pictures;
   drawnScale = scale;
   framesSinceDrawn = 0;
   drawing.setSceneScale(scale);

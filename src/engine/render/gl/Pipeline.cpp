@@ -38,8 +38,26 @@ Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   if (replaces) screen_.emplace(pixels);
   part_ = replaces ? std::nullopt : std::exchange(nextPart_, {});
   nextPart_.reset();
+  const std::optional<PixelBox> overlayPart =
+      replaces || !keptSceneAt(pixels) ? std::nullopt : std::exchange(nextOverlayPart_, {});
+  nextOverlayPart_.reset();
   textures_.setPictureScale(float(pixels.y) / Screen::height());
-  drawCameras();
+  if (overlayPart) {
+    // The scene is as it was: only the overlay moved, over it.
+    this->showLast();
+    scene_->copyTo(*screen_, *overlayPart);
+    part_ = overlayPart;
+  } else {
+    drawCameras();
+    if (keepsScene_ && showedMeshes_) {
+      // The scene is resolved before the overlay, so this picture waits for its meshes.
+      this->showLast();
+      if (!keptSceneAt(pixels)) scene_.emplace(pixels);
+      screen_->copyTo(*scene_);
+    } else {
+      scene_.reset();
+    }
+  }
 
   // Over a picture with meshes, the overlay goes into the samples too: resolving them first would hold this thread
   // until the rasteriser had drawn them.

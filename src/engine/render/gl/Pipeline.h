@@ -21,6 +21,14 @@ class Pipeline {
   /// The next drawScreen() at the same size draws only inside `part`, over the last picture, which holds the rest.
   /// The picture must show no mesh, post effect or render target.
   void drawNextOnlyIn(PixelBox part) { nextPart_ = part; }
+  /// Whether each picture keeps what its cameras showed, under the overlay, as the scene to draw the overlay over
+  /// again while the scene stays as it is. Keeping it makes a picture wait for its meshes: only while little moves.
+  void keepScene(bool keeps) { keepsScene_ = keeps; }
+  /// Whether the last picture at this size kept its scene, over which the overlay alone can be drawn again.
+  bool keptSceneAt(Int2 pixels) const { return scene_ && scene_->size() == pixels; }
+  /// The next drawScreen() at the same size draws only the overlay, and only inside `part`, over the kept scene. The
+  /// scene must be as it was, and have been kept.
+  void drawOverlayNextOnlyIn(PixelBox part) { nextOverlayPart_ = part; }
   /// Leaves the picture in the surface's plain buffer.
   void drawAlone(const Camera& camera, Surface& surface);
   /// The part of the screen's resolution at which the cameras on it draw, from the next picture on. Below 1 they draw
@@ -58,6 +66,10 @@ class Pipeline {
   bool showedMeshes_ = false;
   /// Of the screen's picture, drawn over the last one.
   std::optional<PixelBox> nextPart_, part_;
+  /// The cameras' picture under the overlay, while it is kept.
+  std::optional<Surface> scene_;
+  bool keepsScene_ = false;
+  std::optional<PixelBox> nextOverlayPart_;
   Action showLast_;
   int pictures_ = 0;
   std::size_t renderersBefore_ = 0;

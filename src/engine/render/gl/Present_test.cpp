@@ -1,5 +1,4 @@
-#include <SDL.h>
-
+#include "driver/HiddenWindow.h"
 #include "driver/Testing.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -10,41 +9,6 @@ namespace calm {
 namespace {
 
 constexpr Int2 kPixels{270, 480};
-
-/// A window without a display, made before the game, whose pictures need its GL context to the last.
-class HiddenWindow {
- public:
-  HiddenWindow() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    window_ = SDL_CreateWindow("", 0, 0, kPixels.x, kPixels.y, SDL_WINDOW_OPENGL);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-  }
-  ~HiddenWindow() {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  explicit operator bool() const { return context_; }
-
-  /// What the window shows, read as it is shown.
-  void swap() {
-    shown = Bitmap(kPixels.x, kPixels.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, kPixels.x, kPixels.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
-    SDL_GL_SwapWindow(window_);
-    ++swaps;
-  }
-
-  Bitmap shown;
-  int swaps = 0;
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-};
 
 Vec3 rgbAt(const Bitmap& picture, Vec2 screenPoint) {
   const Vec2 at = screenPoint / Vec2(1080, 1920) * Vec2(kPixels);
@@ -60,11 +24,15 @@ class Presenting : public testing::Test {
   void frames(int count = 1) {
     for (int i = 0; i < count; ++i) {
       game.frames();
-      Graphics::present({0, 0, float(kPixels.x), float(kPixels.y)}, [this] { window.swap(); });
+      Graphics::present({0, 0, float(kPixels.x), float(kPixels.y)}, [this] {
+        shown = window.read();
+        window.swap();
+      });
     }
   }
 
-  HiddenWindow window;
+  HiddenWindow window{kPixels};
+  Bitmap shown;
   Fixture game{[] {
     Options options;
     options.window = kPixels;
@@ -82,18 +50,63 @@ TEST_F(Presenting, ATapAfterAStillSpellIsAnsweredInTheNextPicture) {
        {"name": "mark", "size": 200, "active": false, "Image": {"color": "#ff0000"}}]}]})");
   const Vec2 middle(540, 960);
   frames(10);
-  const int afterSettling = window.swaps;
+  const int afterSettling = window.swaps();
   frames(60);
-  EXPECT_EQ(window.swaps, afterSettling);
+  EXPECT_EQ(window.swaps(), afterSettling);
   EXPECT_EQ(Graphics::drawCalls(), 0);
-  ASSERT_THAT(rgbAt(window.shown, middle), IsNear(Vec3(1, 1, 1), 0.02f));
+  ASSERT_THAT(rgbAt(shown, middle), IsNear(Vec3(1, 1, 1), 0.02f));
 
   game.down(0, middle);
   frames(3);
   game.up(0);
   frames(60);
-  EXPECT_EQ(window.swaps, afterSettling + 1) << "one picture answers the tap, and then nothing changes";
-  EXPECT_THAT(rgbAt(window.shown, middle), IsNear(Vec3(1, 0, 0), 0.02f));
+  EXPECT_EQ(window.swaps(), afterSettling + 1) << "one picture answers the tap, and then nothing changes";
+  EXPECT_THAT(rgbAt(shown, middle), IsNear(Vec3(1, 0, 0), 0.02f));
+}
+
+// Left alone, a still scene with meshes is kept under the overlay: what moves in the overlay alone is drawn in its
+// part, without the meshes, and the window shows what a picture drawn whole would.
+TEST_F(Presenting, OverlayMotionOverAStillSceneIsDrawnInItsPartAlone) {
+  // Without the figure, whose idle clip moves the scene itself.
+  game.spawn("render-fixtures/stage")->find("Figure")->destroyNow();
+  const Ref<Object> canvas = game.spawn(R"({"Canvas": {}, "children": [
+    {"name": "mascot", "position": [-200, 600], "size": 160, "Image": {"color": "#ff8040"}}]})");
+  frames(130);
+  auto mostCallsWhile = [&](int count) {
+    int most = 0;
+    for (int frame = 0; frame < count; ++frame) {
+      frames();
+      most = std::max(most, Graphics::drawCalls());
+    }
+    return most;
+  };
+  // The first picture left alone is drawn whole, and keeps its scene.
+  canvas->find("mascot")->translateWorld({30, -12, 0});
+  EXPECT_GT(mostCallsWhile(12), 2);
+  const int before = Graphics::picturesDrawn();
+  int mostCalls = 0;
+  for (int step = 0; step < 3; ++step) {
+    canvas->find("mascot")->translateWorld({30, -12, 0});
+    mostCalls = std::max(mostCalls, mostCallsWhile(12));
+  }
+  EXPECT_EQ(Graphics::picturesDrawn() - before, 3);
+  EXPECT_LE(mostCalls, 2) << "only the overlay is drawn";
+  const Bitmap whole = Graphics::capture();
+  ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    const Pixel a = whole.pixels[i], b = shown.pixels[i];
+    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 3;
+  }
+  EXPECT_LT(differing, int(whole.pixels.size()) / 1000);
+  EXPECT_THAT(rgbAt(shown, Vec2(540 - 200 + 120, 960 + 600 - 48)), IsNear(Vec3(1, 0.5f, 0.25f), 0.03f));
+
+  // A touch brings the whole picture back at once.
+  game.down(0, {100, 100});
+  frames(2);
+  game.up(0);
+  canvas->find("mascot")->translateWorld({30, 0, 0});
+  EXPECT_GT(mostCallsWhile(2), 2);
 }
 
 // What is drawn of a picture over the last one, where a little has moved, is the whole picture: the moved things,

@@ -268,6 +268,7 @@ bool write(Writer& out, Signature::Taken& taken, Int2 pixels) {
     addView(out, taken, view, renderers);
   }
   out.add('O');
+  taken.overlayCalls = taken.calls.size();
   addView(out, taken, View::overlay(pixels), renderers);
   return foreseen;
 }
@@ -297,6 +298,7 @@ bool Signature::differs(Int2 pixels) {
   changedShare_ = 1;
   if (isNew) changedPart_ = foreseen_ && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
   drawsPartAlone_ = changedPart_ && now_.inParts && drawn_.inParts;
+  drawsOverlayAlone_ = changedPart_ && !drawsPartAlone_ && onlyOverlayChanged_;
   previous_ = now_;
   return isNew;
 }
@@ -307,14 +309,21 @@ std::optional<PixelBox> Signature::changed(Int2 pixels) {
   // Over this share of the picture, drawing it whole costs hardly more.
   constexpr float kMostShare = 0.5f;
   changedShare_ = 1;
-  if (!now_.bounded || !drawn_.bounded || now_.exact != drawn_.exact || now_.calls != drawn_.calls) return {};
+  onlyOverlayChanged_ = false;
+  if (!now_.bounded || !drawn_.bounded || now_.exact != drawn_.exact || now_.calls != drawn_.calls ||
+      now_.overlayCalls != drawn_.overlayCalls) {
+    return {};
+  }
   Vec2 low(INFINITY), high(-INFINITY);
   float covered = 0;
-  for (const Taken::Call& call : now_.calls) {
+  bool sceneMoved = false;
+  for (std::size_t index = 0; index < now_.calls.size(); ++index) {
+    const Taken::Call& call = now_.calls[index];
     const auto from = std::span(drawn_.points).subspan(call.first, call.end - call.first);
     const auto to = std::span(now_.points).subspan(call.first, call.end - call.first);
     if (std::ranges::equal(from, to)) continue;
     if (!call.bounds) return {};
+    sceneMoved = sceneMoved || index < now_.overlayCalls;
     Vec2 callLow(INFINITY), callHigh(-INFINITY);
     for (const auto& run : {from, to}) {
       for (const Vec2& point : run) {
@@ -334,6 +343,7 @@ std::optional<PixelBox> Signature::changed(Int2 pixels) {
   if (part.empty() || !std::isfinite(covered)) return {};
   changedShare_ = std::min(covered / float(pixels.x * pixels.y), share.x * share.y);
   if (share.x * share.y > kMostShare) return {};
+  onlyOverlayChanged_ = !sceneMoved;
   return part;
 }
 

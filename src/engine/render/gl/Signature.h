@@ -30,6 +30,9 @@ class Signature {
   float changedShare() const { return changedShare_; }
   /// Whether the pipeline may then draw that part alone over the last picture: not where meshes are shown.
   bool drawsPartAlone() const { return drawsPartAlone_; }
+  /// Whether only the overlay changed, in that part, over a scene with meshes that is as it was: the pipeline may
+  /// then draw the overlay alone there, over the scene that it kept.
+  bool drawsOverlayAlone() const { return drawsOverlayAlone_; }
 
   struct Taken {
     /// A run of points that one call painted.
@@ -45,6 +48,8 @@ class Signature {
     /// Where painted vertices, boxes and masks lie in the screen's picture, or in a camera's target.
     std::vector<Vec2> points;
     std::vector<Call> calls;
+    /// Where the overlay's calls begin, after those of the cameras.
+    std::size_t overlayCalls = 0;
     /// Whether all its points lie in the screen's picture and what changes there stays near them: not with post
     /// effects or render targets.
     bool bounded = true;
@@ -59,7 +64,9 @@ class Signature {
   Taken now_, previous_, drawn_;
   bool foreseen_ = false;
   std::optional<PixelBox> changedPart_;
-  bool drawsPartAlone_ = false;
+  bool drawsPartAlone_ = false, drawsOverlayAlone_ = false;
+  /// Whether what changed lies only in the overlay.
+  bool onlyOverlayChanged_ = false;
   float changedShare_ = 1;
 };
 

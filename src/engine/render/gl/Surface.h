@@ -34,6 +34,11 @@ class Surface : public TextureCopy {
   /// Only `part` of it, to the same place below `corner`.
   void copyTo(GLuint framebuffer, Int2 corner, PixelBox part);
   void copyTo(Surface& other) { copyTo(other.plain_); }
+  /// Only `part` of it, into the same place of the other's plain buffer, which takes over the rest of its picture.
+  void copyTo(Surface& other, PixelBox part) {
+    other.bindPlain();
+    copyTo(other.plain_, {}, part);
+  }
   /// Over the whole of the other's plain buffer, smoothly, whatever its size.
   void stretchTo(Surface& other);
   Bitmap readBack() const override;

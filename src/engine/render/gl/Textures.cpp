@@ -7,21 +7,22 @@
 namespace calm::gl {
 namespace {
 
-/// A sprite is halved where it would still have about a texel for each pixel drawn.
-constexpr float kTexelsPerPixelToHalve = 1.8f;
+/// A sprite is sent at the size at which its coarsest part has about a texel for each pixel drawn, never larger than
+/// it is. The share is rounded to a step, so that a window resized by a little sends nothing again.
+constexpr float kTexelsPerPixelDrawn = 1;
+constexpr float kStepsOfShare = 32;
 /// Small pictures save little, and are often drawn larger than they are.
-constexpr int kFewestTexelsToHalve = 256 * 256;
+constexpr int kFewestTexelsToShrink = 256 * 256;
 /// Coarser levels would mix neighbours in an atlas.
 constexpr int kSpriteLevels = 3;
 
 struct Upload : TextureCopy {
-  Upload(Int2 size, int levels, bool halved)
-      : name(makeTexture(GL_RGBA8, size, levels)), levels(levels), halved(halved) {}
+  Upload(Int2 size, int levels) : name(makeTexture(GL_RGBA8, size, levels)), size(size), levels(levels) {}
   Bitmap readBack() const override { return {}; }
 
   TextureName name;
+  Int2 size;
   int levels;
-  bool halved;
   bool opaque = false;
 };
 
@@ -57,11 +58,68 @@ void send(const Bitmap& bitmap, int level, Int2 corner = {}) {
                   bitmap.pixels.data());
 }
 
-std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, bool halved) {
+}  // namespace
+
+Bitmap shrink(const Bitmap& whole, Int2 size) {
+  if (size == Int2(whole.width, whole.height)) return whole;
+  if (size * 2 == Int2(whole.width, whole.height)) return halve(whole);
+  // For each texel along an axis: the first one it covers of the larger picture, and how much of each, in 1/256.
+  struct Span {
+    int first;
+    std::vector<std::uint32_t> weights;
+  };
+  auto spans = [](int from, int to) {
+    std::vector<Span> made(to);
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+      const double low = i * step, high = (i + 1) * step;
+      made[i].first = int(low);
+      std::uint32_t left = 256;
+      for (int j = int(low); j < std::min(from, int(std::ceil(high))); ++j) {
+        const double covered = std::min(high, j + 1.0) - std::max(low, double(j));
+        const auto weight = std::min(left, std::uint32_t(std::lround(covered / step * 256)));
+        made[i].weights.push_back(weight);
+        left -= weight;
+      }
+      made[i].weights.back() += left;
+    }
+    return made;
+  };
+  const std::vector<Span> across = spans(whole.width, size.x), up = spans(whole.height, size.y);
+  std::vector<std::array<std::uint32_t, 4>> rows(std::size_t(whole.height) * size.x);
+  for (int y = 0; y < whole.height; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      std::array<std::uint32_t, 4> sum{};
+      for (std::size_t k = 0; k < across[x].weights.size(); ++k) {
+        const Pixel pixel = whole.at(across[x].first + int(k), y);
+        const std::uint32_t weight = across[x].weights[k];
+        sum[0] += pixel.r * weight, sum[1] += pixel.g * weight, sum[2] += pixel.b * weight, sum[3] += pixel.a * weight;
+      }
+      rows[std::size_t(y) * size.x + x] = sum;
+    }
+  }
+  Bitmap shrunk(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      std::array<std::uint64_t, 4> sum{};
+      for (std::size_t k = 0; k < up[y].weights.size(); ++k) {
+        const auto& row = rows[std::size_t(up[y].first + int(k)) * size.x + x];
+        for (int channel = 0; channel < 4; ++channel) sum[channel] += std::uint64_t(row[channel]) * up[y].weights[k];
+      }
+      auto mean = [&](int channel) { return std::uint8_t((sum[channel] + (1 << 15)) >> 16); };
+      shrunk.at(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+    }
+  }
+  return shrunk;
+}
+
+namespace {
+
+std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int2 size) {
   Bitmap bitmap = state.bitmap ? *state.bitmap : state.decode();
   premultiply(bitmap);
-  if (halved) bitmap = halve(bitmap);
-  auto upload = std::make_unique<Upload>(Int2(bitmap.width, bitmap.height), levels, halved);
+  bitmap = shrink(bitmap, size);
+  auto upload = std::make_unique<Upload>(size, levels);
   upload->opaque = !state.wasEdited && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
   send(bitmap, 0);
   for (int level = 1; level < levels; ++level) send(bitmap = halve(bitmap), level);
@@ -99,6 +157,13 @@ Binding Textures::forMesh(const Texture* texture, bool repeats) {
   return prepare(texture ? *texture : *white_, Filter::BetweenLevels, repeats);
 }
 
+Int2 Textures::sentSize(const Texture::State& state, bool isFixed) const {
+  if (!isFixed || state.density <= 0 || state.size.x * state.size.y < kFewestTexelsToShrink) return state.size;
+  const float wanted = kTexelsPerPixelDrawn * pictureScale_ / state.density;
+  const float share = std::clamp(std::ceil(wanted * kStepsOfShare) / kStepsOfShare, 0.f, 1.f);
+  return glm::max(Int2(glm::round(Vec2(state.size) * share)), 1);
+}
+
 Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   Texture::State& state = texture.state();
   repeats |= texture.repeats;
@@ -107,15 +172,15 @@ Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   if (state.isTarget) return state.copy ? Binding{Surface::of(texture).texture(), oneLevel} : Binding{};
 
   const bool isSprite = state.density > 0, isFixed = !state.wasEdited && texture.smooth;
-  const bool halved = isFixed && state.density >= kTexelsPerPixelToHalve * pictureScale_ &&
-                      state.size.x * state.size.y >= kFewestTexelsToHalve;
-  int levels = isFixed ? int(std::bit_width(unsigned(std::max(state.size.x, state.size.y)))) : 1;
-  if (isSprite) levels = std::min(levels, kSpriteLevels + !halved);
+  const Int2 size = sentSize(state, isFixed);
+  const bool shrunk = size != state.size;
+  int levels = isFixed ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
+  if (isSprite) levels = std::min(levels, kSpriteLevels + !shrunk);
 
   auto* upload = static_cast<Upload*>(state.copy.get());
   const PixelBox changed = std::exchange(state.toUpload, {});
-  if (!upload || upload->halved != halved || upload->levels != levels) {
-    state.copy = uploadWhole(state, levels, halved);
+  if (!upload || upload->size != size || upload->levels != levels) {
+    state.copy = uploadWhole(state, levels, size);
     upload = static_cast<Upload*>(state.copy.get());
   } else if (!changed.empty()) {
     uploadPart(*upload, *state.bitmap, changed);

@@ -14,6 +14,10 @@ struct Binding {
   bool operator==(const Binding&) const = default;
 };
 
+/// Each texel of the smaller picture is the mean of what it covers of the larger one, a row at a time and then a
+/// column at a time.
+Bitmap shrink(const Bitmap& whole, Int2 size);
+
 /// Brings textures to the GPU, premultiplied, when they are first drawn and after they have changed.
 class Textures {
  public:
@@ -21,7 +25,8 @@ class Textures {
 
   Textures();
 
-  /// Pixels drawn to a pixel of the screen. In a small window, sprites are kept at half their resolution.
+  /// Pixels drawn to a pixel of the screen. In a small window, sprites are kept at the resolution at which they are
+  /// drawn.
   void setPictureScale(float scale) { pictureScale_ = scale; }
 
   /// Null is plain white.
@@ -31,6 +36,8 @@ class Textures {
 
  private:
   Binding prepare(const Texture& texture, Filter filter, bool repeats);
+  /// The size at which a texture goes to the GPU.
+  Int2 sentSize(const Texture::State& state, bool isFixed) const;
 
   std::array<Sampler, 8> samplers_;
   Asset<Texture> white_;
