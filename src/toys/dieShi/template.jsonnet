@@ -1,3 +1,4 @@
+local effects = import 'effects.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local stage = import 'stage.libsonnet';
@@ -29,6 +30,10 @@ kit.olderToy('enterGame_taShi', 'dieShi', '叠石头', 'Zen Stones', 'mint') {
     stage.backdrop('River', m.plane([80, 30]), stage.matte('#ffffff') { texture: 'dieShi/water', tiling: [4, 3], gloss: 0.4, rim: 0.3, rimColor: '#ffffff' }, [0, floorY - 0.4, 20]),
     stage.backdrop('Pavimento', m.box([60, 2, 12], 0.3), stage.matte('#e6d3ae') { texture: 'dieShi/speckle', tiling: [16, 3] }, [0, floorY - 1, 0]) {
       BoxCollider: { size: [60, 2, 12], friction: 0.9 },
+      SandPuff: { polvere: '/Dust' },
+    },
+    effects.inWorld.puff('#f5ead2', effects.onDemand { burst: 0, radius: 0.7, speed: [1.2, 3.4], width: [0.45, 0.9], gravity: [0, -1.5, 0] }) {
+      name: 'Dust',
     },
     { name: 'Sky', position: [0, skyY, 0] },
     { name: 'Tutorial', position: [0, skyY - 2.2, -0.8], SpriteRenderer: { sprite: 'dieShi/tutorial', size: [3, 3], sortingOrder: 5 } },
