@@ -1,5 +1,6 @@
 #include "driver/Looks.h"
 #include "engine/audio/Audio.h"
+#include "engine/effects/Particles.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "gameplay/toy/Controller.h"
@@ -98,9 +99,10 @@ TEST_P(ZenStonesLooks, PileUpUnderAFingerAndAShakeBringsThemDown) {
 
 TEST_F(ZenStones, OnlyTheFirstStoneMayTouchTheSand) {
   const Ref<Object> first = waiting();
-  carry(first, {-1.5f, top().y + 0.6f, 0});
+  carry(first, {-1.5f, top().y + 1.5f, 0});
+  EXPECT_TRUE(game.waitUntil([&] { return toy()->stoneIsTouchDownDie; }, 2)) << "its landing arms the rule";
+  EXPECT_GT(game.find(std::string(kRoot) + "/Dust")->get<Particles>()->count(), 0) << "and kicks up sand";
   game.wait(1);
-  EXPECT_TRUE(toy()->stoneIsTouchDownDie) << "its landing arms the rule";
   // Picked up and put down again, it may land as often as it likes.
   carry(first, {1.5f, top().y + 1.5f, 0});
   game.wait(1);
