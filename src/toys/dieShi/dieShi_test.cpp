@@ -72,14 +72,13 @@ using ZenStonesLooks = InEveryLook<ZenStones>;
 CALM_IN_EVERY_LOOK(ZenStonesLooks);
 
 TEST_P(ZenStonesLooks, PileUpUnderAFingerAndAShakeBringsThemDown) {
-  gallery("taShi-start");
+  gallery("dieShi-start");
   EXPECT_EQ(text(), GetParam().language == std::string_view("zh") ? "拖石头" : "Drag Stone");
   Audio::takeStarted();
   for (int placed = 1; placed <= 9; ++placed) {
     stack();
-    if (lost()) gallery("taShi-debug");
     ASSERT_FALSE(lost()) << "stone " << placed << " stays on the pile";
-    if (placed == 4) gallery("taShi-play");
+    if (placed == 4) gallery("dieShi-play");
   }
   EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("dieShi/clack")));
   EXPECT_EQ(toy()->pietreMesse, 9) << "nine come in, and no tenth";
@@ -91,7 +90,7 @@ TEST_P(ZenStonesLooks, PileUpUnderAFingerAndAShakeBringsThemDown) {
   game.wait(1.2f);
   EXPECT_EQ(text(), GetParam().language == std::string_view("zh") ? "游戏失败" : "Game failed");
   EXPECT_EQ(game.find(std::string(kRoot) + "/Advice")->localPosition(), Vec3(0.02f, 5.44f, 6.84f));
-  gallery("taShi-end");
+  gallery("dieShi-end");
   const Ref<SassiZen> before = toy();
   EXPECT_TRUE(game.waitUntil([&] { return toy() != before && toy()->pietreMesse == 1; }, 6)) << "a new round";
   EXPECT_FALSE(toy()->stoneIsTouchDownDie);
