@@ -28,10 +28,9 @@ void SpringBone::onLateUpdate() {
     owed_ -= kStep;
     step();
   }
-  const float most = glm::radians(maxDegrees);
   for (std::size_t i = 0; i < bones.size(); ++i) {
     if (!bones[i]) continue;
-    const Vec2 a = glm::clamp(angle_[i], Vec2(-most), Vec2(most));
+    const Vec2 a = angle_[i];
     // Turning +y about -z leans it towards +x, about +x towards +z.
     const Quat bend = glm::angleAxis(a.y, Vec3(1, 0, 0)) * glm::angleAxis(-a.x, Vec3(0, 0, 1));
     bones[i]->setLocalRotation(rest_[i] * bend);
@@ -40,10 +39,17 @@ void SpringBone::onLateUpdate() {
 
 void SpringBone::step() {
   const Vec2 push{externalForce.x, externalForce.z};
+  const float most = glm::radians(maxDegrees);
   float k = stiffness;
   for (std::size_t i = 0; i < angle_.size(); ++i, k *= softening) {
     spin_[i] = spin_[i] * (1 - damping) + push * response - angle_[i] * k;
     angle_[i] += spin_[i];
+    // At its limit a bone stops dead on that side, as a bough that can bend no further.
+    for (int axis = 0; axis < 2; ++axis) {
+      if (std::abs(angle_[i][axis]) <= most) continue;
+      angle_[i][axis] = std::copysign(most, angle_[i][axis]);
+      if (spin_[i][axis] * angle_[i][axis] > 0) spin_[i][axis] = 0;
+    }
   }
 }
 

@@ -64,10 +64,12 @@ TEST_P(ChristmasTreeToyLooks, BaublesHangOnTheBranchesAndAShakeBreaksThem) {
   gallery("shengDanShu-play");
 
   game.shake();
+  gallery("shengDanShu-shatter");
   game.wait(0.3f);
   EXPECT_FALSE(bauble(1) || bauble(8) || bauble(4)) << "a shake breaks every hanging bauble";
   EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("shengDanShu/shatter")));
   EXPECT_TRUE(game.find(path("Shards/Shards1"))->activeSelf()) << "its shards stay when it has gone";
+  game.wait(1.5f);
   gallery("shengDanShu-end");
 }
 

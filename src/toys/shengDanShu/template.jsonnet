@@ -18,9 +18,9 @@ local tiers = [
   { bone: 'Bough1', y: -4.4, base: -4.5, top: -0.9, reach: 3.3 },
   { bone: 'Bough2', y: -2.4, base: -2.5, top: 0.9, reach: 2.7 },
   { bone: 'Bough3', y: -0.5, base: -0.6, top: 2.5, reach: 2.05 },
-  { bone: 'Bough4', y: 1.3, base: 1.2, top: 4.0, reach: 1.4 },
+  { bone: 'Bough4', y: 1.3, base: 1.2, top: 3.8, reach: 1.5 },
 ];
-local tipY = 4.05;
+local tipY = 3.85;
 local bones = [t.bone for t in tiers] + ['Tip'];
 local boneY = [t.y for t in tiers] + [tipY];
 local depthScale = 0.72;
@@ -31,10 +31,14 @@ local tier(i, t) =
   m.group([
     m.lathe([[0, 0.45], [r * 0.78, 0.06], [r, -0.08], [r * 0.93, 0.18], [r * 0.62, h * 0.38], [r * 0.3, h * 0.7], [0.04, h]], smooth=3) {
       sides: 28,
-      rough: { height: 0.16, size: 0.42, seed: 11 + i },
+      rough: { height: 0.07, size: 0.5, seed: 11 + i },
       color: ['#2f7a4e', '#3f9460', '#348556', '#4aa168'][i],
     },
-    m.torus(r * 0.9, 0.13) { position: [0, 0.02, 0], sides: 28, rough: { height: 0.07, size: 0.3, seed: 3 + i }, color: '#f4fbff' },
+    // Tufts of needles drooping round the hem, so that each tier ends in a ragged edge and not a rim.
+    m.group([m.cone(0.26, 0.62) { rotation: [0, 0, 118], position: [r * 0.93, 0.02, 0], color: ['#2a6f47', '#378a59', '#2f7d50', '#43985f'][i] }]) {
+      repeat: { count: 16, rotation: [0, 22.5, 0] },
+    },
+    m.torus(r * 0.93, 0.12) { position: [0, 0.0, 0], sides: 32, rough: { height: 0.035, size: 0.35, seed: 3 + i }, color: '#f4fbff' },
   ]) { position: [0, t.base, 0], scale: [1, 1, depthScale] };
 
 // A garland winding up round the tree, and small lights along it; the lights shine by themselves.
@@ -82,7 +86,7 @@ local chain(i) =
 
 local colours = [kit.palette.coral.mid, '#ffcb52', kit.palette.sky.mid, kit.palette.lilac.mid, '#e5484d', kit.palette.mint.mid, '#f6f1ff', '#ff9f5a'];
 local count = std.length(colours);
-local restX(i) = -3.5 + i;
+local restX(i) = -3.85 + i * 1.1;
 
 // A bauble: glass, its metal cap and hook. Only the glass is the whole model that is hidden when it breaks.
 local wholeMesh = m.group([
@@ -111,25 +115,25 @@ local bauble(i) = {
 // The shards: curved pieces of the shell and the cap, which burst apart and fall. The model's pivot lies
 // behind the pieces, where the breaking bauble sets it.
 local shard(k) =
-  local lat = [-55, -18, 18, 52][k % 4], lon = (k * 97) % 360, arc = 52 + (k % 3) * 12;
+  local lat = [-42, 0, 42][k % 3], lon = (k * 120 + (k % 3) * 40) % 360, arc = 78 + (k % 2) * 16;
   local rad(d) = d * pi / 180;
   {
     name: 'Shard' + (k + 1),
     layer: 'NoRays',
     position: [radius * std.cos(rad(lat)) * std.sin(rad(lon)), radius * std.sin(rad(lat)), -1.3 + radius * std.cos(rad(lat)) * std.cos(rad(lon))],
     rotation: [-lat, lon, 0],
-    Body: { mass: 0.02, drag: 0.3, angularDrag: 0.3 },
-    BoxCollider: { size: [0.2, 0.2, 0.04], friction: 0.7, bounciness: 0.1 },
+    Body: { mass: 0.03, drag: 0.3, angularDrag: 0.3 },
+    BoxCollider: { size: [0.16, 0.16, 0.04], friction: 0.8, bounciness: 0.05 },
     MeshRenderer: {
-      mesh: m.sphere(radius) { from: -22 + (k % 3) * 5, to: 18 - (k % 2) * 7, arc: arc, sides: 28, rotation: [0, -arc / 2, 0], position: [0, 0, -radius] },
+      mesh: m.sphere(radius) { from: -26 + (k % 3) * 4, to: 24 - (k % 2) * 6, arc: arc, sides: 20, rotation: [0, -arc / 2, 0], position: [0, 0, -radius] },
       material: 'shengDanShu/shard',
     },
   };
 local shards(i) = {
   name: 'Shards' + (i + 1),
   active: false,
-  Schegge: { velocita: 2.6 },
-  children: [shard(k) { MeshRenderer+: { color: colours[i] } } for k in std.range(0, 8)] + [
+  Schegge: { velocita: 1.6 },
+  children: [shard(k) { MeshRenderer+: { color: colours[i] } } for k in std.range(0, 7)] + [
     stage.solid('Cap', m.group([m.cylinder(0.11, 0.14, 0.03), m.torus(0.07, 0.018) { position: [0, 0.12, 0], rotation: [90, 0, 0] }]), 'shengDanShu/cap', [0, radius, -1.3]) {
       layer: 'NoRays',
       Body: { mass: 0.03, drag: 0.3 },
@@ -139,6 +143,14 @@ local shards(i) = {
   ],
 };
 
+// A parcel tied with a ribbon both ways and a bow on top.
+local gift(size, paper, ribbon) = m.group([
+  m.box(size, 0.05) { color: paper },
+  m.box([size[0] + 0.02, size[1] + 0.02, 0.14], 0.02) { color: ribbon },
+  m.box([0.14, size[1] + 0.02, size[2] + 0.02], 0.02) { color: ribbon },
+  [m.torus(0.12, 0.04) { position: [x * 0.11, size[1] / 2 + 0.08, 0], rotation: [0, 0, 90 + x * 35], color: ribbon } for x in [-1, 1]],
+]);
+
 local wall(name, position, size) = { name: name, position: position, BoxCollider: { size: size, friction: 0.5, bounciness: 0.3 } };
 
 kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree', 'lilac') {
@@ -147,7 +159,7 @@ kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree',
     velocitaDrag: 18,
     potenzaThrow: 60,
     velocitaMassima: 24,
-    potenzaShake: 12,
+    potenzaShake: 6,
     layerMaskAlbero: [branchLayer],
     suonoPallinaAttaccata: 'shengDanShu/clink',
     gravita: [0, 0, 0],
@@ -158,13 +170,25 @@ kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree',
     stiffness: 0.03,
     damping: 0.02,
     softening: 0.85,
-    response: 0.066,
+    response: 0.06,
+    maxDegrees: 8,
   },
   ShakeTrigger: { callbackShake: call('Shake') },
   children: [
-    stage.camera([0, 0, -22], at=[0, -0.4, 0], fieldOfView=40, hue='lilac'),
+    stage.camera([0, 0, -22], at=[0, -0.9, 0], fieldOfView=44, hue='lilac'),
     stage.light(softness=0.2) { Light+: { intensity: 0.9, shadowStrength: 0.3 } },
     stage.backdrop('Wall', m.plane([40, 50]), 'shengDanShu/wall', [0, 0, 4.5], [-90, 0, 0]),
+    // A window on the night outside, with snow on its sill and a few flakes against the dark.
+    stage.backdrop('Window', m.group([
+      m.box([3.4, 4.2, 0.2], 0.08) { color: '#fffaf0' },
+      m.box([2.9, 3.7, 0.1]) { position: [0, 0, -0.08], color: '#39407a' },
+      m.box([0.14, 3.7, 0.16]) { position: [0, 0, -0.12], color: '#fffaf0' },
+      m.box([2.9, 0.14, 0.16]) { position: [0, 0.3, -0.12], color: '#fffaf0' },
+      m.box([3.8, 0.26, 0.5], 0.08) { position: [0, -2.15, -0.2], color: '#fffaf0' },
+      m.sphere(0.08) { position: [-0.9, 1.2, -0.15], color: '#ffffff', repeat: { count: 5, position: [0.42, -0.53, 0] } },
+      m.sphere(0.06) { position: [0.9, 1.4, -0.15], color: '#ffffff', repeat: { count: 4, position: [-0.3, -0.8, 0] } },
+      m.sphere(0.05) { position: [-0.4, -1.0, -0.15], color: '#ffffff', repeat: { count: 3, position: [0.55, -0.2, 0] } },
+    ]), stage.matte(), [-3.1, 3.6, 4.3]),
     stage.backdrop('Skirting', m.box([40, 0.7, 0.3], 0.08), stage.wood('#d39a5c'), [0, floorY + 0.35, 4.3]),
     stage.backdrop('Floor', m.box([40, 1, 16], 0.05), stage.wood('#c98f55', 3), [0, floorY - 0.5, 0]) {
       BoxCollider: { size: [40, 1, 16], friction: 0.6, bounciness: 0.3 },
@@ -175,10 +199,10 @@ kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree',
       MeshRenderer+: { materials: ['shengDanShu/needles', stage.glowing('#ffffff'), 'shengDanShu/star'] },
       children: [{ name: 'Foot', position: [0, footY, 0], children: [chain(0)] }],
     },
-    stage.solid('Gift1', m.box([1.1, 0.9, 0.9], 0.06), stage.plastic(kit.palette.sky.mid), [-2.1, floorY + 0.45, 1.6]),
-    stage.solid('Gift2', m.box([0.8, 0.7, 0.8], 0.06), stage.plastic(kit.palette.honey.mid), [2.0, floorY + 0.35, 1.5], [0, 20, 0]),
+    stage.solid('Gift1', gift([1.1, 0.9, 0.9], kit.palette.sky.mid, '#fffaf0'), stage.plastic(), [-2.2, floorY + 0.45, 1.4], [0, -14, 0]),
+    stage.solid('Gift2', gift([0.8, 0.7, 0.8], kit.palette.honey.mid, '#e5484d'), stage.plastic(), [2.1, floorY + 0.35, 1.3], [0, 20, 0]),
     wall('Ceiling', [0, 9.5, front], [20, 2, 4]),
-    [wall('Side', [x * 4.6, 0, front], [1, 30, 4]) for x in [-1, 1]],
+    [wall('Side', [x * 5.05, 0, front], [1, 30, 4]) for x in [-1, 1]],
     {
       name: 'Grip',
       layer: gripLayer,
@@ -193,7 +217,7 @@ kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree',
       + kit.top + { UiGroup: {}, HintFade: {} },
       kit.motionHint(['摇一摇手机，让树晃起来', 'Shake your phone to swing the tree'],
                      ['按 X 摇一摇，方向键倾斜', 'Press X to shake, arrows to tilt'],
-                     width=780) + kit.bottom { position: [0, 110] },
+                     width=780) + kit.bottom { position: [0, 80] },
     ]),
   ],
 }
