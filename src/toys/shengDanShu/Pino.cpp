@@ -117,9 +117,6 @@ void Pino::OnRelease(const Tocco& tocco) {
 void Pino::StaccaPallina(const Tocco& tocco) {
   if (!pallaPresa || !pallaRigid) return;
   pallaPresa->get<Touchable>()->setEnabled(true);
-  // A bauble taken down from a branch leaves it: it flies and falls like any other.
-  if (pallaPresa->parent() != object()) pallaPresa->setParent(object());
-  pallaRigid->setKinematic(false);
   pallaRigid->useGravity = true;
   Vec3 velocity = potenzaThrow * tocco.deltaWorld;
   if (glm::length(velocity) > velocitaMassima) velocity = glm::normalize(velocity) * velocitaMassima;

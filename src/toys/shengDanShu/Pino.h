@@ -40,8 +40,9 @@ class Schegge : public Component {
 };
 
 /// A fir that leans with the phone. Baubles are picked up, dragged and let go: one let go still over the branches
-/// hangs there, one let go in motion is thrown. A shake sets the tree swinging, flings the loose baubles about and
-/// breaks every hanging one.
+/// hangs there for good, one let go in motion is thrown. A bauble's own touch is off while it is held and stays off
+/// while it hangs, so a hung bauble is left alone by the finger. A shake sets the tree swinging, flings the loose
+/// baubles about and breaks every hanging one.
 class Pino : public Component {
  public:
   std::vector<Ref<PallaNatale>> palleNatale;
@@ -52,7 +53,7 @@ class Pino : public Component {
   /// A throw's speed for each unit that the finger moved in its last frame, and the fastest throw.
   float potenzaThrow = 60, velocitaMassima = 24;
   /// A shake gives each loose bauble up to this speed along x and along y.
-  float potenzaShake = 12;
+  float potenzaShake = 4;
   /// What the hang test looks for; only the branches' own layer holds a bauble.
   LayerMask layerMaskAlbero;
   Asset<Clip> suonoPallinaAttaccata;
