@@ -153,7 +153,7 @@ local gift(size, paper, ribbon) = m.group([
 
 local wall(name, position, size) = { name: name, position: position, BoxCollider: { size: size, friction: 0.5, bounciness: 0.3 } };
 
-kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree', 'lilac') {
+kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree', 'coral') {
   Pino: {
     palleNatale: ['#Bauble' + (i + 1) for i in std.range(0, count - 1)],
     velocitaDrag: 18,
