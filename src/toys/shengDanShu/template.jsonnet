@@ -198,7 +198,7 @@ kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree',
       m.torus(0.8, 0.26) { rotation: [90, 0, 0], sides: 28, rough: { height: 0.1, size: 0.25, seed: 5 }, color: '#2f7a4e' },
       m.sphere(0.09) { position: [0.8, 0, -0.2], color: '#e5484d', repeat: { count: 7, rotation: [0, 0, 51.4] } },
       [m.torus(0.2, 0.07) { position: [x * 0.2, -0.75, -0.3], rotation: [0, 0, 90 + x * 35], color: '#e5484d' } for x in [-1, 1]],
-    ]), stage.plastic() { gloss: 0.3 }, [3.3, 3.9, 4.2]),
+    ]), stage.plastic() { gloss: 0.3 }, [3.5, 1.4, 4.2]),
     stage.backdrop('Rug', m.cylinder(3.6, 0.04, 0.02) { scale: [1, 1, 0.55], sides: 40 }, stage.matte('#c84a50') { rim: 0.05 }, [0, floorY + 0.02, 0.6]),
     stage.solid('Tub', m.lathe([[0, 0], [0.95, 0], [1.2, 1.1], [1.25, 1.25], [0, 1.25]]) { sides: 28 }, stage.plastic('#d64a4a'), [0, floorY, 0.4]),
     stage.solid('Tree', treeMesh, 'shengDanShu/needles') {
