@@ -207,7 +207,7 @@ kit.olderToy('enterGame_shengDan', 'shengDanShu', '圣诞树', 'Christmas Tree',
     },
     stage.solid('Gift1', gift([1.1, 0.9, 0.9], kit.palette.sky.mid, '#fffaf0'), stage.plastic(), [-2.2, floorY + 0.45, 1.4], [0, -14, 0]),
     stage.solid('Gift2', gift([0.8, 0.7, 0.8], kit.palette.honey.mid, '#e5484d'), stage.plastic(), [2.1, floorY + 0.35, 1.3], [0, 20, 0]),
-    wall('Ceiling', [0, 9.5, front], [20, 2, 4]),
+    wall('Ceiling', [0, 8.3, front], [20, 2, 4]),
     [wall('Side', [x * 5.05, 0, front], [1, 30, 4]) for x in [-1, 1]],
     {
       name: 'Grip',
