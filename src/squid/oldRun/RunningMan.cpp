@@ -249,7 +249,7 @@ void RunningMan::startShowFightFront() {
   const Vec3 spot = end_Pos->localPosition();
   m_Player->object()->setParent(end_Pos->parent(), true);
   m_Boss->object()->setParent(end_Pos->parent(), true);
-  if (m_Player->animator) m_Player->animator->play("Running");
+  if (m_Player->animator && m_Player->animator->hasState("Running")) m_Player->animator->play("Running");
   tweens.moveLocal(m_Player->object(), spot + Vec3(0, 0, -2.5f), kApproachSeconds)
       .ease(Ease::Linear)
       .in(allTweens)

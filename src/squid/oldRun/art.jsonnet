@@ -25,7 +25,7 @@ local slot(fill, body) = svg.centred(112, 112, [draw.circle(0, 0, 46, fill, 'str
   // The runner's health: a heart at the start of a bar, and the mark of the health wanted at the end.
   heart: svg.centred(110, 100, ['<g transform="scale(2.2)">', draw.heart(palette.coral.mid), '</g>', draw.stroke('M-26-14q6-10 16-8', 5, white)]),
   mark: svg.picture(24, 120, [svg.rect(2, 2, 20, 116, 8, 'fill="%s" stroke="%s" stroke-width="4"' % [palette.honey.mid, ink])]),
-  bar: svg.picture(64, 64, [svg.rect(0, 0, 64, 64, 22, 'fill="#ffffff"')]),
+  bar: svg.picture(64, 64, [svg.rect(0, 0, 64, 64, 22, 'fill="#ffffff"')], 'data-border="26 26 26 26"'),
   // The fight: a glove for each side.
   glove: svg.centred(120, 120, [
     '<path d="M-34 30V-14q0-34 34-36q36 0 36 30V18q0 14-14 16H-22q-12 0-12-4z" fill="%s" stroke="%s" stroke-width="7" stroke-linejoin="round"/>' % [palette.coral.mid, ink],

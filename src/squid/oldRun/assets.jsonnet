@@ -23,7 +23,7 @@ local hitClip(turn) = moves.poses([[0, guard], [0.1, rocked(turn), 'OutQuad'], [
 
 {
   clips: {
-    include: ['figures/clips'],
+    include: ['figures/clips-sprint'],
     Idle: moves.clips.idle,
     'fight _idle': moves.tracks(guard {
       lift: anim.wave([0, 0.03, 0], [0, -0.05, 0], cycles=2),

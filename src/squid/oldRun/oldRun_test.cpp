@@ -2,6 +2,7 @@
 #include "shell/MyGameManager.h"
 #include "squid/oldRun/LevelFour.h"
 #include "squid/oldRun/OldRunStand.h"
+#include "squid/oldRun/RunningMan.h"
 
 namespace calm {
 namespace {
@@ -60,6 +61,57 @@ TEST(OldRunMarbles, Probe) {
   ASSERT_TRUE(marbles.game.waitUntil([&] { return marbles.stand().reportedGold >= 0; }, 12));
   marbles.game.wait(1);
   marbles.game.gallery("marbles-end");
+}
+
+struct Runner : OldRunGame {
+  using OldRunGame::OldRunGame;
+
+  Player& runner() { return *Player::Instance; }
+
+  void start() {
+    open("runner");
+    game.tap(Vec2{540, 900});
+    game.frames(2);
+    game.tap(Vec2{540, 900});
+    ASSERT_TRUE(game.waitUntil([&] { return runner().isRunning; }, 1)) << "the run did not start";
+  }
+
+  /// Holds a finger down and slides it to keep the runner near `x`, until it reaches the ring.
+  void runTo(float x) {
+    game.down(1, {540, 800});
+    float finger = 540;
+    const bool arrived = game.waitUntil(
+        [&] {
+          const float at = runner().object()->position().x;
+          if (std::abs(at - x) > 0.5f) {
+            finger += at < x ? 12 : -12;
+            game.move(1, {finger, 800});
+          }
+          return !runner().isRunning;
+        },
+        60);
+    game.up(1);
+    ASSERT_TRUE(arrived) << "the runner never reached the ring";
+  }
+};
+
+TEST(OldRunRunner, Probe) {
+  Runner run;
+  run.start();
+  run.game.gallery("runner-start");
+  run.game.wait(4);
+  run.game.gallery("runner-play");
+  run.runTo(0);
+  std::printf("health at the ring %d of %d\n", run.runner().curHp, RunningMan::minHealth);
+  run.game.wait(2.5f);
+  run.game.gallery("runner-fight");
+  for (int i = 0; i < 60 && run.stand().reportedGold < 0; ++i) {
+    run.game.tap(Vec2{540, 900});
+    run.game.wait(0.25f);
+  }
+  run.game.wait(4);
+  std::printf("won %d gold %d\n", run.stand().won, run.stand().reportedGold);
+  run.game.gallery("runner-end");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ local showStage(y, sky, children) = {
         effects.inWorld.confetti(fields={ burst: 60, rate: 30, loop: true, duration: 1, box: [4, 0, 1], gravity: [0, -3, 0] }) { position: [0, 4.5, 0.5] },
       ]),
       kit.canvas('PanelCanvas', [
-        { name: 'Sway', position: [0, 650], ResultWinAniamtionctrl: {}, children: [
+        { name: 'Sway', position: [0, -430], ResultWinAniamtionctrl: {}, children: [
           title('过关啦！', 'You did it!', palette.leaf.dark),
           kit.panel('Gold', [460, 120], [
             kit.image('Coin', 'oldRun/coin', [-150, 0], [84, 84]),
