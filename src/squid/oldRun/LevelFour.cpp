@@ -14,9 +14,9 @@ namespace calm {
 
 CALM_COMPONENT(LevelFour) {
   BASE(TQ::BaseGameComponent);
-  FIELDS(ball_used, ball_unuse, glass_ball, select_ball, ball_count, player_score, enemy_score, player_anim,
-         enemy_anim, gbc, ground, game_camera, hand_tip, m_Bt_StartGame, m_Parent, force_ratio, pre_out_glass,
-         pre_in_glass, out_glass, in_glass, IsStartGame);
+  FIELDS(ball_used, ball_unuse, glass_ball, select_ball, ball_count, player_score, enemy_score, player_anim, enemy_anim,
+         gbc, ground, game_camera, hand_tip, m_Bt_StartGame, m_Parent, force_ratio, pre_out_glass, pre_in_glass,
+         out_glass, in_glass, IsStartGame);
   HANDLERS(onClickStartGameCB);
 }
 CALM_COMPONENT(GlassBaalCollider) {
@@ -271,12 +271,16 @@ void LevelFour::OnEnemyWin() { endGame(false); }
 
 void LevelFour::endGame(bool playerWins) {
   if (out_glass) {
-    if (const Ref<DestroyObj> destroyer = out_glass->get<DestroyObj>()) destroyer->DestroyThis();
-    else out_glass->destroy();
+    if (const Ref<DestroyObj> destroyer = out_glass->get<DestroyObj>())
+      destroyer->DestroyThis();
+    else
+      out_glass->destroy();
   }
   if (in_glass) {
-    if (const Ref<DestroyObj> destroyer = in_glass->get<DestroyObj>()) destroyer->DestroyThis();
-    else in_glass->destroy();
+    if (const Ref<DestroyObj> destroyer = in_glass->get<DestroyObj>())
+      destroyer->DestroyThis();
+    else
+      in_glass->destroy();
     in_glass = {};
   }
   IsStartGame = false;

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Flick.h"
 
 namespace calm {
 
@@ -31,6 +33,44 @@ class OldRunStand : public Component {
  private:
   void onStart() override;
   void report(bool win, int gold);
+};
+
+}  // namespace calm
+
+namespace calm {
+
+class RedCardController;
+class SquidGameController;
+
+/// The card-flip round of the run: a swipe throws the blue card down at the red one. When the red card turns over,
+/// the run moves on a game, the purse counts up and the reward panel opens; a miss brings the blue card back.
+class CardTable : public Component {
+ public:
+  Ref<Object> blueCard, redCard, rewardPanel, hint;
+  /// Where the red card lies before it is struck.
+  Vec3 redAt{0, 0.05f, 0};
+  Ref<SquidGameController> run;
+  /// Where the blue card waits, in the table's space, and how far a swipe across the screen moves where it lands.
+  Vec3 holdAt{0, 3, -2.4f};
+  float aimPerPixel = 0.012f;
+  int reward = 30;
+  bool isHeld = true, isSettled = false;
+  int throws = 0, flips = 0;
+
+ private:
+  void onStart() override;
+  void onUpdate() override;
+  void hold();
+  void flipped();
+  void missed();
+  /// After the reward: both cards are laid out again for the next game of the run.
+  void again();
+  Vec2 pressAt_;
+  /// Whether the finger now down came down while the card was in hand.
+  bool aiming_ = false;
+  Tween watchdog_;
+  Flick<Vec2> flick_;
+  TweenList allTweens{this};
 };
 
 }  // namespace calm

@@ -40,9 +40,7 @@ CALM_COMPONENT(StartUI) {
   HANDLERS(Btn_StartGame);
 }
 CALM_COMPONENT(GameTip) { FIELDS(handAnimator); }
-CALM_COMPONENT(GameUI) {
-  FIELDS(hpBar, targetLine, addHpText, minusHpText, hpValue, barWidth, addFrames, minusFrames);
-}
+CALM_COMPONENT(GameUI) { FIELDS(hpBar, targetLine, addHpText, minusHpText, hpValue, barWidth, addFrames, minusFrames); }
 CALM_COMPONENT(FightUI) { FIELDS(playerSlider, bossSlider, playerHp, bossHp); }
 CALM_COMPONENT(LightControl) { FIELDS(light, isStarted); }
 CALM_COMPONENT(Wall) { FIELDS(materials); }
@@ -255,10 +253,9 @@ void RunningMan::startShowFightFront() {
       .in(allTweens)
       .onComplete([this] { playerMoveEnd(); });
   m_Boss->starRun();
-  tweens.moveLocal(m_Boss->object(), spot, kApproachSeconds)
-      .ease(Ease::Linear)
-      .in(allTweens)
-      .onComplete([this] { BossMoveEnd(); });
+  tweens.moveLocal(m_Boss->object(), spot, kApproachSeconds).ease(Ease::Linear).in(allTweens).onComplete([this] {
+    BossMoveEnd();
+  });
   if (fightCamera) {
     tweens.move(fightCamera, kFightCameraAt, kApproachSeconds).in(allTweens).onComplete([this] { cameraMoveEnd(); });
     tweens.rotate(fightCamera, kFightCameraAngles, kApproachSeconds).in(allTweens);
@@ -333,8 +330,10 @@ void RunningMan::playBossDead() {
 }
 
 void RunningMan::playGameEndAni(bool isWin) {
-  if (isWin && m_Player) m_Player->attack();
-  else if (!isWin && m_Boss) m_Boss->attack();
+  if (isWin && m_Player)
+    m_Player->attack();
+  else if (!isWin && m_Boss)
+    m_Boss->attack();
 }
 
 // The runner
@@ -419,7 +418,8 @@ void Player::onPhysicsStep() {
   if (timer <= offsetTime) return;
   const float x = object()->localPosition().x;
   const Vec3 right = object()->rotation() * Vec3(1, 0, 0);
-  if (currentPos.x < lastPos.x && x >= -kSteerBound) object()->setPosition(object()->position() - right * kSteerStep);
+  if (currentPos.x < lastPos.x && x >= -kSteerBound)
+    object()->setPosition(object()->position() - right * kSteerStep);
   else if (currentPos.x > lastPos.x && x <= kSteerBound)
     object()->setPosition(object()->position() + right * kSteerStep);
   lastPos = currentPos;
@@ -457,8 +457,10 @@ void Player::takeItem(int kind, Ref<Object> trigger) {
     flash(minusHpEffect);
     onPlayAudio("run_na", 1, 0, 1);
   }
-  if (kind <= 2 && trigger->parent()) trigger->parent()->setActive(false);
-  else if (kind == 4) trigger->setActive(false);
+  if (kind <= 2 && trigger->parent())
+    trigger->parent()->setActive(false);
+  else if (kind == 4)
+    trigger->setActive(false);
 }
 
 void Player::onUpdate() {
@@ -478,8 +480,10 @@ void Player::onUpdate() {
       const Ref<FightUI> screen = FightUI::Instance;
       const int left = (screen ? screen->getBossHp() : 0) - RunningMan::playerDamage;
       if (screen) screen->setBossHp(left);
-      if (left <= 0) game->playerLastAttack();
-      else actIndex = (actIndex + 1) % 3;
+      if (left <= 0)
+        game->playerLastAttack();
+      else
+        actIndex = (actIndex + 1) % 3;
     } else if (finished("uppercut")) {
       isActtacking = false;
       fightWait();
@@ -732,7 +736,8 @@ void GameUI::showMinuHpText(int value) {
 }
 
 void GameUI::onUpdate() {
-  if (addHpText && addHpText->object()->activeSelf() && ++addFrames > kTextFrames) addHpText->object()->setActive(false);
+  if (addHpText && addHpText->object()->activeSelf() && ++addFrames > kTextFrames)
+    addHpText->object()->setActive(false);
   if (minusHpText && minusHpText->object()->activeSelf() && ++minusFrames > kTextFrames)
     minusHpText->object()->setActive(false);
 }
@@ -750,7 +755,8 @@ void FightUI::setPlayerHp(int value) {
 
 void FightUI::setBossHp(int value) {
   bossHp = value;
-  if (bossSlider) bossSlider->fillAmount = std::clamp(float(value) / float(std::max(1, RunningMan::bossMaxHp)), 0.f, 1.f);
+  if (bossSlider)
+    bossSlider->fillAmount = std::clamp(float(value) / float(std::max(1, RunningMan::bossMaxHp)), 0.f, 1.f);
 }
 
 // The light

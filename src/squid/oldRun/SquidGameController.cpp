@@ -108,8 +108,10 @@ std::optional<SaveData> SaveData::fromJson(const std::string& text) {
     auto read = [&](const char* name, auto& member) {
       const Json* value = json->find(name);
       if (!value || value->isNull()) return;
-      if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>) member = value->asBool();
-      else member = value->asInt();
+      if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>)
+        member = value->asBool();
+      else
+        member = value->asInt();
     };
     read("m_GameDifficulty", record.m_GameDifficulty);
     read("m_GameProessIndex", record.m_GameProessIndex);
@@ -140,6 +142,7 @@ void ProessItemCtrl::onSetProessItemState(int t_state) {
 void TestTqController::onWake() {
   intance = this;
   m_MenuObj = Scene::find("Canvas");
+  if (!m_MenuObj && object()->name == "Canvas") m_MenuObj = object();
   if (m_MenuObj) {
     m_diffUI = m_MenuObj->find("diffs");
     m_gameUI = m_MenuObj->find("games");
@@ -218,7 +221,8 @@ void SquidGameController::onWake() {
   m_logoobj = m_UIObj->find("logo");
   m_Btn_QuitSquid = m_UIObj->find("QuitSquid");
   if (m_Btn_QuitSquid)
-    if (const Ref<Button> quit = m_Btn_QuitSquid->get<Button>()) quit->clicked.add(this, [this] { onClickQuitSquidCB(); });
+    if (const Ref<Button> quit = m_Btn_QuitSquid->get<Button>())
+      quit->clicked.add(this, [this] { onClickQuitSquidCB(); });
 
   m_ProessCtrlList.clear();
   if (!m_proessItem || !m_proessParent) return;
@@ -255,8 +259,8 @@ void SquidGameController::onStart() {
 
 void SquidGameController::onSetComnonUIState(bool isShow, bool isonlyshowgold) {
   show(m_UIObj, isShow);
-  for (const Ref<Object>& part : {m_RoundText ? m_RoundText->object() : Ref<Object>(), m_LineIamge, m_proessParent,
-                                  m_logoobj, m_Btn_QuitSquid})
+  for (const Ref<Object>& part :
+       {m_RoundText ? m_RoundText->object() : Ref<Object>(), m_LineIamge, m_proessParent, m_logoobj, m_Btn_QuitSquid})
     show(part, !isonlyshowgold);
 }
 
@@ -265,10 +269,10 @@ void SquidGameController::onUpdateProessData() {
   for (int a = 0; a <= last; ++a) {
     const Ref<TQ::ProessItemCtrl>& slot = m_ProessCtrlList[std::size_t(a)];
     if (!slot) continue;
-    const int state = a == last                         ? TQ::ProessItemCtrl::Last
-                      : a < m_CurrentGameProessIndex    ? TQ::ProessItemCtrl::Finished
+    const int state = a == last                       ? TQ::ProessItemCtrl::Last
+                      : a < m_CurrentGameProessIndex  ? TQ::ProessItemCtrl::Finished
                       : a == m_CurrentGameProessIndex ? TQ::ProessItemCtrl::Current
-                                                        : TQ::ProessItemCtrl::Ahead;
+                                                      : TQ::ProessItemCtrl::Ahead;
     slot->onSetProessItemState(state);
   }
   run(DetimeFunc(
@@ -402,7 +406,8 @@ void ResultAccountController::onWake() {
   m_RewardGoldCount = text("list_02/goldcount");
   m_Bt_Nextlevel = canvas->find("BtNextLevel");
   if (m_Bt_Nextlevel)
-    if (const Ref<Button> next = m_Bt_Nextlevel->get<Button>()) next->clicked.add(this, [this] { onClickNextlevelCB(); });
+    if (const Ref<Button> next = m_Bt_Nextlevel->get<Button>())
+      next->clicked.add(this, [this] { onClickNextlevelCB(); });
   m_LevelDesRect = canvas->find("list_01");
   m_RewardGoldRect = canvas->find("list_02");
 }

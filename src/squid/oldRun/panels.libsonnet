@@ -1,10 +1,10 @@
 // The win and failure panels of the older run's games, each over a little stage of its own far below the game,
 // where a toy dances or drops down in a sulk.
 local effects = import 'effects.libsonnet';
-local figures = import 'squid/figures/figures.libsonnet';
 local kit = import 'kit.libsonnet';
 local m = import 'mesh.libsonnet';
 local palette = import 'palette.libsonnet';
+local figures = import 'squid/figures/figures.libsonnet';
 local stage = import 'stage.libsonnet';
 
 local title(chinese, english, color) = kit.bilingual('Title', chinese, english, 96, [0, 250], palette.cream.light) {
