@@ -46,15 +46,15 @@ void OldRunStand::Replay() {
 namespace calm {
 
 CALM_COMPONENT(CardTable) {
-  FIELDS(blueCard, redCard, redAt, rewardPanel, hint, run, holdAt, aimPerPixel, reward, isHeld, isSettled, throws,
-         flips);
+  FIELDS(blueCard, redCard, redAt, rewardPanel, hint, run, holdAt, holdTilt, aimPerPixel, reward, isHeld, isSettled,
+         throws, flips);
 }
 
 namespace {
 
 constexpr float kLift = 0.5f, kLiftSeconds = 0.12f, kWeakestSwipe = 300, kBackAfter = 1.2f;
 /// Units a second: the card comes down no faster than this, and drifts forwards over the red one as it falls.
-constexpr float kFastestDrop = 8, kDrift = 2.4f;
+constexpr float kFastestDrop = 8, kDrift = 3.5f;
 constexpr float kPanelAfter = 0.6f, kUndecidedAfter = 4;
 
 }  // namespace
@@ -78,7 +78,7 @@ void CardTable::hold() {
     body->setKinematic(true);
   }
   blueCard->setLocalPosition(holdAt);
-  blueCard->setLocalEuler({0, 0, 0});
+  blueCard->setLocalEuler(holdTilt);
   if (const Ref<RedCardController> blue = blueCard->get<RedCardController>()) blue->isblueplay = false;
   if (hint) hint->setActive(true);
 }
@@ -130,6 +130,7 @@ void CardTable::onUpdate() {
 void CardTable::flipped() {
   watchdog_.kill();
   ++flips;
+  if (hint) hint->setActive(false);
   if (run) {
     run->onCurrentGameOverFunc();
     run->m_CurrentTotalGoldCount += reward;
@@ -164,7 +165,13 @@ void CardTable::again() {
 
 void CardTable::missed() {
   watchdog_.kill();
-  tweens.after(this, kBackAfter, [this] { hold(); }).in(allTweens);
+  // A blue card that touched the floor first may still knock the red one over on its way.
+  tweens
+      .after(this, kBackAfter,
+             [this, flipsBefore = flips] {
+               if (flips == flipsBefore) hold();
+             })
+      .in(allTweens);
 }
 
 }  // namespace calm

@@ -51,8 +51,10 @@ class CardTable : public Component {
   Vec3 redAt{0, 0.05f, 0};
   Ref<SquidGameController> run;
   /// Where the blue card waits, in the table's space, and how far a swipe across the screen moves where it lands.
-  Vec3 holdAt{0, 3, -2.4f};
-  float aimPerPixel = 0.012f;
+  Vec3 holdAt{0, 3.8f, -3.2f};
+  /// The blue card is held tilted towards the player, face up.
+  Vec3 holdTilt{-35, 0, 0};
+  float aimPerPixel = 0.02f;
   int reward = 30;
   bool isHeld = true, isSettled = false;
   int throws = 0, flips = 0;

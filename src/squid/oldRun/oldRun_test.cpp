@@ -133,8 +133,8 @@ using MarbleLooks = InEveryLook<InLook<Marbles>>;
 CALM_IN_EVERY_LOOK(MarbleLooks);
 
 TEST_P(MarbleLooks, FiveFlicksIntoTheSandWinTheGame) {
-  gallery("oldRun-marbles-start");
   start();
+  gallery("oldRun-marbles-start");
   EXPECT_TRUE(shown("*/tip")) << "the hand shows how to flick";
   flick({0, 1}, 330);
   EXPECT_FALSE(shown("*/tip"));
@@ -420,7 +420,8 @@ TEST(OldRunRun, AMissBringsTheBlueCardBackAndTheBarShowsWhereTheRunIs) {
   const bool back = six.game.waitUntil([&] { return six.table().isHeld; }, 5);
   const Ref<Object> blue = six.table().blueCard;
   ASSERT_TRUE(back) << "the missed card never came back: it is at " << blue->position().x << " " << blue->position().y
-                    << " " << blue->position().z << (blue->get<RedCardController>()->isblueplay ? ", touched" : "");
+                    << " " << blue->position().z << (blue->get<RedCardController>()->isblueplay ? ", touched" : "")
+                    << ", flips " << six.table().flips << ", red at " << six.table().redCard->position().x;
   EXPECT_EQ(six.table().flips, 0);
   EXPECT_EQ(six.run().m_CurrentGameProessIndex, 2);
 }
