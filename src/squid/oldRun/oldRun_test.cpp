@@ -174,7 +174,6 @@ TEST(OldRunMarbles, ATieGoesToTheRivalAndAWeakSwipeThrowsNothing) {
 }
 
 TEST(OldRunMarbles, ALevelWithoutItsRowOrAFallbackIsRefused) {
-  Fixture game;
   const auto tableOf = [](std::initializer_list<int> ids) {
     Map_level4Manager table;
     for (const int id : ids) table.list.push_back({.id = id});
@@ -183,8 +182,20 @@ TEST(OldRunMarbles, ALevelWithoutItsRowOrAFallbackIsRefused) {
   };
   EXPECT_EQ(LevelFour::rowOfLevel(tableOf({1, 2, 3}), 2)->id, 2);
   EXPECT_EQ(LevelFour::rowOfLevel(tableOf({1, 2, 3}), 9)->id, 3) << "the row whose id is the number of rows";
-  EXPECT_EQ(LevelFour::rowOfLevel(tableOf({1, 2, 5}), 9), nullptr) << "three rows, and no row 3 to fall back on";
-  EXPECT_TRUE(logged(game, "no row 3 to fall back on"));
+
+  Marbles marbles;
+  marbles.open("marbles");
+  Rows rows(LoadConfigData::_Map_level4Manager);
+  const Map_level4Manager gappy = tableOf({1, 2, 5});
+  LoadConfigData::_Map_level4Manager.list = gappy.list;
+  LoadConfigData::_Map_level4Manager.dict = gappy.dict;
+  EXPECT_FALSE(marbles.level().StartGame(9, {}, {})) << "three rows, and no row 3 to fall back on";
+  EXPECT_TRUE(logged(marbles.game, "no row 3 to fall back on"));
+  marbles.game.tap("*/Go");
+  marbles.game.frames(2);
+  EXPECT_TRUE(marbles.shown("*/Bt_StartGame")) << "a level that was not set up does not start";
+  LoadConfigData::_Map_level4Manager.dict.clear();
+  for (const auto& row : rows.saved) LoadConfigData::_Map_level4Manager.dict.emplace(row.id, row);
 }
 
 TEST(OldRunMarbles, AStageAskingForMoreMarblesInsideThanThereArePlacesDrawsFive) {
