@@ -1,5 +1,6 @@
 #include "driver/Looks.h"
 #include "engine/io/Store.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "shell/MyGameManager.h"
@@ -489,6 +490,36 @@ TEST(OldRunRun, TheTestMenuGoesFromGamesToDifficultiesAndAway) {
   EXPECT_FALSE(menu->object()->activeSelf());
   menu->onSetMenuState(true);
   EXPECT_TRUE(game.find("*/games"));
+}
+
+// Any stage
+
+class OldRunTouching : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, OldRunTouching, testing::Values("marbles", "runner", "run"));
+
+/// Taps, swipes and held fingers anywhere, for a minute of play: nothing may throw, and the stage stays whole.
+TEST_P(OldRunTouching, RandomTouchesLeaveNoError) {
+  OldRunGame stage;
+  stage.open(GetParam());
+  Random chance(7);
+  for (int touch = 0; touch < 120; ++touch) {
+    const Vec2 at{chance.range(0, 1080), chance.range(0, 1920)};
+    switch (chance.between(0, 2)) {
+      case 0:
+        stage.game.tap(at);
+        break;
+      case 1:
+        stage.game.drag(at, {chance.range(0, 1080), chance.range(0, 1920)}, chance.range(0.05f, 0.6f));
+        break;
+      default:
+        stage.game.down(1, at);
+        stage.game.wait(chance.range(0.1f, 1.5f));
+        stage.game.up(1);
+    }
+    stage.game.wait(chance.range(0, 0.5f));
+  }
+  // The run's quit button may have left for the scene "Main".
+  EXPECT_LE(Scene::topLevel().size(), 1u) << "nothing was left beside the stage";
 }
 
 }  // namespace
