@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "shell/MyGameManager.h"
+#include "shell/ProjectStart.h"
 #include "squid/oldRun/LevelFour.h"
 #include "squid/oldRun/OldRunStand.h"
 #include "squid/oldRun/RunningMan.h"
@@ -493,6 +494,20 @@ TEST(OldRunRun, TheTestMenuGoesFromGamesToDifficultiesAndAway) {
 }
 
 // Any stage
+
+TEST(OldRunDriver, OpensAStageAsTheWholeSceneInTheLanguageAsked) {
+  Options options;
+  options.language = "zh";
+  Play game(options);
+  const Json opened = game.run("open oldRun-fixtures/runner");
+  ASSERT_TRUE(opened["ok"].asBool()) << opened.dump();
+  EXPECT_EQ(opened["path"].asText(), "/RunnerStand(Clone)");
+  game.run("wait 1");
+  EXPECT_FALSE(ProjectStart::Instance) << "the game did not boot";
+  EXPECT_EQ(Scene::topLevel().size(), 1u);
+  EXPECT_EQ(game.find("*/StartUI/Rules/Title")->get<Text>()->text, "冲向擂台");
+  EXPECT_FALSE(game.run("open oldRun-fixtures/nothing")["ok"].asBool());
+}
 
 class OldRunTouching : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(, OldRunTouching, testing::Values("marbles", "runner", "run"));
