@@ -143,6 +143,8 @@ TEST_P(MarbleLooks, FiveFlicksIntoTheSandWinTheGame) {
   EXPECT_EQ(mine(), 1) << "a swipe of a third of the screen lands in the sand";
   gallery("oldRun-marbles-play");
   for (int throws = 1; throws < LevelFour::kMarbles; ++throws) flick({0.05f * float(throws - 2), 1}, 320);
+  game.wait(6.5f);
+  gallery("oldRun-marbles-cheer");
   ASSERT_TRUE(game.waitUntil([&] { return reported(); }, 12));
   EXPECT_TRUE(stand().won);
   EXPECT_GE(stand().reportedGold, 20);
@@ -277,7 +279,7 @@ struct Runner : OldRunGame {
 
   void fight() {
     ASSERT_TRUE(game.waitUntil([&] { return rules().isFighting; }, 3)) << "no fight at the ring";
-    for (int i = 0; i < 80 && !reported(); ++i) {
+    for (int i = 0; i < 80 && !shown("*/Winner") && !reported(); ++i) {
       game.tap(Vec2{540, 900});
       game.wait(0.2f);
     }
@@ -296,7 +298,10 @@ TEST_P(RunnerLooks, ARunnerWithEnoughHealthBoxesTheChampionDown) {
   game.wait(2.5f);
   gallery("oldRun-runner-fight");
   fight();
-  ASSERT_TRUE(reported());
+  ASSERT_TRUE(game.waitUntil([&] { return shown("*/Winner"); }, 5)) << "no winner dances";
+  game.wait(1);
+  gallery("oldRun-runner-winner");
+  ASSERT_TRUE(game.waitUntil([&] { return reported(); }, 4));
   EXPECT_TRUE(stand().won);
   EXPECT_GE(stand().reportedGold, RunningMan::minGold);
   EXPECT_LE(stand().reportedGold, RunningMan::maxGold);
