@@ -185,6 +185,14 @@ std::string Driver::hash() {
   return format("{:016x}", digest);
 }
 
+Ref<Object> Driver::open(const std::string& path) {
+  const Asset<Template> stored = Resources::load<Template>(path);
+  if (!stored) throw std::runtime_error("there is no template " + path);
+  for (const std::string& mistake : stored->mistakes()) throw std::runtime_error(mistake);
+  state_->bootPending = false;
+  return instantiate(stored);
+}
+
 Bitmap Driver::picture() { return Graphics::capture(); }
 
 void Driver::shot(const std::string& file) {

@@ -63,6 +63,10 @@ class Driver {
   /// Waits, five real seconds at most, until no request is in flight; then one frame.
   void net();
 
+  /// Instantiates a baked template, such as a test's stage. Before the game has booted, the game is not booted at
+  /// all and the template is the whole scene; afterwards it goes on top of what is there.
+  Ref<Object> open(const std::string& path);
+
   // These need the shell.
   std::vector<std::string> keys();
   void launch(const std::string& key);

@@ -167,6 +167,12 @@ const Command keysCommand("keys", [](Driver& driver, const Words&, Json& reply) 
 });
 const Command launchCommand("launch KEY",
                             [](Driver& driver, const Words& words, Json&) { driver.launch(words.text(0)); });
+const Command openCommand("open TEMPLATE", [](Driver& driver, const Words& words, Json& reply) {
+  // Without the shell nobody else reads the system's language.
+  if (!ProjectStart::Instance)
+    MyGameManager::language = options().language.starts_with("zh") ? Language::Chinese : Language::English;
+  reply.set("path", driver.open(words.text(0))->path());
+});
 const Command homeCommand("home", [](Driver& driver, const Words&, Json&) { driver.home(); });
 const Command stateCommand("state", [](Driver& driver, const Words&, Json& reply) {
   const Json state = driver.state();
