@@ -1,5 +1,5 @@
 // The knife's stroke: down fast through the carrot onto the board, a moment there, and back up.
-local up = [0, 0.8, 0], down = [0, -0.02, 0];
+local up = [0, 0.5, 0], down = [0, -0.02, 0];
 {
   cut: {
     chop: {

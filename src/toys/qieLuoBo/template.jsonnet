@@ -76,7 +76,7 @@ kit.olderToy('enterGame_qieCai', 'qieLuoBo', '切胡萝卜', 'Carrot Slicing', '
         {
           name: 'KnifeSlot',
           position: [0, 0, step],
-          children: [stage.solid('Knife', knife { scale: 0.62 }, stage.metal('#ffffff') { gloss: 0.8 }, [0, 0.8, 0], [0, 0, 4])],
+          children: [stage.solid('Knife', knife { scale: 0.62 }, stage.metal('#ffffff') { gloss: 0.8 }, [0, 0.5, 0], [0, 0, 4])],
         },
       ],
     },
