@@ -51,7 +51,7 @@ local dart(name) = stage.solid(name, dartMesh, stage.metal('#ffffff') { gloss: 0
   MeshRenderer+: { castsShadows: false },
 };
 
-kit.olderToy('enterGame_feiBiao', 'feiBiaoBan', '飞镖盘', 'Dartboard', 'lilac') {
+kit.olderToy('enterGame_feiBiao', 'feiBiaoBan', '飞镖盘', 'Dartboard', 'sky') {
   Freccette: {
     freccetta: '#Dart',
     velocita: 0.42,
