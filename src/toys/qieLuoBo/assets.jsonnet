@@ -1,5 +1,6 @@
-// The knife's stroke: down fast through the carrot onto the board, a moment there, and back up.
-local up = [0, 0.5, 0], down = [0, -0.02, 0];
+// The knife's stroke, from where it hangs over the next cut: down fast through the carrot onto the board, a moment
+// there, and back up. Keys are offsets from that pose.
+local up = [0, 0, 0], down = [0, -0.52, 0];
 {
   cut: {
     chop: {
@@ -7,7 +8,7 @@ local up = [0, 0.5, 0], down = [0, -0.02, 0];
       objects: {
         Knife: {
           position: [[0, up], [0.05, down, 'InQuad'], [0.09, down], [0.26, up, 'OutQuad']],
-          rotation: [[0, [0, 0, 4]], [0.05, [0, 0, -2], 'InQuad'], [0.26, [0, 0, 4], 'OutQuad']],
+          rotation: [[0, [0, 0, 0]], [0.05, [0, 0, -6], 'InQuad'], [0.26, [0, 0, 0], 'OutQuad']],
         },
       },
     },

@@ -22,6 +22,7 @@ class CarrotSlicing : public testing::Test {
   }
 
   Ref<Object> rig() { return game.find("*enterGame_qieCai(Clone)/Rig"); }
+  float knifeHeight() { return game.find("*enterGame_qieCai(Clone)/Rig/Knife")->position().y; }
   Json field(const std::string& name) { return game.field("*enterGame_qieCai(Clone)", "Carota", name); }
   std::string count() { return game.find("*/Score/Count")->get<Text>()->text; }
   /// The pieces of the carrot on the board, in cutting order.
@@ -52,7 +53,11 @@ CALM_IN_EVERY_LOOK(CarrotSlicingLooks);
 TEST_P(CarrotSlicingLooks, EachTapCutsAPieceUntilOnlyTheLastIsLeftAndANewCarrotComes) {
   gallery("qieLuoBo-start");
   Audio::takeStarted();
-  cut();
+  const float raised = knifeHeight();
+  game.tap(Vec2(300, 700));
+  EXPECT_LT(knifeHeight(), raised - 0.4f) << "the blade comes down onto the board";
+  game.wait(0.15f);
+  EXPECT_NEAR(knifeHeight(), raised, 0.05f) << "and goes back up";
   EXPECT_THAT(Audio::takeStarted(), Contains(HasSubstr("qieLuoBo/chop")));
   EXPECT_EQ(loose(), 1);
   EXPECT_NEAR(rig()->position().z, startZ + kStep, 1e-3f) << "the knife moves on to the next cut";

@@ -10,16 +10,35 @@ local orange = '#f3893b', core = '#ffb25c', heart = '#ffd08a', groove = '#d26a2a
 
 // One piece along its own y, the tip's side up, with the paler flesh showing where it is cut.
 local face(r, y) = [
-  m.cylinder(r * 0.82, 0.006) { sides: 14, color: core, position: [0, y, 0] },
+  m.cylinder(r * 0.82, 0.006) { sides: 20, color: core, position: [0, y, 0] },
   m.cylinder(r * 0.4, 0.01) { sides: 10, color: heart, position: [0, y, 0] },
 ];
-local body(i) = m.cylinder(radius(i + 1), step) { topRadius: radius(i), sides: 14 };
+local body(i) = m.cylinder(radius(i + 1), step) { topRadius: radius(i), sides: 20 };
+// Feathery tops: stems that fan up and away from the crown, each with pairs of small leaflets along it. Each stem
+// leans back by `lean` and out to the side by `spread` (degrees); directions are in the piece's own frame.
+local frond(lean, spread, length, k) =
+  local t = lean * 3.14159265 / 180, f = spread * 3.14159265 / 180;
+  local dir = [std.sin(f), -std.cos(f) * std.cos(t), -std.cos(f) * std.sin(t)];
+  local at(u) = [dir[0] * u, dir[1] * u, dir[2] * u];
+  m.group([
+    m.capsule(0.028, length) { sides: 6, color: kit.palette.leaf.dark, rotation: [lean, 0, spread], position: at(length / 2) },
+  ] + [
+    m.ellipsoid([0.16, 0.07, 0.025]) {
+      detail: 0.35,
+      color: if (n + k) % 2 == 0 then kit.palette.leaf.mid else '#a5d86e',
+      rotation: [lean, 0, spread + side * 35],
+      position: [at(length * (0.45 + 0.18 * n))[0] + side * 0.1, at(length * (0.45 + 0.18 * n))[1], at(length * (0.45 + 0.18 * n))[2]],
+    }
+    for n in [0, 1, 2, 3]
+    for side in [-1, 1]
+  ]);
 local leaves = m.group([
-  m.capsule(0.05, 1.5) { color: kit.palette.leaf.dark, rotation: [-30 + 14 * k, 20 * k, 0], position: [0.08 * k, -0.75, -0.25] }
-  for k in [-2, -1, 0, 1, 2]
-] + [
-  m.ellipsoid([0.28, 0.5, 0.12]) { color: kit.palette.leaf.mid, rough: { height: 0.06, size: 0.12, seed: k }, rotation: [-40 + 16 * k, 25 * k, 0], position: [0.18 * k, -1.5, -0.55] }
-  for k in [-2, -1, 0, 1, 2]
+  frond(28, -34, 1.3, 0),
+  frond(46, -16, 1.5, 1),
+  frond(62, 0, 1.6, 2),
+  frond(40, 14, 1.45, 3),
+  frond(24, 32, 1.25, 4),
+  m.cylinder(0.12, 0.08) { sides: 10, color: '#7aa84a', position: [0, -0.02, 0] },
 ]);
 local pieceMesh(i) = m.group([
   body(i) { color: [[0, groove], [0.2, orange], [1, orange]] },
@@ -47,7 +66,10 @@ local carrot(name, position=null, active=true) = {
 
 // A kitchen knife, its blade across the carrot and its edge at the bottom.
 local knife = m.group([
-  m.extrusion([[-1.5, 0], [0.9, 0], [0.95, 0.62], [-1.25, 0.62], [-1.5, 0.3]], 0.03, 0.008) { color: '#e4e7f2' },
+  m.extrusion([[-1.5, 0], [0.9, 0], [0.95, 0.62], [-1.25, 0.62], [-1.5, 0.3]], 0.03, 0.008) { color: '#c9cede' },
+  // The ground edge catches the light; the spine is a shade darker.
+  m.box([2.3, 0.07, 0.036]) { color: '#f7f9ff', position: [-0.3, 0.04, 0] },
+  m.box([2.1, 0.03, 0.036]) { color: '#a9afc2', position: [-0.15, 0.6, 0] },
   m.box([1.2, 0.28, 0.12], 0.06) { color: '#5b3b2b', position: [1.5, 0.5, 0] },
   [m.cylinder(0.035, 0.14) { color: '#d8dcec', rotation: [90, 0, 0], position: [x, 0.5, 0] } for x in [1.2, 1.5, 1.8]],
 ]);
@@ -72,12 +94,8 @@ kit.olderToy('enterGame_qieCai', 'qieLuoBo', '切胡萝卜', 'Carrot Slicing', '
       name: 'Rig',
       Animator: { clips: 'qieLuoBo/cut' },
       children: [
-        stage.camera([0.9, 3.6, step - 3.4], at=[0, 0, step + 1.5], fieldOfView=46, hue='leaf'),
-        {
-          name: 'KnifeSlot',
-          position: [0, 0, step],
-          children: [stage.solid('Knife', knife { scale: 0.62 }, stage.metal('#ffffff') { gloss: 0.8 }, [0, 0.5, 0], [0, 0, 4])],
-        },
+        stage.camera([0.9, 3.6, step - 3.4], at=[0, 0, step + 1.9], fieldOfView=46, hue='leaf'),
+        stage.solid('Knife', knife { scale: 0.62 }, stage.metal('#ffffff') { gloss: 0.8 }, [0, 0.5, step], [0, 0, 4]),
       ],
     },
     stage.light(softness=0.15) { Light+: { intensity: 0.95, shadowStrength: 0.3 } },
