@@ -15,7 +15,7 @@ class Dartboard : public testing::Test {
   explicit Dartboard(Options options = {}) : game(olderMenu(std::move(options))) {
     game.launch("enterGame_feiBiao");
     game.wait(0.5f);
-    grip = game.pointOf("*enterGame_feiBiao(Clone)/Grip");
+    grip = game.pointOf("*enterGame_feiBiao(Clone)/Dart");
   }
 
   Ref<Object> part(const std::string& name) { return game.find("*enterGame_feiBiao(Clone)/" + name); }
@@ -86,6 +86,21 @@ TEST_F(Dartboard, ThrowsNothingForASlowShortOrEarlyFlick) {
   game.frames(6);
   flick({2, -5});
   EXPECT_EQ(aim(), first) << "a flick during a flight is dropped";
+}
+
+TEST_F(Dartboard, AFingerBesideTheDartTakesItAndItFollowsTheFingerBack) {
+  const Vec3 rest = part("Dart")->position();
+  const Vec2 beside = grip + Vec2(250, -60);
+  game.down(0, beside);
+  game.frames(2);
+  game.move(0, beside - Vec2(0, 200));
+  game.frames(2);
+  EXPECT_LT(part("Dart")->position().y, rest.y - 0.1f) << "pulled back at once";
+  game.wait(0.7f);
+  game.up(0);
+  game.wait(0.4f);
+  EXPECT_EQ(field("isLaunching"), Json(false)) << "held too long to throw";
+  EXPECT_NEAR(glm::distance(part("Dart")->position(), rest), 0, 0.01f) << "it springs back to the hand";
 }
 
 TEST_F(Dartboard, AWideOrLongPullIsClampedToTheBoardsEdge) {
