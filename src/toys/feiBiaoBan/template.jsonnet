@@ -75,6 +75,9 @@ kit.olderToy('enterGame_feiBiao', 'feiBiaoBan', '飞镖盘', 'Dartboard', 'sky')
     stage.camera([0, 0.8, -17], at=[0, 0.8, 0], fieldOfView=48, hue='lilac'),
     stage.light(softness=0.15) { Light+: { intensity: 0.95, shadowStrength: 0.3 } },
     stage.backdrop('Wall', m.plane([40, 50]), stage.matte(kit.palette.lilac.light) { rim: 0 }, [0, 0, face + 0.34], [-90, 0, 0]),
+    // Panelling on the lower wall under a wooden rail, and the skirting at its foot.
+    stage.backdrop('Dado', m.box([40, 4, 0.1]), stage.matte('#d5c8f6') { rim: 0 }, [0, -4.3, face + 0.28]),
+    stage.backdrop('Rail', m.box([40, 0.16, 0.22], 0.05), stage.wood('#c98f5a'), [0, -2.3, face + 0.2]),
     stage.backdrop('Skirting', m.box([40, 0.6, 0.3], 0.08), stage.wood('#c98f5a'), [0, -4.9, face + 0.2]),
     // The board hangs on a round of wood, which keeps the wall from the darts that stray.
     stage.solid('Backing', m.cylinder(edge + 0.3, 0.16, 0.05) { sides: 48 }, stage.wood('#b97c4e'), [0, bullY, face + 0.27], [-90, 0, 0]),
