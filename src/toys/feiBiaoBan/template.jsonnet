@@ -87,8 +87,8 @@ kit.olderToy('enterGame_feiBiao', 'feiBiaoBan', '飞镖盘', 'Dartboard', 'sky')
     { name: 'Top', position: [0, bullY + edge - 0.015, face] },
     { name: 'Bottom', position: [0, bullY - edge + 0.015, face] },
     { name: 'Aim', position: [0, bullY, face - 0.02] },
-    // A finger anywhere below the board takes the dart, so that a first touch beside it still pulls it back.
-    { name: 'Grip', layer: gripLayer, position: [0, restY - 1.8, restZ], BoxCollider: { size: [8, 5, 1.2] } },
+    // A finger anywhere on the screen takes the dart, so that a first touch beside it still pulls it back.
+    { name: 'Grip', layer: gripLayer, position: [0, 0.8, restZ], BoxCollider: { size: [14, 20, 1.2] } },
     dart('Dart') {
       children: [
         {
