@@ -8,7 +8,7 @@ local pitch = 1.0, gap = 0.1, capHeight = 0.34;
 local rows = [
   [['1|!'], ['2|@'], ['3|#'], ['4|$'], ['5|%'], ['6|^'], ['7|&'], ['8|*'], ['9|('], ['0|)'], ['delete', 1.5, '←']],
   [['Q'], ['W'], ['E'], ['R'], ['T'], ['Y'], ['U'], ['I'], ['O'], ['P'], ['-|_', 1.5]],
-  [['caps', 1.25, 'Aa'], ['A'], ['S'], ['D'], ['F'], ['G'], ['H'], ['J'], ['K'], ['L'], ['return', 1.25, '↵']],
+  [['caps', 1.25, 'Aa'], ['A'], ['S'], ['D'], ['F'], ['G'], ['H'], ['J'], ['K'], ['L'], ['return', 1.25, ['回车', 'enter']]],
   [['shift', 1.5, '⇧'], ['Z'], ['X'], ['C'], ['V'], ['B'], ['N'], ['M'], [',|?'], ['.|!'], ["'|:", 1]],
   [[' ', 6, '']],
 ];
@@ -19,7 +19,8 @@ local call(handler) = [{ call: handler }];
 // The label that a key's cap shows: both characters of a pair, the shifted one small above.
 local label(text, shown) =
   local parts = std.split(text, '|');
-  if shown != null then [kit.text('Label', shown, 64, [0, -6])]
+  if std.isArray(shown) then [kit.bilingual('Label', shown[0], shown[1], 40, [0, -4])]
+  else if shown != null then [kit.text('Label', shown, 64, [0, -6])]
   else if std.length(parts) == 2 then [kit.text('Label', parts[0], 56, [-14, -22]), kit.text('Shifted', parts[1], 40, [20, 26], '#3d3a50a0')]
   else [kit.text('Label', text, 64, [0, -4])];
 
@@ -74,28 +75,28 @@ local board = { width: rowWidth(rows[0]) + 0.6, depth: std.length(rows) * pitch 
 kit.olderToy('enterGame_jianPan', 'daZi', '键盘', 'Keyboard', 'sky') {
   Tastiera: { scritta: 'Sheet/Page/Text', tempoRipetizione: 0.15 },
   children: [
-    stage.camera([0, 26, -17.5], at=[0, 0, 0.6], fieldOfView=40, hue='sky'),
+    stage.camera([0, 26, -17.5], at=[0, 0, 2.0], fieldOfView=40, hue='sky'),
     stage.light(softness=0.12) { Light+: { intensity: 0.9, shadowStrength: 0.45 } },
-    stage.backdrop('Desk', m.plane([40, 40]), stage.wood('#e3b57c', 3) { rim: 0 }, [0, -0.35, 4]),
+    stage.backdrop('Desk', m.plane([60, 60]), stage.wood('#e3b57c', 6) { rim: 0 }, [0, -0.35, 10]),
     stage.solid('Board', m.box([board.width, 0.5, board.depth], 0.25), stage.plastic(kit.palette.sky.mid) { gloss: 0.6 }, [0, -0.3, -(std.length(rows) - 1) * pitch / 2]),
     kit.group('Keys', std.flattenArrays([rowKeys(r) for r in std.range(0, std.length(rows) - 1)])),
     // The sheet leans on a stand behind the keyboard, towards the player; the newest lines stay in view at its foot.
     {
       name: 'Sheet',
-      position: [0, 1.4, 4.6],
+      position: [0, 2.3, 5.6],
       rotation: [60, 0, 0],
       scale: 0.0105,
-      size: [1000, 560],
+      size: [1000, 760],
       Canvas: { space: 'World' },
       children: [
         kit.image('Paper', 'daZi/paper') + kit.fill,
         {
           name: 'Page',
-          size: [880, 420],
-          position: [0, -20],
+          size: [860, 610],
+          position: [20, -30],
           Mask: { showGraphic: false },
           Image: { color: kit.palette.clear },
-          children: [kit.text('Text', '|', 60) + kit.fill + { Text+: { wrap: true, align: [0, 0], lineSpacing: 1.1 } }],
+          children: [kit.text('Text', '|', 68) + kit.fill + { Text+: { wrap: true, align: [0, 0], lineSpacing: 1.1 } }],
         },
       ],
     },
