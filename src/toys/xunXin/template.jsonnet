@@ -47,6 +47,9 @@ kit.olderToy('enterGame_xinFeng', 'xunXin', '找信封', 'Envelope Search', 'cor
   children: [
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6 }, ColliderPicker: {} },
     { name: 'Desk', position: [0, 0, 5], SpriteRenderer: { sprite: 'xunXin/desk', size: [10.8, 24], sortingOrder: -20 } },
+    // Things that a desk holds, in sight on the taller screens.
+    { name: 'Plant', position: [3.6, 9.4, 4.5], SpriteRenderer: { sprite: 'wood/plant', size: [3, 3], sortingOrder: -15 } },
+    { name: 'Pencil', position: [1.6, -10.6, 4.5], rotation: [0, 0, 8], SpriteRenderer: { sprite: 'wood/pencil', size: [5.4, 1.17], sortingOrder: -15 } },
     { name: 'Tray', position: [0, tray.y, 4], SpriteRenderer: { sprite: 'xunXin/tray', size: [tray.width, tray.width * 1280 / 1080], sortingOrder: -10 } },
     kit.group('Rim', [
       rim('Left', -inner.x - 1, tray.y, 2, 20),
@@ -69,7 +72,7 @@ kit.olderToy('enterGame_xinFeng', 'xunXin', '找信封', 'Envelope Search', 'cor
       SpriteRenderer: { sprite: 'xunXin/card', size: [8.8, 3], sortingOrder: -5 },
       children: [{ name: 'Spot', position: [2.05, -0.1, -0.5] }],
     },
-    effects.inWorld.sparkle('#ffcb52', effects.onDemand { radius: 0.8, sortingOrder: 5 }) { name: 'Sparkle', position: [0, 0, -2] },
+    effects.inWorld.sparkle('#ffcb52', effects.onDemand { radius: 1.5, burst: 40, sortingOrder: 5 }) { name: 'Sparkle', position: [0, 0, -2] },
     kit.canvas('GameCanvas', [
       kit.bilingual('Ask', '找到这封信', 'Find this letter', 58, [-1.9 * 100, cardY * 100 + 24]) { size: [400, 90], Text+: { shrinkToFit: true } },
       kit.bilingual('Heart', '认准爱心封印', 'the one with the heart', 36, [-1.9 * 100, cardY * 100 - 44], kit.palette.coral.dark) { size: [400, 60], Text+: { shrinkToFit: true } },
