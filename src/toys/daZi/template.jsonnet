@@ -79,6 +79,9 @@ kit.olderToy('enterGame_jianPan', 'daZi', '键盘', 'Keyboard', 'sky') {
     stage.light(softness=0.12) { Light+: { intensity: 0.9, shadowStrength: 0.45 } },
     stage.backdrop('Desk', m.plane([60, 60]), stage.wood('#e3b57c', 6) { rim: 0 }, [0, -0.35, 10]),
     stage.solid('Board', m.box([board.width, 0.5, board.depth], 0.25), stage.plastic(kit.palette.sky.mid) { gloss: 0.6 }, [0, -0.3, -(std.length(rows) - 1) * pitch / 2]),
+    // Beside the keyboard on the desk, nearer the player.
+    { name: 'Plant', position: [-3.3, -0.3, -6.6], rotation: [90, 0, 0], SpriteRenderer: { sprite: 'wood/plant', size: [3.4, 3.4] } },
+    { name: 'Pencil', position: [2.6, -0.3, -6.2], rotation: [90, -14, 0], SpriteRenderer: { sprite: 'wood/pencil', size: [5, 1.08] } },
     kit.group('Keys', std.flattenArrays([rowKeys(r) for r in std.range(0, std.length(rows) - 1)])),
     // The sheet leans on a stand behind the keyboard, towards the player; the newest lines stay in view at its foot.
     {
@@ -95,6 +98,7 @@ kit.olderToy('enterGame_jianPan', 'daZi', '键盘', 'Keyboard', 'sky') {
           size: [860, 610],
           position: [20, -30],
           Mask: { showGraphic: false },
+          PaginaScritta: { scritta: 'Text' },
           Image: { color: kit.palette.clear },
           children: [kit.text('Text', '|', 68) + kit.fill + { Text+: { wrap: true, align: [0, 0], lineSpacing: 1.1 } }],
         },
