@@ -48,7 +48,7 @@ kit.olderToy('enterGame_xinFeng', 'xunXin', '找信封', 'Envelope Search', 'cor
     { name: 'Camera', position: [0, 0, -10], Camera: { orthographic: true, orthographicSize: 9.6 }, ColliderPicker: {} },
     { name: 'Desk', position: [0, 0, 5], SpriteRenderer: { sprite: 'xunXin/desk', size: [10.8, 24], sortingOrder: -20 } },
     // Things that a desk holds, in sight on the taller screens.
-    { name: 'Plant', position: [3.6, 9.4, 4.5], SpriteRenderer: { sprite: 'wood/plant', size: [3, 3], sortingOrder: -15 } },
+    { name: 'Plant', position: [3.9, 8.75, 4.5], SpriteRenderer: { sprite: 'wood/plant', size: [2.8, 2.8], sortingOrder: -15 } },
     { name: 'Pencil', position: [1.6, -10.6, 4.5], rotation: [0, 0, 8], SpriteRenderer: { sprite: 'wood/pencil', size: [5.4, 1.17], sortingOrder: -15 } },
     { name: 'Tray', position: [0, tray.y, 4], SpriteRenderer: { sprite: 'xunXin/tray', size: [tray.width, tray.width * 1280 / 1080], sortingOrder: -10 } },
     kit.group('Rim', [
