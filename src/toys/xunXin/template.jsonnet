@@ -27,7 +27,7 @@ kit.olderToy('enterGame_xinFeng', 'xunXin', '找信封', 'Envelope Search', 'cor
   EnvelopeController: {
     bustePrefab: ['Prefabs/Plain%d' % i for i in std.range(0, std.length(plain) - 1)],
     busteSpecialiPrefab: ['Prefabs/Special%d' % i for i in std.range(0, std.length(special) - 1)],
-    busteDaCreare: 30,
+    busteDaCreare: 36,
     limiteSu: 'Bounds/Up',
     limiteGiu: 'Bounds/Down',
     limiteDx: 'Bounds/Right',
