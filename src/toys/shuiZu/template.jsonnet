@@ -9,16 +9,13 @@ local tankWidth = 10, tankTop = 4.2, tankBottom = -4.8, tankDepth = 3.2, waterY 
 local glassLayer = 12, foodLayer = 13;
 local tau = 6.283185307;
 
-// The front of the water, a band whose top edge is a wave; the blend shape moves every crest to where a trough was.
-local surface(phase) = m.extrusion(
-  [[-tankWidth / 2 + 0.1, -0.5], [tankWidth / 2 - 0.1, -0.5]]
-  + [
-    local x = tankWidth / 2 - 0.1 - (tankWidth - 0.2) * i / 40;
-    [x, 0.13 * std.sin(tau * x / 2.4 + phase) + 0.04 * std.sin(tau * x / 0.9 - phase)]
-    for i in std.range(0, 40)
-  ],
-  0.04,
-);
+// The water's edge against the glass, a rounded line that waves; the blend shape moves every crest to where a
+// trough was.
+local surface(phase) = m.tube([
+  local x = tankWidth / 2 - 0.15 - (tankWidth - 0.3) * i / 48;
+  [x, 0.14 * std.sin(tau * x / 2.4 + phase) + 0.05 * std.sin(tau * x / 0.9 - phase), 0]
+  for i in std.range(0, 48)
+], 0.09) { sides: 8 };
 
 // A fish as it faces the left. `bend` from -1 to 1 swings its tail and fins; the body wave runs between the two.
 local fish(bend) = m.group([
@@ -110,6 +107,15 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
     { name: 'Camera', position: [0, 0, -20], Camera: { orthographic: true, orthographicSize: 9.6, background: '#e6def5' } },
     stage.light(softness=0.2) { Light+: { intensity: 0.95, shadowStrength: 0.3 } },
     stage.backdrop('Wall', m.box([40, 60, 0.2]) { color: [[0, '#d9cdf3'], [0.5, '#eee7fb'], [1, '#f7f2ff']] }, stage.matte(), [0, 0, 6]),
+    // A round window on the wall, with the sky and a cloud in it.
+    stage.backdrop('Window', m.group([
+      m.cylinder(1.5, 0.2, 0.06) { rotation: [90, 0, 0], color: '#f7f2ff' },
+      m.cylinder(1.3, 0.22) { rotation: [90, 0, 0], position: [0, 0, -0.02], color: [[0, '#d3ecfd'], [1, '#82c4f2']], along: 'y' },
+      m.ellipsoid([0.55, 0.22, 0.05]) { position: [-0.3, 0.3, -0.14], color: '#ffffff' },
+      m.ellipsoid([0.35, 0.18, 0.05]) { position: [0.2, 0.38, -0.14], color: '#ffffff' },
+      m.box([2.6, 0.1, 0.1]) { position: [0, 0, -0.16], color: '#f7f2ff' },
+      m.box([0.1, 2.6, 0.1]) { position: [0, 0, -0.16], color: '#f7f2ff' },
+    ]), stage.matte() { rim: 0 }, [-2.6, 6.5, 5.7]),
     stage.backdrop('Skirting', m.box([40, 0.5, 0.3], 0.1), stage.wood('#f0e4d4'), [0, -6.9, 5.8]),
     // The stand, with a drawer front and two round handles.
     stage.solid('Stand', m.group([
@@ -171,8 +177,11 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
     }) { name: 'Bubbles', position: [-3.8, tankBottom + 0.6, -0.4] },
     stage.solid('AirStone', m.cylinder(0.28, 0.3, 0.1) { color: '#8a8498' }, stage.clay(), [-3.8, tankBottom + 0.55, -0.4]),
     stage.solid('Water', m.box([tankWidth - 0.05, waterY - tankBottom - 0.25, tankDepth - 0.1]), { color: '#5aa8e828', transparent: true, gloss: 0.3, rim: 0.1 }, [0, (waterY + tankBottom + 0.25) / 2 - 0.25, 0]),
-    stage.solid('Surface', surface(0), { color: '#9fd3f6c0', transparent: true, gloss: 0.6, rim: 0.2 }, [0, waterY, -tankDepth / 2 + 0.06]) {
+    stage.solid('Surface', surface(0), stage.glowing('#e4f4ff'), [0, waterY, -tankDepth / 2 + 0.06]) {
       MeshRenderer+: { castsShadows: false, mesh+: { blendShapes: [{ name: 'wave', to: surface(3.14159) }] } },
+    },
+    stage.solid('Shallows', m.box([tankWidth - 0.1, 0.5, 0.02]) { color: [[0, '#ffffff00'], [1, '#e4f4ff90']] }, stage.glowing('#ffffff') { transparent: true }, [0, waterY - 0.25, -tankDepth / 2 + 0.08]) {
+      MeshRenderer+: { castsShadows: false },
     },
     stage.solid('Glass', m.box([tankWidth + 0.1, tankTop - tankBottom, 0.08], 0.04), stage.glass('#e8f6ff12'), [0, (tankTop + tankBottom) / 2, -tankDepth / 2 - 0.05]) {
       layer: glassLayer,
@@ -188,7 +197,7 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
     // The stream pours from the tin's mouth; the tin rides above it and shakes while food falls.
     {
       name: 'Stream',
-      position: [3.1, tankTop - 0.15, -0.3],
+      position: [3.1, tankTop - 0.15, 0],
       WorldParticles: {
         playOnEnable: false,
         loop: true,
