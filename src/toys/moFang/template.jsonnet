@@ -73,10 +73,10 @@ kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'mint'
     audioSourceBreathe: '#PadHum',
   },
   children: [
-    stage.camera([0, 6.2, -10.6], at=[0, -0.35, 0], fieldOfView=40, hue='mint'),
+    stage.camera([0, 5.8, -9.9], at=[0, 0.15, 0], fieldOfView=40, hue='mint'),
     stage.light(softness=0.15) { Light+: { intensity: 0.95, shadowStrength: 0.35 } },
     stage.backdrop('Wall', m.box([60, 40, 0.2]) { color: [[0, '#c9f2e0'], [1, '#eafaf3']] }, stage.matte() { rim: 0 }, [0, 12, 16]),
-    stage.backdrop('Desk', m.box([40, 0.4, 40], 0.1), stage.wood('#e9c598', 3), [0, -h - 0.2, 0]),
+    stage.backdrop('Desk', m.box([40, 0.4, 40], 0.1), stage.wood('#ecc99e', 7) { grain: 0.3 }, [0, -h - 0.2, 0]),
     {
       name: 'Cube',
       rotation: [0, 45, 0],
@@ -90,22 +90,22 @@ kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'mint'
           position: [h, 0, 0],
           rotation: [0, -90, 0],
           children: [
-            stage.solid('Boot', m.dome(0.36) { rotation: [-90, 0, 0], scale: [1, 1, 0.5] }, stage.rubber('#3d3a50'), [0, 0.5, 0]),
-            { name: 'StickCentre', position: [0, 0.5, 0.6] },
+            stage.solid('Boot', m.lathe([[0.3, 0], [0.27, 0.07], [0.18, 0.14], [0.09, 0.17], [0, 0.17]], 2) { rotation: [-90, 0, 0] }, stage.rubber('#5c5672'), [-0.5, 0.5, 0]),
+            { name: 'StickCentre', position: [-0.5, 0.5, 0.6] },
             {
               name: 'Stick',
-              position: [0, 0.5, 0],
+              position: [-0.5, 0.5, 0],
               rotation: [0, 0, 90],
-              BoxCollider: { size: [0.45, 0.45, 0.6], center: [0, 0, -0.4] },
+              BoxCollider: { size: [0.45, 0.45, 0.5], center: [0, 0, -0.32] },
               Touchable: held('Joystick') { onDrag: call('GiraJoystick') },
               children: [
-                stage.solid('Shaft', m.cylinder(0.08, 0.5) { rotation: [90, 0, 0] }, stage.metal(), [0, 0, -0.25]),
-                stage.solid('Knob', m.sphere(0.22) { scale: [1, 1, 0.8] }, soft(kit.palette.coral.mid), [0, 0, -0.55]),
+                stage.solid('Shaft', m.cylinder(0.07, 0.36) { rotation: [90, 0, 0] }, stage.metal(), [0, 0, -0.2]),
+                stage.solid('Knob', m.sphere(0.2) { scale: [1, 1, 0.8] }, soft(kit.palette.coral.mid), [0, 0, -0.42]),
               ],
             },
             {
               name: 'DialCentre',
-              position: [-0.6, -0.55, 0],
+              position: [-0.5, -0.6, 0],
               children: [
                 stage.solid('Dial', m.group([
                   m.cylinder(0.44, 0.16, 0.05) { rotation: [90, 0, 0], position: [0, 0, -0.08] },
@@ -118,10 +118,10 @@ kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'mint'
               ],
             },
             stage.solid('Pad', m.group([
-              m.ellipsoid([0.48, 0.52, 0.05]) { color: '#f4f0fa' },
-              m.ellipsoid([0.36, 0.4, 0.04]) { position: [0, 0, -0.02], color: '#ffffff' },
-            ]), stage.plastic() { gloss: 0.95, rim: 0.4 }, [0.6, -0.55, 0]) {
-              BoxCollider: { size: [1.05, 1.1, 0.24] },
+              m.ellipsoid([0.42, 0.9, 0.05]) { color: '#f4f0fa' },
+              m.ellipsoid([0.32, 0.78, 0.04]) { position: [0, 0, -0.02], color: '#ffffff' },
+            ]), stage.plastic() { gloss: 0.95, rim: 0.4 }, [0.55, 0, 0]) {
+              BoxCollider: { size: [0.9, 1.85, 0.24] },
               Touchable: held('Breathe') { onDrag: call('Breathe') },
             },
           ],

@@ -197,12 +197,12 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
     // The stream pours from the tin's mouth; the tin rides above it and shakes while food falls.
     {
       name: 'Stream',
-      position: [3.1, tankTop - 0.15, 0],
+      position: [3.1, tankTop + 0.3, 0],
       WorldParticles: {
         playOnEnable: false,
         loop: true,
         duration: 1,
-        rate: 36,
+        rate: 48,
         box: [0.3, 0.05, 0.6],
         direction: [0, -1, 0],
         spread: 14,
@@ -210,7 +210,7 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
         drag: 1.2,
         gravity: [0, -0.9, 0],
         lifetime: [3.2, 4.4],
-        width: [0.13, 0.22],
+        width: [0.18, 0.3],
         angle: [0, 360],
         spin: [-90, 90],
         flutter: [0.3, 1.2],
@@ -221,7 +221,7 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
       children: [{
         name: 'Tin',
         layer: foodLayer,
-        position: [0.25, 0.87, 0],
+        position: [0.25, 0.6, 0],
         BoxCollider: { size: [1.8, 2, 1.8] },
         children: [
           stage.solid('Can', m.group([
