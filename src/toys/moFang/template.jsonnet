@@ -34,12 +34,13 @@ local button(i) = {
 };
 
 // A flat wheel with teeth, turned about its own up; a stripe shows how far.
+local gearColors = [kit.palette.honey.mid, kit.palette.coral.mid, kit.palette.mint.mid];
 local gear(i, position) = stage.solid('Gear' + (i + 1), m.group([
   m.cylinder(0.3, 0.16, 0.03),
   m.box([0.1, 0.15, 0.12], 0.02) { position: [0, 0, 0.33], repeat: { count: 14, rotation: [0, 360 / 14, 0] } },
   m.box([0.08, 0.02, 0.34]) { position: [0, 0.085, 0.12], color: '#ffffff' },
   m.cylinder(0.08, 0.18) { color: '#dcd6e6' },
-]), soft(kit.palette.honey.mid), position) {
+]), soft(gearColors[i]), position) {
   BoxCollider: { size: [0.7, 0.1, 0.7] },
   Touchable: { onPress: call('PrendiIngranaggio', i), onDrag: call('GiraIngranaggio') },
 };
@@ -105,12 +106,12 @@ kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'mint'
             },
             {
               name: 'DialCentre',
-              position: [-0.5, -0.6, 0],
+              position: [-0.42, -0.52, 0],
               children: [
                 stage.solid('Dial', m.group([
-                  m.cylinder(0.44, 0.16, 0.05) { rotation: [90, 0, 0], position: [0, 0, -0.08] },
-                  m.box([0.05, 0.05, 0.17]) { position: [0, 0.44, -0.08], repeat: { count: 24, rotation: [0, 0, 15] }, color: '#e6e0ee' },
-                  m.sphere(0.07) { position: [0, 0.3, -0.17], color: kit.palette.coral.mid },
+                  m.cylinder(0.4, 0.16, 0.05) { rotation: [90, 0, 0], position: [0, 0, -0.08] },
+                  m.box([0.05, 0.05, 0.17]) { position: [0, 0.4, -0.08], repeat: { count: 24, rotation: [0, 0, 15] }, color: '#e6e0ee' },
+                  m.sphere(0.07) { position: [0, 0.27, -0.17], color: kit.palette.coral.mid },
                 ]), soft('#fffaf0')) {
                   BoxCollider: { size: [0.95, 0.95, 0.3], center: [0, 0, -0.1] },
                   Touchable: held('Girello') { onDrag: call('GiraGirello') },
