@@ -135,6 +135,7 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
       [m.box([0.3, tankTop - tankBottom, tankDepth + 0.4], 0.1) { position: [x * (tankWidth / 2 + 0.1), (tankTop + tankBottom) / 2, 0] } for x in [-1, 1]],
     ]), stage.plastic(kit.palette.sky.dark)),
     stage.backdrop('Back', m.box([tankWidth, tankTop - tankBottom, 0.1]) { color: [[0, '#4a94d0'], [0.7, '#9fd3f6'], [1, '#c8e8fc']] }, stage.matte() { rim: 0 }, [0, (tankTop + tankBottom) / 2, tankDepth / 2]),
+    stage.backdrop('Air', m.box([tankWidth, tankTop - waterY, 0.1]) { color: [[0, '#e2f3fe'], [1, '#f6fbff']] }, stage.matte() { rim: 0 }, [0, (tankTop + waterY) / 2, tankDepth / 2 - 0.1]),
     stage.solid('Sand', sand, stage.clay(), [0, tankBottom + 0.2, -tankDepth / 2 + 0.1]),
     stage.solid('Pebbles', pebbles, stage.clay()),
     stage.solid('Rock', m.sphere(0.9) { scale: [1.3, 0.9, 0.9], rough: { height: 0.12, size: 0.5, seed: 3 }, color: '#a9a3b8' }, stage.clay(), [2.9, tankBottom + 0.9, 0.7]),
@@ -176,16 +177,17 @@ kit.olderToy('enterGame_yuGang', 'shuiZu', '鱼缸', 'Aquarium', 'sky') {
       alphaOverLife: [[0, 0], [0.05, 0.9], [0.93, 0.8], [1, 0]],
     }) { name: 'Bubbles', position: [-3.8, tankBottom + 0.6, -0.4] },
     stage.solid('AirStone', m.cylinder(0.28, 0.3, 0.1) { color: '#8a8498' }, stage.clay(), [-3.8, tankBottom + 0.55, -0.4]),
-    stage.solid('Water', m.box([tankWidth - 0.05, waterY - tankBottom - 0.25, tankDepth - 0.1]), { color: '#5aa8e828', transparent: true, gloss: 0.3, rim: 0.1 }, [0, (waterY + tankBottom + 0.25) / 2 - 0.25, 0]),
     stage.solid('Surface', surface(0), stage.glowing('#e4f4ff'), [0, waterY, -tankDepth / 2 + 0.06]) {
       MeshRenderer+: { castsShadows: false, mesh+: { blendShapes: [{ name: 'wave', to: surface(3.14159) }] } },
     },
     stage.solid('Shallows', m.box([tankWidth - 0.1, 0.5, 0.02]) { color: [[0, '#ffffff00'], [1, '#e4f4ff90']] }, stage.glowing('#ffffff') { transparent: true }, [0, waterY - 0.25, -tankDepth / 2 + 0.08]) {
       MeshRenderer+: { castsShadows: false },
     },
-    stage.solid('Glass', m.box([tankWidth + 0.1, tankTop - tankBottom, 0.08], 0.04), stage.glass('#e8f6ff12'), [0, (tankTop + tankBottom) / 2, -tankDepth / 2 - 0.05]) {
+    // The pane itself is clear: its streaks of light and the frame show where it is.
+    {
+      name: 'Glass',
+      position: [0, (tankTop + tankBottom) / 2, -tankDepth / 2 - 0.05],
       layer: glassLayer,
-      MeshRenderer+: { castsShadows: false },
       BoxCollider: { size: [tankWidth, tankTop - tankBottom - 0.3, 0.4] },
     },
     stage.solid('Shine', m.group([
