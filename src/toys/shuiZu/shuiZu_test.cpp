@@ -91,6 +91,25 @@ TEST_F(Aquarium, AFishKnockedAtTheWallDartsForOneCrossingAtMost) {
       << "the dart ends, and the fish swims again";
 }
 
+TEST_F(Aquarium, ASecondFingerLeavesTheStreamWhereItIs) {
+  const Vec2 tin = game.pointOf("*yuGang(Clone)/Stream/Tin");
+  game.down(0, tin);
+  game.frames(2);
+  ASSERT_TRUE(toy()->isFeeding);
+  game.down(1, {100, 200});
+  game.frames(1);
+  const float x = toy()->ciboTrans->position().x;
+  game.move(0, {tin.x - 400, tin.y});
+  game.frames(10);
+  EXPECT_FLOAT_EQ(toy()->ciboTrans->position().x, x) << "with two fingers down no touch is read";
+  game.up(1);
+  game.frames(10);
+  EXPECT_LT(toy()->ciboTrans->position().x, x - 1) << "one finger again, and the stream follows it";
+  game.up(0);
+  game.frames(2);
+  EXPECT_FALSE(toy()->isFeeding);
+}
+
 TEST(AquariumDart, IsQuickFarFromTheWallsAndNeverLongerThanACrossing) {
   struct Case {
     float distance, expected;
