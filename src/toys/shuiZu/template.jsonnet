@@ -36,7 +36,7 @@ local fish(bend) = m.group([
     rotation: [0, -25 + 20 * bend, -20 + 22 * bend],
     color: '#f3ecf6',
   },
-]);
+]) { position: [0, 0.04 * bend, 0] };
 
 // Eyes that look at the camera whichever way the fish faces.
 local eye = kit.group('Eye', [
