@@ -125,5 +125,26 @@ TEST_F(FidgetCubeToy, ATravellingButtonTakesNoPress) {
   EXPECT_GT(part("Button3")->localPosition().x, x) << "it comes back out, and no further in";
 }
 
+TEST_F(FidgetCubeToy, ADialDragThatLeavesTheDialStopsAndFallsSilentButStaysHeld) {
+  const Vec2 dial = at("DialCentre");
+  game.down(0, dial + Vec2(0, 30));
+  game.frames(2);
+  game.move(0, dial + Vec2(30, 0));
+  game.frames(2);
+  ASSERT_TRUE(toy()->girelloToccato);
+  // Off the cube, onto the desk below it.
+  game.move(0, {dial.x, 120});
+  game.frames(1);
+  const float angle = toy()->angoloGirello;
+  game.move(0, {dial.x + 60, 140});
+  game.frames(3);
+  EXPECT_EQ(toy()->angoloGirello, angle);
+  EXPECT_EQ(toy()->audioSourceGirello->volume, 0);
+  EXPECT_TRUE(toy()->girelloToccato) << "until the finger lifts";
+  game.up(0);
+  game.frames(2);
+  EXPECT_FALSE(toy()->girelloToccato);
+}
+
 }  // namespace
 }  // namespace calm
