@@ -106,7 +106,7 @@ kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'lilac
             },
             {
               name: 'DialCentre',
-              position: [-0.42, -0.52, 0],
+              position: [-0.45, -0.45, 0],
               children: [
                 stage.solid('Dial', m.group([
                   m.cylinder(0.4, 0.16, 0.05) { rotation: [90, 0, 0], position: [0, 0, -0.08] },
