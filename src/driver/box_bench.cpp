@@ -76,23 +76,32 @@ bool isInTheMenu(const std::string& key) {
   return std::ranges::any_of(order["models"].items(), [&](const Json& model) { return model["key"] == name; });
 }
 
-/// A toy that only the older menu offers, which the bake stores under "Games/" by its key alone. Where the menu's
-/// game has the same key, that game is the one measured.
-bool isOlderToy(const std::string& key) {
-  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template") && !isInTheMenu(key);
+/// "Games/KEY" names the older menu's toy of that key, also where the menu has a game of the same key.
+constexpr std::string_view kOlderShelf = "Games/";
+
+std::string keyOf(const std::string& what) {
+  return what.starts_with(kOlderShelf) ? what.substr(kOlderShelf.size()) : what;
 }
 
-Json measureGame(Driver& driver, const std::string& key) {
+/// A toy that only the older menu offers, which the bake stores under "Games/" by its key alone. Where the menu's
+/// game has the same key, that game is the one measured, unless the toy is named as "Games/KEY".
+bool isOlderToy(const std::string& what) {
+  const std::string key = keyOf(what);
+  return std::filesystem::exists(executableFolder() + "/resources/Games/" + key + ".template") &&
+         (what.starts_with(kOlderShelf) || !isInTheMenu(key));
+}
+
+Json measureGame(Driver& driver, const std::string& what) {
   driver.keys();
   drawNow();
   longestFrameMs = 0;
-  driver.launch(key);
+  driver.launch(keyOf(what));
   const float loadMs = longestFrameMs;
   const auto beforePicture = Clock::now();
   drawNow();
   const float pictureMs = millisecondsSince(beforePicture);
   const bool isToy =
-      driver.state()["game"].asText().starts_with("ab") || key == "enterGame_jingXiDan" || isOlderToy(key);
+      driver.state()["game"].asText().starts_with("ab") || what == "enterGame_jingXiDan" || isOlderToy(what);
   return driver.bench(kPlaySeconds).set("loadMs", loadMs).set("pictureMs", pictureMs).set("isToy", isToy);
 }
 
@@ -121,7 +130,7 @@ Json measureIdle(const std::string& key, Int2 pixels) {
   if (isOlderToy(key)) options.settings["isNewUI"] = "false";
   Driver driver(std::move(options));
   driver.keys();
-  if (key != "menu") driver.launch(key);
+  if (key != "menu") driver.launch(keyOf(key));
   const Rect area = screenArea(pixels);
   auto present = [&](float seconds) {
     for (int left = int(std::round(seconds / Time::kFrame)); left > 0; --left) {

@@ -172,7 +172,10 @@ struct Listener {
   static float fallOff(const AudioPlayer& player) {
     const Ref<Camera> camera = player.fallsOff ? Camera::main() : Ref<Camera>();
     if (!camera) return 1;
-    const float distance = glm::distance(camera->object()->position(), player.object()->position());
+    // A player whose object has gone in this frame is silent until it goes too.
+    const Ref<Object> source = player.object();
+    if (!source) return 0;
+    const float distance = glm::distance(camera->object()->position(), source->position());
     if (distance <= player.nearDistance) return 1;
     return clampedVolume((player.farDistance - distance) / std::max(player.farDistance - player.nearDistance, 0.f));
   }

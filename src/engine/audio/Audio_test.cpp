@@ -215,6 +215,19 @@ TEST_F(Sound, FallsOffWithTheDistanceFromTheCamera) {
   EXPECT_NEAR(listen().peak, 0.25f, 0.01f);
 }
 
+// A source that falls off with the distance may go with its object while it sounds: nothing reads the object then.
+TEST_F(Sound, ASourceThatFallsOffGoesWithItsObject) {
+  game.spawn(R"({"name": "Eye", "position": [0, 0, -6], "Camera": {}})");
+  player->fallsOff = true;
+  player->loop = true;
+  player->play();
+  game.frames(2);
+  player->object()->destroy();
+  game.frames(3);
+  EXPECT_FALSE(player);
+  EXPECT_LT(listen().peak, 0.01f);
+}
+
 TEST_F(Sound, ARecordingFillsWithTheFramesAndPlaysBack) {
   EXPECT_FALSE(Microphone::start("", false, 1, 16000));
   Microphone::simulate([](double seconds) { return sine(seconds, 800); });

@@ -28,6 +28,8 @@ local deck(near, far, left, right, hues) =
       for side in [-1, 1]
     ] + [
       m.box([width + 0.6, 1.4, length + 0.6], 0.6) { position: [0, -2.2, 0], color: palette[hues[0]].dark },
+      // A deep keel under the deck, so that its edges read as a drop into the sky.
+      m.box([width - 1.2, 9, length - 1.2], 1.5) { position: [0, -7.2, 0], color: palette[hues[1]].dark },
     ]), material: stage.plastic(), castsShadows: false },
   };
 
@@ -135,9 +137,9 @@ local section(map, number, layout, kinds, under, hues) =
                       for side in [-1, 1]
                     ] + [m.box([96, 4, 1160], 2) { position: [0, -5, 0], color: palette.lilac.mid }]), stage.plastic())],
                   } else stage.backdrop('ground_stone', m.group([
-                    m.box([90, 10, 1160], 4) { position: [0, -5, 0], color: '#a9a6c6' },
+                    m.box([90, 10, 1160], 4) { position: [0, -5, 0], color: '#77739c' },
                   ] + [
-                    m.ellipsoid([8 + (i % 4) * 2, 3 + (i % 3), 7]) { sides: 9, position: [svg.chance(i, 3 + map) * 70 - 35, 0, (svg.chance(i, 4 + number) - 0.5) * 1100], color: ['#bdb9d6', '#d2cde4', '#9a96b8'][i % 3] }
+                    m.ellipsoid([8 + (i % 4) * 2, 3 + (i % 3), 7]) { sides: 9, position: [svg.chance(i, 3 + map) * 70 - 35, 0, (svg.chance(i, 4 + number) - 0.5) * 1100], color: ['#8d89b0', '#9f9bc2', '#67638c'][i % 3] }
                     for i in std.range(0, 21)
                   ]), stage.matte(), [0, top - 42, (at(-60) + at(1100)) / 2]) { BoxCollider: { size: [90, 10, 1160], center: [0, -5, 0] } },
                 ] + [

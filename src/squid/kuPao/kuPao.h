@@ -262,6 +262,9 @@ class kuPao_camFollow : public Component {
   Ref<Object> playerTrans;
   Vec3 offset;
 
+  /// Glides in along the same line of sight to a share of the offset, to watch the runner's finish.
+  Tween closeIn(float share, float seconds);
+
  private:
   void onWake() override;
   void onLateUpdate() override;

@@ -315,6 +315,10 @@ void kuPao_camFollow::onWake() {
   if (playerTrans) offset = object()->position() - playerTrans->position();
 }
 
+Tween kuPao_camFollow::closeIn(float share, float seconds) {
+  return tweens.value(this, offset, offset * share, seconds, [this](Vec3 now) { offset = now; }).ease(Ease::InOutQuad);
+}
+
 void kuPao_camFollow::onLateUpdate() {
   if (playerTrans) object()->setPosition(playerTrans->position() + offset);
 }

@@ -73,8 +73,9 @@ void kuPao_ai::onStart() {
 
 void kuPao_ai::play(const std::string& name) {
   if (!animator) return;
-  const std::string& state = animator->hasState(name) ? name : std::string("idle_1");
-  if (animator->state() != state) animator->play(state);
+  // A model without the pose stands in "idle_1"; one without any poses keeps still.
+  const std::string state = animator->hasState(name) ? name : std::string("idle_1");
+  if (animator->hasState(state) && animator->state() != state) animator->play(state);
 }
 
 void kuPao_ai::onUpdate() {
@@ -371,7 +372,7 @@ void kuPao_ai::GoWin() {
     for (int k = 1; k <= int(kuPao_SumControl_1->ais.size()) && k <= int(points.size()); ++k) {
       if (taken[k]) continue;
       taken[k] = true;
-      point = points[std::size_t(k - 1)];
+      point = points.at(std::size_t(k - 1));
       break;
     }
   }

@@ -25,6 +25,7 @@ constexpr std::array kLandings{-2516.f, -4074.22f};
 constexpr float kLavaSeconds = 0.3f, kLavaDecision = 1, kStoneDecision = 2, kObstacleDecision = 3;
 constexpr float kFallGravity = 20, kFallModelY = -8.09f, kTurnSeconds = 0.2f, kWinReportDelay = 4;
 constexpr int kWinBuzzMilliseconds = 500;
+constexpr float kDanceCloseness = 0.42f, kDanceCloseIn = 1.2f;
 
 /// The number after the first "_" of a name, or 0.
 int numberAfterUnderscore(const std::string& name) {
@@ -47,9 +48,12 @@ void kuPao_player::onStart() {
 float kuPao_player::onPlayAnimation(const std::string& name, Action done) {
   if (!m_Animator) return 0;
   m_Animator->speed = 1;
-  m_Animator->play(m_Animator->hasState(name) ? name : "idle_1");
+  // A model without the pose stands in "idle_1"; one without any poses keeps still.
+  const std::string state = m_Animator->hasState(name) ? name : std::string("idle_1");
+  const bool posed = m_Animator->hasState(state);
+  if (posed) m_Animator->play(state);
   animationEnd_.kill();
-  const float seconds = m_Animator->length();
+  const float seconds = posed ? m_Animator->length() : 0;
   if (done) animationEnd_ = tweens.after(this, seconds, std::move(done)).in(allTweens);
   return seconds;
 }
@@ -240,7 +244,10 @@ void kuPao_player::onPlayPassLevel() {
   if (const Ref<CapsuleCollider> capsule = get<CapsuleCollider>()) capsule->setEnabled(false);
   kuPao_SumControl_1->kuPao_gameUI->setActive(false);
   if (m_PlayerDirectionObj) m_PlayerDirectionObj->setActive(false);
-  tweens.rotateLocal(playerModel, Vec3(0, 180, 0), kTurnSeconds).in(allTweens).onComplete([this] {
+  // The camera comes in to watch the dance.
+  if (kuPao_CamFollow_1 && IsPlayer) kuPao_CamFollow_1->closeIn(kDanceCloseness, kDanceCloseIn).in(allTweens);
+  // The model runs facing down the track, away from the camera; it turns round to dance for the player.
+  tweens.rotateLocal(playerModel, Vec3(0, 0, 0), kTurnSeconds).in(allTweens).onComplete([this] {
     MyAudios::Instance()->PlaySound(danceClip);
     if (IsPlayer) CommonTQ::onPlayIphoneShakeByTime(kWinBuzzMilliseconds);
     if (confetti) {

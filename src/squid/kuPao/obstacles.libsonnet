@@ -14,6 +14,14 @@ local striped(radius, height, colors, bands) = m.group([
   m.cylinder(radius, height / bands) { sides: 12, position: [0, height / bands * (i + 0.5), 0], color: colors[i % std.length(colors)] }
   for i in std.range(0, bands - 1)
 ]);
+// The beams that swinging obstacles hang from stand well above the camera, which follows the runner 30 above the
+// track, so that they pass over it instead of sweeping through the picture; a rod carries the pivot.
+local beamY = 48;
+local hanger(pivotY, hue) = m.group([
+  m.cylinder(0.45, beamY - pivotY) { sides: 8, position: [0, (beamY + pivotY) / 2, 0], color: '#c9cde0' },
+  m.sphere(1.1) { sides: 10, position: [0, pivotY, 0], color: palette.honey.mid },
+  m.box([2.4, 1.6, 2.4], 0.5) { position: [0, beamY - 1.2, 0], color: palette[hue].dark },
+]);
 local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow',
                                                   m.lathe([[radius, 0], [0, radius / 400]]) { sides: 16, color: '#2a285030' },
                                                   stage.matte() { transparent: true, shading: 'Unlit' },
@@ -97,8 +105,9 @@ local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow',
       children: [
         solid('Frame', m.group(
           if swinging then [
-            m.box([44, 2.4, 2.4], 1) { position: [-x, 30, 0], color: palette[hue].dark },
-            striped(1.1, 30, [white, palette[hue].mid], 6) { position: [-x - 21, 0, 0], mirror: true },
+            m.box([44, 2.4, 2.4], 1) { position: [-x, beamY, 0], color: palette[hue].dark },
+            striped(1.1, beamY, [white, palette[hue].mid], 8) { position: [-x - 21, 0, 0], mirror: true },
+            hanger(30, hue),
           ] else [
             striped(1.4, 16, [white, palette[hue].mid], 4) { position: [pivot[0], 0, 0] },
             m.sphere(2) { sides: 12, position: pivot, color: palette.honey.mid },
@@ -137,9 +146,9 @@ local shadowDisc(radius, y=0.08) = stage.backdrop('Shadow',
     kuPao_Obstacle: { obstacleType: 'diaoFu' },
     children: [
       solid('Arch', m.group([
-        m.box([42, 2.6, 2.6], 1.1) { position: [-x, 31, 0], color: palette[hue].dark },
-        striped(1.2, 31, [palette[hue].mid, white], 7) { position: [-x - 20, 0, 0], mirror: true },
-        m.sphere(2.2) { sides: 12, position: [0, 31, 0], color: palette.honey.mid },
+        m.box([42, 2.6, 2.6], 1.1) { position: [-x, beamY, 0], color: palette[hue].dark },
+        striped(1.2, beamY, [palette[hue].mid, white], 9) { position: [-x - 20, 0, 0], mirror: true },
+        hanger(31, hue),
       ])),
       kills {
         name: 'fuZi',

@@ -103,10 +103,12 @@ local player = body {
 };
 
 // Where the last section shown ends: the finish line under an arch, and a stand with a place for every runner.
+// The arches rise above the camera, so that a runner under one still sees the stand beyond.
+local archY = 40;
 local post(x) = m.group([
   m.cylinder(1.4, 4) { sides: 10, position: [x, 2 + 4 * i, 0], color: if i % 2 == 0 then palette.coral.mid else white }
-  for i in std.range(0, 5)
-] + [m.sphere(2.2) { sides: 10, position: [x, 25, 0], color: palette.honey.mid }]);
+  for i in std.range(0, archY / 4 - 1)
+] + [m.sphere(2.2) { sides: 10, position: [x, archY + 2, 0], color: palette.honey.mid }]);
 local finish = {
   name: 'FinishArea',
   position: [0, top, course.layouts.first.start - 1100],
@@ -121,8 +123,8 @@ local finish = {
     stage.solid('Arch', m.group([
       post(-22),
       post(22),
-      m.box([48, 3, 3], 1.2) { position: [0, 25, 0], color: palette.lilac.mid },
-      [m.extrusion([[-1.6, 0], [1.6, 0], [0, -3.5]], 0.2) { position: [-20 + 2.9 * i, 23.4, 0], color: palette[['coral', 'honey', 'mint', 'sky', 'lilac'][i % 5]].mid } for i in std.range(0, 14)],
+      m.box([48, 3, 3], 1.2) { position: [0, archY, 0], color: palette.lilac.mid },
+      [m.extrusion([[-1.6, 0], [1.6, 0], [0, -3.5]], 0.2) { position: [-20 + 2.9 * i, archY - 1.6, 0], color: palette[['coral', 'honey', 'mint', 'sky', 'lilac'][i % 5]].mid } for i in std.range(0, 14)],
     ]), position=[0, 0, -8]),
     { name: 'lineEnd', position: [0, 4, -8], BoxCollider: { size: [60, 10, 3], isTrigger: true } },
     { name: 'FallTriger_0', position: [0, -10, -60], BoxCollider: { size: [220, 8, 120], isTrigger: true } },
@@ -137,7 +139,7 @@ local finish = {
 local startGate = stage.solid('StartGate', m.group([
   post(-20),
   post(20),
-  m.box([44, 3, 3], 1.2) { position: [0, 25, 0], color: palette.mint.mid },
+  m.box([44, 3, 3], 1.2) { position: [0, archY, 0], color: palette.mint.mid },
   [m.box([3, 0.12, 2], 0) { position: [-15 + 3 * i, 0.1, 0], color: if i % 2 == 0 then white else palette.mint.dark } for i in std.range(0, 10)],
 ]), position=[0, top, -1764]);
 

@@ -28,9 +28,9 @@ Pipeline::Pipeline() {
 
 Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   showLast_ = showLast;
-  // Also right after most of the scene has gone, as when a game is left, so that its memory goes back at once.
+  // Also right after a good part of the scene has gone, as when a game is left, so that its memory goes back at once.
   const std::size_t renderers = Renderer::all().size();
-  const bool trims = ++pictures_ % kPicturesBetweenTrims == 0 || renderers < renderersBefore_ / 2;
+  const bool trims = ++pictures_ % kPicturesBetweenTrims == 0 || renderers * 4 < renderersBefore_ * 3;
   renderersBefore_ = renderers;
   const bool replaces = !screen_ || screen_->size() != pixels;
   if (screen_ && (trims || replaces)) this->showLast();
