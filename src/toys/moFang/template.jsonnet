@@ -45,7 +45,7 @@ local gear(i, position) = stage.solid('Gear' + (i + 1), m.group([
   Touchable: { onPress: call('PrendiIngranaggio', i), onDrag: call('GiraIngranaggio') },
 };
 
-kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'lilac') {
+kit.olderToy('enterGame_moFang', 'moFang', '解压魔方', 'Fidget Cube', 'honey') {
   FidgetCube: {
     coloriCasuali: [kit.palette.sky.mid, kit.palette.lilac.mid, kit.palette.mint.mid, kit.palette.coral.mid, '#5c5672'],
     materialePlastica: 'moFang/plastic',
