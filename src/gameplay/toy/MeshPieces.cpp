@@ -182,37 +182,26 @@ void RoundedCube::Generate() {
   const std::shared_ptr<Mesh> built = freshMesh(*object());
   built->path = "Procedural Cube";
   CreateVertices(*built);
-  CreateTriangles(*built);
   built->changed();
   mesh = built;
   CreateColliders();
 }
 
 void RoundedCube::CreateVertices(Mesh& built) {
-  const int X = xSize, Y = ySize, Z = zSize;
-  const int count = 4 * (X + Y + Z) - 4 + 2 * ((X - 1) * (Y - 1) + (X - 1) * (Z - 1) + (Y - 1) * (Z - 1));
+  const CubeGrid grid{xSize, ySize, zSize};
+  const int count = grid.vertexCount();
   vertices.assign(count, {});
   normals.assign(count, {});
   cubeUV.assign(count, {});
-  int v = 0;
-  for (int y = 0; y <= Y; ++y) {
-    for (int x = 0; x <= X; ++x) SetVertex(v++, x, y, 0);
-    for (int z = 1; z <= Z; ++z) SetVertex(v++, X, y, z);
-    for (int x = X - 1; x >= 0; --x) SetVertex(v++, x, y, Z);
-    for (int z = Z - 1; z > 0; --z) SetVertex(v++, 0, y, z);
-  }
-  for (int z = 1; z < Z; ++z) {
-    for (int x = 1; x < X; ++x) SetVertex(v++, x, Y, z);
-  }
-  for (int z = 1; z < Z; ++z) {
-    for (int x = 1; x < X; ++x) SetVertex(v++, x, 0, z);
-  }
+  grid.forEachPoint([this](int i, int x, int y, int z) { SetVertex(i, x, y, z); });
   built.positions = vertices;
   built.normals = normals;
   built.colors.clear();
   for (const auto& bytes : cubeUV) {
     built.colors.push_back({bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f});
   }
+  auto [acrossZ, acrossX, acrossY] = grid.triangles();
+  built.parts = {std::move(acrossZ), std::move(acrossX), std::move(acrossY)};
 }
 
 void RoundedCube::SetVertex(int i, int x, int y, int z) {
@@ -240,25 +229,31 @@ int SetQuad(std::vector<std::uint32_t>& triangles, int i, int c00, int c10, int 
 
 }  // namespace
 
-void RoundedCube::CreateTriangles(Mesh& built) const {
-  const int X = xSize, Y = ySize, Z = zSize;
-  std::vector<std::uint32_t> acrossZ(12 * X * Y), acrossX(12 * Y * Z), acrossY(12 * X * Z);
-  const int ring = 2 * (X + Z);
-  int tZ = 0, tX = 0, tY = 0, v = 0;
-  for (int y = 0; y < Y; ++y, ++v) {
-    for (int q = 0; q < X; ++q, ++v) tZ = SetQuad(acrossZ, tZ, v, v + 1, v + ring, v + ring + 1);
-    for (int q = 0; q < Z; ++q, ++v) tX = SetQuad(acrossX, tX, v, v + 1, v + ring, v + ring + 1);
-    for (int q = 0; q < X; ++q, ++v) tZ = SetQuad(acrossZ, tZ, v, v + 1, v + ring, v + ring + 1);
-    for (int q = 0; q < Z - 1; ++q, ++v) tX = SetQuad(acrossX, tX, v, v + 1, v + ring, v + ring + 1);
-    tX = SetQuad(acrossX, tX, v, v - ring + 1, v + ring, v + 1);
-  }
-  tY = CreateTopFace(acrossY, tY, ring);
-  CreateBottomFace(acrossY, tY, ring);
-  built.parts = {std::move(acrossZ), std::move(acrossX), std::move(acrossY)};
+int CubeGrid::vertexCount() const {
+  return 4 * (x + y + z) - 4 + 2 * ((x - 1) * (y - 1) + (x - 1) * (z - 1) + (y - 1) * (z - 1));
 }
 
-int RoundedCube::CreateTopFace(std::vector<std::uint32_t>& triangles, int t, int ring) const {
-  const int X = xSize, Y = ySize, Z = zSize;
+void CubeGrid::forEachPoint(const std::function<void(int, int, int, int)>& place) const {
+  const int X = x, Y = y, Z = z;
+  int v = 0;
+  for (int y = 0; y <= Y; ++y) {
+    for (int x = 0; x <= X; ++x) place(v++, x, y, 0);
+    for (int z = 1; z <= Z; ++z) place(v++, X, y, z);
+    for (int x = X - 1; x >= 0; --x) place(v++, x, y, Z);
+    for (int z = Z - 1; z > 0; --z) place(v++, 0, y, z);
+  }
+  for (int z = 1; z < Z; ++z) {
+    for (int x = 1; x < X; ++x) place(v++, x, Y, z);
+  }
+  for (int z = 1; z < Z; ++z) {
+    for (int x = 1; x < X; ++x) place(v++, x, 0, z);
+  }
+}
+
+namespace {
+
+int topFace(std::vector<std::uint32_t>& triangles, int t, int ring, const CubeGrid& grid) {
+  const int X = grid.x, Y = grid.y, Z = grid.z;
   int v = ring * Y;
   for (int x = 0; x < X - 1; ++x, ++v) t = SetQuad(triangles, t, v, v + 1, v + ring - 1, v + ring);
   t = SetQuad(triangles, t, v, v + 1, v + ring - 1, v + 2);
@@ -276,9 +271,9 @@ int RoundedCube::CreateTopFace(std::vector<std::uint32_t>& triangles, int t, int
   return SetQuad(triangles, t, vMid, vTop - 2, vTop, vTop - 1);
 }
 
-int RoundedCube::CreateBottomFace(std::vector<std::uint32_t>& triangles, int t, int ring) const {
-  const int X = xSize, Z = zSize;
-  int v = 1, vMid = int(vertices.size()) - (X - 1) * (Z - 1);
+int bottomFace(std::vector<std::uint32_t>& triangles, int t, int ring, const CubeGrid& grid) {
+  const int X = grid.x, Z = grid.z;
+  int v = 1, vMid = grid.vertexCount() - (X - 1) * (Z - 1);
   t = SetQuad(triangles, t, ring - 1, vMid, 0, 1);
   for (int x = 1; x < X - 1; ++x, ++v, ++vMid) t = SetQuad(triangles, t, vMid, vMid + 1, v, v + 1);
   t = SetQuad(triangles, t, vMid, v + 2, v, v + 1);
@@ -296,6 +291,24 @@ int RoundedCube::CreateBottomFace(std::vector<std::uint32_t>& triangles, int t, 
   t = SetQuad(triangles, t, vTop + 1, vTop, vTop + 2, vMid);
   for (int x = 1; x < X - 1; ++x, --vTop, ++vMid) t = SetQuad(triangles, t, vTop, vTop - 1, vMid, vMid + 1);
   return SetQuad(triangles, t, vTop, vTop - 1, vMid, vTop - 2);
+}
+
+}  // namespace
+
+std::array<std::vector<std::uint32_t>, 3> CubeGrid::triangles() const {
+  const int X = x, Y = y, Z = z;
+  std::vector<std::uint32_t> acrossZ(12 * X * Y), acrossX(12 * Y * Z), acrossY(12 * X * Z);
+  const int ring = 2 * (X + Z);
+  int tZ = 0, tX = 0, v = 0;
+  for (int row = 0; row < Y; ++row, ++v) {
+    for (int q = 0; q < X; ++q, ++v) tZ = SetQuad(acrossZ, tZ, v, v + 1, v + ring, v + ring + 1);
+    for (int q = 0; q < Z; ++q, ++v) tX = SetQuad(acrossX, tX, v, v + 1, v + ring, v + ring + 1);
+    for (int q = 0; q < X; ++q, ++v) tZ = SetQuad(acrossZ, tZ, v, v + 1, v + ring, v + ring + 1);
+    for (int q = 0; q < Z - 1; ++q, ++v) tX = SetQuad(acrossX, tX, v, v + 1, v + ring, v + ring + 1);
+    tX = SetQuad(acrossX, tX, v, v - ring + 1, v + ring, v + 1);
+  }
+  bottomFace(acrossY, topFace(acrossY, 0, ring, *this), ring, *this);
+  return {std::move(acrossZ), std::move(acrossX), std::move(acrossY)};
 }
 
 void RoundedCube::CreateColliders() {

@@ -6,6 +6,18 @@
 // three build again when their public members are used. Templates attach them and set their fields.
 namespace calm {
 
+/// The points and faces of a box of whole cells, as a rounded cube and a ball made from a cube lay them out: the
+/// rings of the four sides from the bottom up, then the inner points of the top and of the bottom.
+struct CubeGrid {
+  int x, y, z;
+
+  int vertexCount() const;
+  /// Calls `place(index, x, y, z)` for each point of the grid in order.
+  void forEachPoint(const std::function<void(int, int, int, int)>& place) const;
+  /// The faces across z, across x and across y, each an index list.
+  std::array<std::vector<std::uint32_t>, 3> triangles() const;
+};
+
 /// A flat fan from a polygon's corners, centred on their mean. It adds its own renderer.
 class PlaneFromPoly : public Component {
  public:
@@ -88,9 +100,6 @@ class RoundedCube : public Component {
   void Generate();
   void CreateVertices(Mesh& built);
   void SetVertex(int i, int x, int y, int z);
-  void CreateTriangles(Mesh& built) const;
-  int CreateTopFace(std::vector<std::uint32_t>& triangles, int t, int ring) const;
-  int CreateBottomFace(std::vector<std::uint32_t>& triangles, int t, int ring) const;
   void CreateColliders();
   void AddBoxCollider(Vec3 size);
   void AddCapsuleCollider(int direction, Vec3 center);

@@ -3,6 +3,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "gameplay/toy/GestoreSuoni.h"
+#include "gameplay/toy/MeshPieces.h"
 #include "minigames/shiLaiMu/shiLaiMu.h"
 
 namespace calm {
@@ -97,90 +98,16 @@ void CubeSphere::SetVertex(int i, int x, int y, int z) {
   cubeUV[i] = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(z), 0};
 }
 
-namespace {
-
-/// Two triangles of a grid's quad, from its lower-left, lower-right, upper-left and upper-right corners.
-int SetQuad(std::vector<std::uint32_t>& triangles, int i, int v00, int v10, int v01, int v11) {
-  triangles[i] = v00;
-  triangles[i + 1] = triangles[i + 4] = v01;
-  triangles[i + 2] = triangles[i + 3] = v10;
-  triangles[i + 5] = v11;
-  return i + 6;
-}
-
-int CreateTopFace(std::vector<std::uint32_t>& t, int i, int ring, int g) {
-  int v = ring * g;
-  for (int x = 0; x < g - 1; ++x, ++v) i = SetQuad(t, i, v, v + 1, v + ring - 1, v + ring);
-  i = SetQuad(t, i, v, v + 1, v + ring - 1, v + 2);
-  int vMin = ring * (g + 1) - 1, vMid = vMin + 1, vMax = v + 2;
-  for (int z = 1; z < g - 1; ++z, --vMin, ++vMid, ++vMax) {
-    i = SetQuad(t, i, vMin, vMid, vMin - 1, vMid + g - 1);
-    for (int x = 1; x < g - 1; ++x, ++vMid) i = SetQuad(t, i, vMid, vMid + 1, vMid + g - 1, vMid + g);
-    i = SetQuad(t, i, vMid, vMax, vMid + g - 1, vMax + 1);
-  }
-  int vTop = vMin - 2;
-  i = SetQuad(t, i, vMin, vMid, vTop + 1, vTop);
-  for (int x = 1; x < g - 1; ++x, --vTop, ++vMid) i = SetQuad(t, i, vMid, vMid + 1, vTop, vTop - 1);
-  return SetQuad(t, i, vMid, vTop - 2, vTop, vTop - 1);
-}
-
-int CreateBottomFace(std::vector<std::uint32_t>& t, int i, int ring, int g, int vertexCount) {
-  int v = 1, vMid = vertexCount - (g - 1) * (g - 1);
-  i = SetQuad(t, i, ring - 1, vMid, 0, 1);
-  for (int x = 1; x < g - 1; ++x, ++v, ++vMid) i = SetQuad(t, i, vMid, vMid + 1, v, v + 1);
-  i = SetQuad(t, i, vMid, v + 2, v, v + 1);
-  int vMin = ring - 2;
-  vMid -= g - 2;
-  int vMax = v + 2;
-  for (int z = 1; z < g - 1; ++z, --vMin, ++vMid, ++vMax) {
-    i = SetQuad(t, i, vMin, vMid + g - 1, vMin + 1, vMid);
-    for (int x = 1; x < g - 1; ++x, ++vMid) i = SetQuad(t, i, vMid + g - 1, vMid + g, vMid, vMid + 1);
-    i = SetQuad(t, i, vMid + g - 1, vMax + 1, vMid, vMax);
-  }
-  int vTop = vMin - 1;
-  i = SetQuad(t, i, vTop + 1, vTop, vTop + 2, vMid);
-  for (int x = 1; x < g - 1; ++x, --vTop, ++vMid) i = SetQuad(t, i, vTop, vTop - 1, vMid, vMid + 1);
-  return SetQuad(t, i, vTop, vTop - 1, vMid, vTop - 2);
-}
-
-}  // namespace
-
 void CubeSphere::Generate() {
   const int g = std::clamp(gridSize, 2, 200);
   gridSize = g;
-  const int count = 6 * (g - 1) * (g - 1) + 12 * g - 4;
+  const CubeGrid grid{g, g, g};
+  const int count = grid.vertexCount();
   vertices.assign(count, Vec3(0));
   normals.assign(count, Vec3(0));
   cubeUV.assign(count, {});
-
-  // Ring by ring round the four sides from the bottom up, then the top's inner points, then the bottom's.
-  int v = 0;
-  for (int y = 0; y <= g; ++y) {
-    for (int x = 0; x <= g; ++x) SetVertex(v++, x, y, 0);
-    for (int z = 1; z <= g; ++z) SetVertex(v++, g, y, z);
-    for (int x = g - 1; x >= 0; --x) SetVertex(v++, x, y, g);
-    for (int z = g - 1; z > 0; --z) SetVertex(v++, 0, y, z);
-  }
-  for (int z = 1; z < g; ++z) {
-    for (int x = 1; x < g; ++x) SetVertex(v++, x, g, z);
-  }
-  for (int z = 1; z < g; ++z) {
-    for (int x = 1; x < g; ++x) SetVertex(v++, x, 0, z);
-  }
-
-  std::vector<std::uint32_t> trianglesZ(12 * g * g), trianglesX(12 * g * g), trianglesY(12 * g * g);
-  const int ring = 4 * g;
-  int tZ = 0, tX = 0, tY = 0;
-  v = 0;
-  for (int y = 0; y < g; ++y, ++v) {
-    for (int q = 0; q < g; ++q, ++v) tZ = SetQuad(trianglesZ, tZ, v, v + 1, v + ring, v + ring + 1);
-    for (int q = 0; q < g; ++q, ++v) tX = SetQuad(trianglesX, tX, v, v + 1, v + ring, v + ring + 1);
-    for (int q = 0; q < g; ++q, ++v) tZ = SetQuad(trianglesZ, tZ, v, v + 1, v + ring, v + ring + 1);
-    for (int q = 0; q < g - 1; ++q, ++v) tX = SetQuad(trianglesX, tX, v, v + 1, v + ring, v + ring + 1);
-    tX = SetQuad(trianglesX, tX, v, v - ring + 1, v + ring, v + 1);
-  }
-  tY = CreateTopFace(trianglesY, tY, ring, g);
-  CreateBottomFace(trianglesY, tY, ring, g, count);
+  grid.forEachPoint([this](int i, int x, int y, int z) { SetVertex(i, x, y, z); });
+  auto [trianglesZ, trianglesX, trianglesY] = grid.triangles();
 
   auto built = std::make_shared<Mesh>();
   built->positions = vertices;
