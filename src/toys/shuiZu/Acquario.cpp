@@ -5,6 +5,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/scene/Time.h"
 #include "gameplay/toy/GestoreSuoni.h"
+#include "gameplay/toy/OneTouch.h"
 #include "shell/MyGameManager.h"
 
 namespace calm {
@@ -100,7 +101,7 @@ void Acquario::Mangia(int n, float x) {
 }
 
 void Acquario::onUpdate() {
-  readTouch();
+  readOneTouch(inputGiu, inputOn, inputSu, inputPosition);
   const Vec3 world = teleCamera->screenToWorld(inputPosition);
   if (inputGiu) press(world);
   if (inputOn && isFeeding) feed(world);
@@ -109,19 +110,6 @@ void Acquario::onUpdate() {
     ciboParticle->stop();
   }
   ripple();
-}
-
-void Acquario::readTouch() {
-  const std::span<const Touch> touches = Input::touches();
-  if (touches.size() != 1) {
-    inputOn = false;
-    return;
-  }
-  const Touch& touch = touches.front();
-  inputGiu = touch.phase == TouchPhase::Began;
-  inputOn = true;
-  inputSu = touch.lifted();
-  inputPosition = Vec3(touch.position, 0);
 }
 
 void Acquario::press(Vec3 world) {

@@ -67,7 +67,6 @@ class Acquario : public Component {
  private:
   void onStart() override;
   void onUpdate() override;
-  void readTouch();
   void press(Vec3 world);
   void feed(Vec3 world);
   void ripple();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/toy/OneTouch.h"
 #include "shell/MyGameManager.h"
 
 namespace calm {
@@ -34,24 +35,11 @@ void SingingBowl::CalcolaAngolo() {
 }
 
 void SingingBowl::onUpdate() {
-  readTouch();
+  readOneTouch(inputGiu, inputOn, inputSu, inputPosition);
   if (inputGiu) press();
   if (inputOn) rub();
   if (inputSu && toccato) release();
   fadeVolume();
-}
-
-void SingingBowl::readTouch() {
-  const std::span<const Touch> touches = Input::touches();
-  if (touches.size() != 1) {
-    inputOn = false;
-    return;
-  }
-  const Touch& touch = touches.front();
-  inputGiu = touch.phase == TouchPhase::Began;
-  inputOn = true;
-  inputSu = touch.lifted();
-  inputPosition = {touch.position.x, touch.position.y, 0};
 }
 
 std::optional<RayHit> SingingBowl::cast(LayerMask layers) const {

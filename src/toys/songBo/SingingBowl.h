@@ -49,7 +49,6 @@ class SingingBowl : public Component {
   void onUpdate() override;
 
  private:
-  void readTouch();
   void press();
   void rub();
   void release();
