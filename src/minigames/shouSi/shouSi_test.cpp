@@ -23,7 +23,7 @@ using SushiLooks = InEveryLook<Sushi>;
 CALM_IN_EVERY_LOOK(SushiLooks);
 
 TEST_P(SushiLooks, StacksTappedPiecesUntilOneFallsOffThenClearsTheBoard) {
-  gallery("shouSi-start");
+  gallery("taShi-start");
   ASSERT_TRUE(ready());
   EXPECT_TRUE(game.find("*/GameCanvas/Hint")->activeInHierarchy());
 
@@ -45,12 +45,12 @@ TEST_P(SushiLooks, StacksTappedPiecesUntilOneFallsOffThenClearsTheBoard) {
   int drops = 1;
   while (!field("isDie").asBool() && drops < 30) {
     ASSERT_TRUE(dropAt(shares[drops % 8])) << "drop " << drops;
-    if (++drops == 3) gallery("shouSi-play");
+    if (++drops == 3) gallery("taShi-play");
   }
   ASSERT_TRUE(field("isDie").asBool()) << "thirty pieces stood";
   EXPECT_GT(drops, 2);
   game.wait(0.5f);
-  gallery("shouSi-end");
+  gallery("taShi-end");
   EXPECT_TRUE(game.find("*/GameCanvas/Toppled")->activeInHierarchy()) << "the screen says why taps are refused";
   EXPECT_TRUE(field("curDanGao").isNull()) << "no piece hangs while the board is cleared";
   const float atEnd = bar();
