@@ -1,5 +1,7 @@
 #include "engine/render/TextureState.h"
 
+#include "engine/render/TextureLevels.h"
+
 namespace calm {
 namespace {
 
@@ -38,6 +40,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
   } else {
     state.size = sizeOfPng(Resources::readFile(file));
     state.decode = [file, size = state.size] { return decodeFile(file, size); };
+    if (Resources::hasFile(path + kLevelsExtension)) state.levelsFile = path + kLevelsExtension;
   }
   return texture;
 }
