@@ -28,8 +28,11 @@ struct Page {
   std::vector<Placed> pictures;
 };
 
+/// A picture rasterised smaller than it is drawn, as a soft glow is, keeps a texture of its own: in an atlas it would
+/// have the whole atlas kept at full resolution where a small window needs only half of it.
 bool sharesTexture(const Picture& picture) {
-  return picture.mayShareTexture && picture.texels.x * picture.texels.y <= kLargestSharedArea &&
+  const bool isEnlarged = float(picture.texels.x) < picture.size.x * 0.9f;
+  return picture.mayShareTexture && !isEnlarged && picture.texels.x * picture.texels.y <= kLargestSharedArea &&
          std::max(picture.texels.x, picture.texels.y) <= kLargestSharedSide;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/TextureState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -309,6 +310,15 @@ TEST(Bitmap, SurvivesPngAndRefusesDamage) {
   EXPECT_EQ(Bitmap::decodePng(png).pixels, bitmap.pixels);
   EXPECT_THROW(Bitmap::decodePng(png.substr(0, png.size() / 2)), DataError);
   EXPECT_THROW(Bitmap::decodePng(""), DataError);
+
+  // A texture learns its size from the start of its file alone.
+  EXPECT_EQ(sizeOfPng(png.substr(0, kPngStartBytes)), Int2(3, 2));
+  for (const std::string& start : {png.substr(0, kPngStartBytes - 1), "GIF89a" + png.substr(6, 18)}) {
+    EXPECT_THROW(sizeOfPng(start), DataError);
+  }
+  std::string huge = png;
+  huge[17] = 1;  // 65539 wide
+  EXPECT_THROW(sizeOfPng(huge), DataError);
 }
 
 class Gallery : public testing::TestWithParam<std::string> {};

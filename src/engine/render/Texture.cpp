@@ -38,7 +38,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
     state.size = texelsOf(sprite->region).size();
     state.decode = [sprite] { return sprite->copyPixels(); };
   } else {
-    state.size = sizeOfPng(Resources::readFile(file));
+    state.size = sizeOfPng(Resources::readStart(file, kPngStartBytes));
     state.decode = [file, size = state.size] { return decodeFile(file, size); };
     if (Resources::hasFile(path + kLevelsExtension)) state.levelsFile = path + kLevelsExtension;
   }

@@ -9,7 +9,10 @@ namespace calm {
 
 inline constexpr int kLargestTextureSide = 8192;
 
-/// Throws DataError like Bitmap::decodePng, but reads only the header.
+/// The bytes of a PNG that give its size.
+inline constexpr std::size_t kPngStartBytes = 24;
+/// Reads only the start of the file, so it throws DataError where that is not of a PNG or gives an absurd size; the
+/// rest is checked when the picture is decoded.
 Int2 sizeOfPng(std::string_view bytes);
 
 /// A rectangle of whole pixels; `high` lies just outside it.
