@@ -54,11 +54,16 @@ Bitmap decodeLevel(std::string_view file, int level) {
   if (endOfLine == std::string_view::npos) throw DataError("the levels have no table");
   const Json sizes = Json::parse(file.substr(0, endOfLine));
   if (!sizes.isArray() || level < 0 || level >= int(sizes.items().size())) throw DataError("there is no such level");
+  // Each level's bytes, checked against what is left of the file before they are added up.
+  auto lengthOf = [&](std::size_t i, std::size_t start) {
+    const std::int64_t length = sizes[i][2].asInteger();
+    if (length < 0 || std::uint64_t(length) > file.size() - start) throw DataError("the levels are cut short");
+    return std::size_t(length);
+  };
   std::size_t start = endOfLine + 1;
-  for (std::size_t i = 0; i < std::size_t(level); ++i) start += std::size_t(sizes[i][2].asInt());
+  for (std::size_t i = 0; i < std::size_t(level); ++i) start += lengthOf(i, start);
   const Json& entry = sizes[std::size_t(level)];
-  const auto length = std::size_t(entry[2].asInt());
-  if (start + length > file.size()) throw DataError("the levels are cut short");
+  const std::size_t length = lengthOf(std::size_t(level), start);
   Bitmap bitmap = Bitmap::decodePng(file.substr(start, length));
   if (bitmap.width != entry[0].asInt() || bitmap.height != entry[1].asInt()) {
     throw DataError("a level is not of the size its table gives");

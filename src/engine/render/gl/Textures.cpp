@@ -15,6 +15,10 @@ constexpr float kTexelsPerPixelDrawn = 1;
 constexpr float kStepsOfShare = 32;
 /// Small pictures save little, and are often drawn larger than they are.
 constexpr int kFewestTexelsToShrink = 256 * 256;
+/// A baked level with this share of the texels wanted along each side is sent as it is, which is far cheaper than
+/// shrinking the next finer one to the size wanted: in a window 1080 pixels high, half the resolution is sent where
+/// 0.56 was wanted.
+constexpr float kLeastShareOfWantedTexels = 0.875f;
 /// Coarser levels would mix neighbours in an atlas.
 constexpr int kSpriteLevels = 3;
 
@@ -127,10 +131,10 @@ std::unique_ptr<Upload> uploadBaked(const Texture::State& state, int first, int 
   }
 }
 
-/// The coarsest baked level that is at least `size`, give or take the texel that rounding adds.
-int bakedLevelFor(Int2 whole, Int2 size) {
+/// The coarsest baked level that is at least `least`, give or take the texel that rounding adds.
+int bakedLevelFor(Int2 whole, Int2 least) {
   int level = 0;
-  while (level + 1 < levelCount(whole) && glm::all(glm::greaterThanEqual(levelSize(whole, level + 1) + 1, size))) {
+  while (level + 1 < levelCount(whole) && glm::all(glm::greaterThanEqual(levelSize(whole, level + 1) + 1, least))) {
     ++level;
   }
   return level;
@@ -184,8 +188,9 @@ Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   const bool isSprite = state.density > 0, isFixed = !state.wasEdited && texture.smooth;
   Int2 size = sentSize(state, isFixed);
   const bool isBaked = isFixed && !state.levelsFile.empty();
-  const int bakedLevel = isBaked ? bakedLevelFor(state.size, size) : 0;
-  if (isBaked && glm::all(glm::lessThanEqual(glm::abs(levelSize(state.size, bakedLevel) - size), Int2(1)))) {
+  const int bakedLevel =
+      isBaked ? bakedLevelFor(state.size, glm::max(Int2(Vec2(size) * kLeastShareOfWantedTexels), 1)) : 0;
+  if (isBaked && glm::all(glm::lessThanEqual(levelSize(state.size, bakedLevel), size + 1))) {
     size = levelSize(state.size, bakedLevel);
   }
   const bool shrunk = size != state.size;
