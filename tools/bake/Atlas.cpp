@@ -101,7 +101,8 @@ std::string spriteFile(const Picture& picture, const std::string& texture, Int2 
 
 /// The GPU's levels of a picture, premultiplied, so that the game need not make them before its first picture.
 std::string levelsOf(const std::string& png, const Cache& cache) {
-  return cache.remember(hashOf({SOURCE_HASH, "levels", png}), [&] { return encodeLevels(Bitmap::decodePng(png)); });
+  return cache.remember(hashOf({SOURCE_HASH, "levels from 1", png}),
+                        [&] { return encodeLevels(Bitmap::decodePng(png)); });
 }
 
 }  // namespace

@@ -159,10 +159,10 @@ TEST_F(Baking, SpritesKeepTheirMeasuresAndHaveNoFringe) {
   EXPECT_EQ(atlas.at(region.x, region.y + 18), (Pixel{255, 0, 0, 0})) << "the clear half takes on its colour";
 
   // Beside each texture lie its levels, and a picture drawn larger than it is rasterised keeps a texture of its own.
-  const Bitmap finest = decodeLevel(baked("resources/" + red["texture"].asText() + ".levels"), 0);
-  EXPECT_EQ(Int2(finest.width, finest.height), Int2(atlas.width, atlas.height));
-  EXPECT_EQ(finest.at(region.x, region.y + 18), (Pixel{0, 0, 0, 0})) << "the levels are premultiplied";
-  EXPECT_EQ(decodeLevel(baked("resources/lone.levels"), 0).width, 20);
+  const Bitmap half = decodeLevel(baked("resources/" + red["texture"].asText() + ".levels"), 1);
+  EXPECT_EQ(Int2(half.width, half.height), Int2(atlas.width, atlas.height) / 2);
+  EXPECT_EQ(half.at(region.x / 2, region.y / 2 + 9), (Pixel{0, 0, 0, 0})) << "the levels are premultiplied";
+  EXPECT_EQ(decodeLevel(baked("resources/lone.levels"), 1).width, 10);
   EXPECT_NE(Json::parse(baked("resources/toy/glow.sprite"))["texture"], red["texture"]);
 }
 

@@ -40,8 +40,8 @@ std::string encodeLevels(const Bitmap& straight) {
   premultiply(level);
   Json sizes = Json::array();
   std::string pictures;
-  for (int i = 0; i < levelCount({straight.width, straight.height}); ++i) {
-    if (i > 0) level = halve(level);
+  for (int i = 1; i < levelCount({straight.width, straight.height}); ++i) {
+    level = halve(level);
     const std::string png = level.encodePng();
     sizes.push(Json::array({level.width, level.height, int(png.size())}));
     pictures += png;
@@ -53,7 +53,9 @@ Bitmap decodeLevel(std::string_view file, int level) {
   const std::size_t endOfLine = file.find('\n');
   if (endOfLine == std::string_view::npos) throw DataError("the levels have no table");
   const Json sizes = Json::parse(file.substr(0, endOfLine));
-  if (!sizes.isArray() || level < 0 || level >= int(sizes.items().size())) throw DataError("there is no such level");
+  // The table starts at level 1.
+  if (!sizes.isArray() || level < 1 || level > int(sizes.items().size())) throw DataError("there is no such level");
+  --level;
   // Each level's bytes, checked against what is left of the file before they are added up.
   auto lengthOf = [&](std::size_t i, std::size_t start) {
     const std::int64_t length = sizes[i][2].asInteger();

@@ -17,10 +17,12 @@ Bitmap halve(const Bitmap& whole);
 Int2 levelSize(Int2 size, int level);
 int levelCount(Int2 size);
 
-/// The file of every level of a straight picture, premultiplied, down to a texel: a line of JSON that gives each
-/// level's width, height and number of bytes, then the level's PNGs, finest first.
+/// The file of the levels of a straight picture below the picture itself, premultiplied, down to a texel: a line of
+/// JSON that gives each level's width, height and number of bytes, then the levels' PNGs, finest first. Level 0 is
+/// the picture, which is sent only to a window of about the screen's size.
 std::string encodeLevels(const Bitmap& straight);
-/// Throws DataError when the file is damaged or has no such level. Only that level is decoded.
+/// Throws DataError when the file is damaged or has no such level; level 0 is never in it. Only that level is
+/// decoded.
 Bitmap decodeLevel(std::string_view file, int level);
 
 }  // namespace calm

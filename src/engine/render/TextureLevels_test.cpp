@@ -16,7 +16,8 @@ Bitmap mottled() {
   return bitmap;
 }
 
-// The baked levels are what the GPU would otherwise have been sent: premultiplied, then halved again and again.
+// The baked levels are what the GPU would otherwise have been sent: premultiplied, then halved again and again. The
+// picture itself is level 0.
 TEST(TextureLevels, HoldEveryLevelPremultiplied) {
   const Bitmap straight = mottled();
   const std::string file = encodeLevels(straight);
@@ -25,8 +26,8 @@ TEST(TextureLevels, HoldEveryLevelPremultiplied) {
   Bitmap expected = straight;
   premultiply(expected);
   EXPECT_EQ(expected.at(1, 0), (Pixel{20, 100, 0, 127}));
-  for (int level = 0; level < levelCount({5, 3}); ++level) {
-    if (level > 0) expected = halve(expected);
+  for (int level = 1; level < levelCount({5, 3}); ++level) {
+    expected = halve(expected);
     const Bitmap decoded = decodeLevel(file, level);
     EXPECT_EQ(Int2(decoded.width, decoded.height), levelSize({5, 3}, level)) << level;
     EXPECT_EQ(decoded.pixels, expected.pixels) << level;
@@ -39,7 +40,7 @@ TEST(TextureLevels, RefuseADamagedFileOrAMissingLevel) {
   const struct {
     std::string file;
     int level;
-  } damaged[] = {{file.substr(0, file.size() - 10), 2}, {"no table", 0}, {"[]\n", 0}, {file, 3}, {file, -1}};
+  } damaged[] = {{file.substr(0, file.size() - 10), 2}, {"no table", 1}, {"[]\n", 1}, {file, 3}, {file, 0}};
   for (const auto& [bytes, level] : damaged) {
     EXPECT_THROW(decodeLevel(bytes, level), DataError) << bytes.substr(0, 20) << " " << level;
   }

@@ -111,14 +111,22 @@ std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int
 }
 
 /// From the baked levels, starting at `first`: those that are sent as they are where `first` has the size sent,
-/// otherwise `first` shrunk to it and halved. Empty when the file is damaged.
+/// otherwise `first` shrunk to it and halved. Level 0 is the picture itself, premultiplied here. Empty when the file
+/// is damaged, or where level 0 would have to be shrunk, which the picture itself does as well.
 std::unique_ptr<Upload> uploadBaked(const Texture::State& state, int first, int levels, Int2 size) {
+  if (first == 0 && size != state.size) return {};
   try {
     const std::string file = Resources::readFile(state.levelsFile);
     if (size != levelSize(state.size, first)) return uploadLevels(decodeLevel(file, first), state, levels, size);
     auto upload = std::make_unique<Upload>(size, levels);
     for (int level = 0; level < levels; ++level) {
-      const Bitmap bitmap = decodeLevel(file, first + level);
+      Bitmap bitmap;
+      if (first + level == 0) {
+        bitmap = state.bitmap ? *state.bitmap : state.decode();
+        premultiply(bitmap);
+      } else {
+        bitmap = decodeLevel(file, first + level);
+      }
       if (level == 0) {
         upload->opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
       }
