@@ -1,7 +1,7 @@
 #include "Atlas.h"
 
 #include "engine/io/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureLevels.h"
 
 #define STBRP_STATIC
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -28,8 +28,11 @@ struct Page {
   std::vector<Placed> pictures;
 };
 
+/// A picture rasterised smaller than it is drawn, as a soft glow is, keeps a texture of its own: in an atlas it would
+/// have the whole atlas kept at full resolution where a small window needs only half of it.
 bool sharesTexture(const Picture& picture) {
-  return picture.mayShareTexture && picture.texels.x * picture.texels.y <= kLargestSharedArea &&
+  const bool isEnlarged = float(picture.texels.x) < picture.size.x * 0.9f;
+  return picture.mayShareTexture && !isEnlarged && picture.texels.x * picture.texels.y <= kLargestSharedArea &&
          std::max(picture.texels.x, picture.texels.y) <= kLargestSharedSide;
 }
 
@@ -96,6 +99,12 @@ std::string spriteFile(const Picture& picture, const std::string& texture, Int2 
       .dump();
 }
 
+/// The GPU's levels of a picture, premultiplied, so that the game need not make them before its first picture.
+std::string levelsOf(const std::string& png, const Cache& cache) {
+  return cache.remember(hashOf({SOURCE_HASH, "levels from 1", png}),
+                        [&] { return encodeLevels(Bitmap::decodePng(png)); });
+}
+
 }  // namespace
 
 std::map<std::string, std::string> spriteFiles(const std::map<std::string, Picture>& pictures,
@@ -110,6 +119,7 @@ std::map<std::string, std::string> spriteFiles(const std::map<std::string, Pictu
       waiting.push_back({&path, &picture});
     } else {
       files[path + ".png"] = picture.png;
+      files[path + kLevelsExtension] = levelsOf(picture.png, cache);
       files[path + ".sprite"] = spriteFile(picture, path, {});
     }
   }
@@ -117,6 +127,7 @@ std::map<std::string, std::string> spriteFiles(const std::map<std::string, Pictu
     const Page page = fillPage(waiting);
     const std::string texture = format("{}-{}", atlasPath, number);
     files[texture + ".png"] = cache.remember(keyOf(page), [&] { return drawPage(page); });
+    files[texture + kLevelsExtension] = levelsOf(files[texture + ".png"], cache);
     for (const Placed& placed : page.pictures) {
       files[*placed.path + ".sprite"] = spriteFile(*placed.picture, texture, placed.corner);
     }

@@ -3,6 +3,7 @@
 #include "driver/Testing.h"
 #include "engine/assets/Package.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/TextureLevels.h"
 
 namespace calm {
 namespace {
@@ -125,7 +126,8 @@ TEST_F(Baking, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
 
   write({{"src/toy/art/defs.svg", "<svg><linearGradient id='own' href='#coral'/></svg>"}});
   fs::remove(root / "build/resources/toy/tap.flac");
-  EXPECT_THAT(rebake(), ElementsAre("resources/toy/atlas-1.png", "resources/toy/tap.flac"));
+  EXPECT_THAT(rebake(),
+              ElementsAre("resources/toy/atlas-1.levels", "resources/toy/atlas-1.png", "resources/toy/tap.flac"));
 
   fs::remove(root / "src/toy/template.jsonnet");
   write({{"src/toy/sounds.jsonnet", sounds("tap: v.knock()")}});
@@ -137,7 +139,8 @@ TEST_F(Baking, SpritesKeepTheirMeasuresAndHaveNoFringe) {
   write({{"src/toy/art/red.svg", square("#ff0000", "data-scale='2' data-pivot='0.5 0' data-border='1 2 3 4'")},
          {"src/toy/art.jsonnet", Json::object({{"blue", square("#0000ff")},
                                                {"/lone", square("red", "data-atlas='no'")},
-                                               {"/icons/toy", square("#00ff00")}})
+                                               {"/icons/toy", square("#00ff00")},
+                                               {"glow", square("#ffffff", "data-scale='0.5'")}})
                                      .dump()}});
   ASSERT_EQ(bake(), "");
   const Json red = Json::parse(baked("resources/toy/red.sprite"));
@@ -154,6 +157,13 @@ TEST_F(Baking, SpritesKeepTheirMeasuresAndHaveNoFringe) {
   const Bitmap atlas = Bitmap::decodePng(baked("resources/" + red["texture"].asText() + ".png"));
   EXPECT_EQ(atlas.at(region.x - 2, region.y + 41), (Pixel{255, 0, 0, 255})) << "the top half's edge is repeated";
   EXPECT_EQ(atlas.at(region.x, region.y + 18), (Pixel{255, 0, 0, 0})) << "the clear half takes on its colour";
+
+  // Beside each texture lie its levels, and a picture drawn larger than it is rasterised keeps a texture of its own.
+  const Bitmap half = decodeLevel(baked("resources/" + red["texture"].asText() + ".levels"), 1);
+  EXPECT_EQ(Int2(half.width, half.height), Int2(atlas.width, atlas.height) / 2);
+  EXPECT_EQ(half.at(region.x / 2, region.y / 2 + 9), (Pixel{0, 0, 0, 0})) << "the levels are premultiplied";
+  EXPECT_EQ(decodeLevel(baked("resources/lone.levels"), 1).width, 10);
+  EXPECT_NE(Json::parse(baked("resources/toy/glow.sprite"))["texture"], red["texture"]);
 }
 
 TEST_F(Baking, ClipsAreEvenlyLoudAndNeverClick) {

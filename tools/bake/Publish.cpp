@@ -3,6 +3,7 @@
 #include "Parallel.h"
 #include "engine/assets/Package.h"
 #include "engine/io/Log.h"
+#include "engine/render/TextureLevels.h"
 
 namespace calm {
 namespace {
@@ -72,7 +73,9 @@ class Contents {
     if (checked) {
       for (const std::string& needed : checked->needs) add(needed, package, held);
     } else if (name.ends_with(".sprite")) {
-      add(Json::parse(contentsOf(tree_ / name))["texture"].asText() + ".png", package, held);
+      const std::string texture = Json::parse(contentsOf(tree_ / name))["texture"].asText();
+      add(texture + ".png", package, held);
+      add(texture + kLevelsExtension, package, held);
     }
   }
 

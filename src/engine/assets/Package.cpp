@@ -101,7 +101,8 @@ std::string Package::pack(const std::map<std::string, std::string>& files) {
       zip_source_free(source);
       throw DataError(format("cannot pack \"{}\": {}", file, zip_strerror(archive.get())));
     }
-    const bool alreadyCompressed = file.ends_with(".png") || file.ends_with(".flac");
+    // A texture's .levels file is a row of PNGs.
+    const bool alreadyCompressed = file.ends_with(".png") || file.ends_with(".flac") || file.ends_with(".levels");
     zip_set_file_compression(archive.get(), index, alreadyCompressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1);
     zip_file_set_mtime(archive.get(), index, time, 0);
   }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <typeindex>
 
@@ -51,6 +52,21 @@ std::string readFile(const std::string& file) {
   }
   if (auto bytes = calm::readFile(inTree(file))) return std::move(*bytes);
   throw DataError(format("there is no resource \"{}\"", file));
+}
+
+std::string readStart(const std::string& file, std::size_t count) {
+  if (fileWatcher) fileWatcher(file);
+  if (!staysInside(file)) throw DataError(format("\"{}\" lies outside the resources", file));
+  for (const auto& source : sources | std::views::reverse) {
+    if (!source->has(file)) continue;
+    if (auto bytes = source->read(file)) return bytes->substr(0, count);
+  }
+  std::ifstream stream(inTree(file), std::ios::binary);
+  if (!stream) throw DataError(format("there is no resource \"{}\"", file));
+  std::string bytes(count, '\0');
+  stream.read(bytes.data(), std::streamsize(count));
+  bytes.resize(std::size_t(stream.gcount()));
+  return bytes;
 }
 
 std::optional<std::string> locate(const std::string& file) {

@@ -65,6 +65,8 @@ void unmount(const std::shared_ptr<const FileSource>& source);
 bool hasFile(const std::string& file);
 /// Throws DataError when the file is missing or lies outside the tree.
 std::string readFile(const std::string& file);
+/// The first `count` bytes of the file, or all of a shorter one, without reading the rest from the disk.
+std::string readStart(const std::string& file, std::size_t count);
 /// Where a file of the tree lies on the disk, for one that is too large to read whole.
 std::optional<std::string> locate(const std::string& file);
 /// The file `path` with the extension .json, .xml, .csv or .txt; nothing, and a log line, when there is none.

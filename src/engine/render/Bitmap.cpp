@@ -43,7 +43,23 @@ Pixel Pixel::from(Color color) { return {toByte(color.r), toByte(color.g), toByt
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(std::max(width, 0)), height(std::max(height, 0)), pixels(std::size_t(this->width) * this->height, fill) {}
 
-Int2 sizeOfPng(std::string_view bytes) { return PngReader(bytes).size(); }
+Int2 sizeOfPng(std::string_view bytes) {
+  // The signature, then the header chunk's length and name, then the width and height, most significant byte first.
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < kPngStartBytes || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") {
+    throw DataError("cannot read the picture: it is no PNG");
+  }
+  auto number = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | std::uint8_t(bytes[i]);
+    return value;
+  };
+  const std::uint32_t width = number(16), height = number(20);
+  if (width == 0 || height == 0) throw DataError("cannot read the picture: it has no pixels");
+  if (std::max(width, height) > std::uint32_t(kLargestTextureSide))
+    throw DataError("cannot read the picture: it is too large");
+  return {int(width), int(height)};
+}
 
 Bitmap Bitmap::decodePng(std::string_view bytes) { return PngReader(bytes).read(); }
 

@@ -1,8 +1,13 @@
+#include <regex>
+
 #include "driver/Testing.h"
+#include "engine/assets/Package.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffect.h"
+#include "engine/render/TextureLevels.h"
+#include "engine/render/TextureState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -96,6 +101,41 @@ TEST_F(Drawing, AWritableTextureChangesWhenAppliedWithRowZeroAtTheBottom) {
   renderer->flipX = true;
   draw();
   EXPECT_THAT(at(-1.5f, -1.5f), Is(kRed));
+}
+
+// A texture sent from its baked levels looks as one whose levels are made when it is first drawn, here at half its
+// size in a window of half the screen's; damaged levels are logged and the picture itself is drawn.
+TEST_F(Drawing, ABakedTextureLooksAsOneWhoseLevelsAreMadeAtItsFirstPicture) {
+  Bitmap straight(512, 512);
+  for (int y = 0; y < straight.height; ++y) {
+    for (int x = 0; x < straight.width; ++x) {
+      const bool solid = (x / 16 + y / 16) % 2 == 0;
+      straight.at(x, y) = {std::uint8_t(x * 7 ^ y * 3), std::uint8_t(x + y), std::uint8_t(y * 5),
+                           std::uint8_t(solid ? 255 : x * y % 256)};
+    }
+  }
+  const std::string png = straight.encodePng(), sprite = R"({"texture": "baked/%", "size": [512, 512]})";
+  const auto package =
+      Package::open("baked", Package::pack({{"baked/good.png", png},
+                                            {"baked/good.levels", encodeLevels(straight)},
+                                            {"baked/good.sprite", std::regex_replace(sprite, std::regex("%"), "good")},
+                                            {"baked/bad.png", png},
+                                            {"baked/bad.levels", "[[512, 512, 999999]]\n"},
+                                            {"baked/bad.sprite", std::regex_replace(sprite, std::regex("%"), "bad")}}));
+  Resources::mount(package);
+  const Ref<SpriteRenderer> cpu = square(kWhite, {2.7f, 0, 0}, 5.12f), baked = square(kWhite, {-2.7f, 0, 0}, 5.12f);
+  cpu->sprite = Sprite::create(Texture::create(straight));
+  for (const char* name : {"baked/good", "baked/bad"}) {
+    baked->sprite = Resources::require<Sprite>(name);
+    draw();
+    int differing = 0;
+    for (int y = 380; y < 580; ++y) {
+      for (int x = 35; x < 235; ++x) differing += picture.at(x, y) != picture.at(x + 270, y);
+    }
+    EXPECT_EQ(differing, 0) << name;
+  }
+  EXPECT_THAT(Log::take(), testing::Contains(testing::HasSubstr("baked/bad.levels")));
+  Resources::unmount(package);
 }
 
 TEST_F(Drawing, MasksTurnNestAndEnd) {
@@ -309,6 +349,15 @@ TEST(Bitmap, SurvivesPngAndRefusesDamage) {
   EXPECT_EQ(Bitmap::decodePng(png).pixels, bitmap.pixels);
   EXPECT_THROW(Bitmap::decodePng(png.substr(0, png.size() / 2)), DataError);
   EXPECT_THROW(Bitmap::decodePng(""), DataError);
+
+  // A texture learns its size from the start of its file alone.
+  EXPECT_EQ(sizeOfPng(png.substr(0, kPngStartBytes)), Int2(3, 2));
+  for (const std::string& start : {png.substr(0, kPngStartBytes - 1), "GIF89a" + png.substr(6, 18)}) {
+    EXPECT_THROW(sizeOfPng(start), DataError);
+  }
+  std::string huge = png;
+  huge[17] = 1;  // 65539 wide
+  EXPECT_THROW(sizeOfPng(huge), DataError);
 }
 
 class Gallery : public testing::TestWithParam<std::string> {};

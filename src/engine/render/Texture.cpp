@@ -1,5 +1,7 @@
 #include "engine/render/TextureState.h"
 
+#include "engine/render/TextureLevels.h"
+
 namespace calm {
 namespace {
 
@@ -36,8 +38,9 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
     state.size = texelsOf(sprite->region).size();
     state.decode = [sprite] { return sprite->copyPixels(); };
   } else {
-    state.size = sizeOfPng(Resources::readFile(file));
+    state.size = sizeOfPng(Resources::readStart(file, kPngStartBytes));
     state.decode = [file, size = state.size] { return decodeFile(file, size); };
+    if (Resources::hasFile(path + kLevelsExtension)) state.levelsFile = path + kLevelsExtension;
   }
   return texture;
 }

@@ -9,7 +9,10 @@ namespace calm {
 
 inline constexpr int kLargestTextureSide = 8192;
 
-/// Throws DataError like Bitmap::decodePng, but reads only the header.
+/// The bytes of a PNG that give its size.
+inline constexpr std::size_t kPngStartBytes = 24;
+/// Reads only the start of the file, so it throws DataError where that is not of a PNG or gives an absurd size; the
+/// rest is checked when the picture is decoded.
 Int2 sizeOfPng(std::string_view bytes);
 
 /// A rectangle of whole pixels; `high` lies just outside it.
@@ -38,6 +41,8 @@ struct Texture::State {
   bool isTarget = false;
   /// Makes the pixels of a stored picture, so that they need not stay in memory.
   std::function<Bitmap()> decode;
+  /// The file of its levels, premultiplied, when the bake made one; see TextureLevels.h.
+  std::string levelsFile;
   /// Texels to a screen pixel in the coarsest of its sprites; 0 when it has none.
   float density = 0;
 

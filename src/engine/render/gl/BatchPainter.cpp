@@ -41,10 +41,7 @@ float roundTo(float value, float step) { return std::round(value / step) * step;
 
 }  // namespace
 
-BatchPainter::BatchPainter(Textures& textures)
-    : textures_(textures),
-      paintProgram_(kVertexShader, kFragmentShader),
-      maskProgram_(kVertexShader, kFragmentShader, "#define MASK\n") {
+BatchPainter::BatchPainter(Textures& textures) : textures_(textures), paintProgram_(kVertexShader, kFragmentShader) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   floatAttribute(0, 4, sizeof(Vertex), offsetof(Vertex, clip));
@@ -73,7 +70,10 @@ void BatchPainter::flush() {
   if (indices_.empty()) return;
   const auto& [box, stencil] = run_.clip;
   const bool paints = run_.purpose == Purpose::Paint, removes = run_.purpose == Purpose::RemoveMask;
-  (run_.purpose == Purpose::AddMask ? maskProgram_ : paintProgram_).use();
+  if (run_.purpose == Purpose::AddMask && !maskProgram_) {
+    maskProgram_.emplace(kVertexShader, kFragmentShader, "#define MASK\n");
+  }
+  (run_.purpose == Purpose::AddMask ? *maskProgram_ : paintProgram_).use();
   run_.binding.bind(0);
   blend(run_.blend);
   glDisable(GL_CULL_FACE);

@@ -70,7 +70,9 @@ class BatchPainter final : public Painter {
 
   Textures& textures_;
   GlyphAtlas glyphs_;
-  Program paintProgram_, maskProgram_;
+  Program paintProgram_;
+  /// Compiled when a turned or shaped mask is first drawn, which most pictures never need.
+  std::optional<Program> maskProgram_;
   VertexArray layout_;
   Buffer vertexBuffer_, indexBuffer_;
 

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/io/Log.h"
+#include "engine/render/TextureLevels.h"
 #include "engine/render/gl/Surface.h"
 
 namespace calm::gl {
@@ -13,6 +15,10 @@ constexpr float kTexelsPerPixelDrawn = 1;
 constexpr float kStepsOfShare = 32;
 /// Small pictures save little, and are often drawn larger than they are.
 constexpr int kFewestTexelsToShrink = 256 * 256;
+/// A baked level with this share of the texels wanted along each side is sent as it is, which is far cheaper than
+/// shrinking the next finer one to the size wanted: in a window 1080 pixels high, half the resolution is sent where
+/// 0.56 was wanted.
+constexpr float kLeastShareOfWantedTexels = 0.875f;
 /// Coarser levels would mix neighbours in an atlas.
 constexpr int kSpriteLevels = 3;
 
@@ -25,33 +31,6 @@ struct Upload : TextureCopy {
   int levels;
   bool opaque = false;
 };
-
-void premultiply(Bitmap& bitmap) {
-  for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 255) continue;
-    auto times = [&](unsigned value) { return std::uint8_t((value * pixel.a + 127) / 255); };
-    pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
-  }
-}
-
-/// Averages each square of four, two channels at a time.
-Bitmap halve(const Bitmap& whole) {
-  constexpr std::uint32_t kEveryOther = 0x00ff00ff, kRounding = 0x00020002;
-  Bitmap half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
-  const int right = whole.width > 1, up = whole.height > 1;
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      std::uint32_t even = kRounding, odd = kRounding;
-      for (Pixel pixel : {whole.at(2 * x, 2 * y), whole.at(2 * x + right, 2 * y), whole.at(2 * x, 2 * y + up),
-                          whole.at(2 * x + right, 2 * y + up)}) {
-        even += std::bit_cast<std::uint32_t>(pixel) & kEveryOther;
-        odd += std::bit_cast<std::uint32_t>(pixel) >> 8 & kEveryOther;
-      }
-      half.at(x, y) = std::bit_cast<Pixel>((even >> 2 & kEveryOther) | (odd >> 2 & kEveryOther) << 8);
-    }
-  }
-  return half;
-}
 
 void send(const Bitmap& bitmap, int level, Int2 corner = {}) {
   glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -115,15 +94,58 @@ Bitmap shrink(const Bitmap& whole, Int2 size) {
 
 namespace {
 
-std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int2 size) {
-  Bitmap bitmap = state.bitmap ? *state.bitmap : state.decode();
-  premultiply(bitmap);
+/// Sends level 0 and halves it for the rest. The bitmap is premultiplied.
+std::unique_ptr<Upload> uploadLevels(Bitmap bitmap, const Texture::State& state, int levels, Int2 size) {
   bitmap = shrink(bitmap, size);
   auto upload = std::make_unique<Upload>(size, levels);
   upload->opaque = !state.wasEdited && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
   send(bitmap, 0);
   for (int level = 1; level < levels; ++level) send(bitmap = halve(bitmap), level);
   return upload;
+}
+
+std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int2 size) {
+  Bitmap bitmap = state.bitmap ? *state.bitmap : state.decode();
+  premultiply(bitmap);
+  return uploadLevels(std::move(bitmap), state, levels, size);
+}
+
+/// From the baked levels, starting at `first`: those that are sent as they are where `first` has the size sent,
+/// otherwise `first` shrunk to it and halved. Level 0 is the picture itself, premultiplied here. Empty when the file
+/// is damaged, or where level 0 would have to be shrunk, which the picture itself does as well.
+std::unique_ptr<Upload> uploadBaked(const Texture::State& state, int first, int levels, Int2 size) {
+  if (first == 0 && size != state.size) return {};
+  try {
+    const std::string file = Resources::readFile(state.levelsFile);
+    if (size != levelSize(state.size, first)) return uploadLevels(decodeLevel(file, first), state, levels, size);
+    auto upload = std::make_unique<Upload>(size, levels);
+    for (int level = 0; level < levels; ++level) {
+      Bitmap bitmap;
+      if (first + level == 0) {
+        bitmap = state.bitmap ? *state.bitmap : state.decode();
+        premultiply(bitmap);
+      } else {
+        bitmap = decodeLevel(file, first + level);
+      }
+      if (level == 0) {
+        upload->opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+      }
+      send(bitmap, level);
+    }
+    return upload;
+  } catch (const DataError& error) {
+    Resources::logFailure(state.levelsFile, error);
+    return {};
+  }
+}
+
+/// The coarsest baked level that is at least `least`, give or take the texel that rounding adds.
+int bakedLevelFor(Int2 whole, Int2 least) {
+  int level = 0;
+  while (level + 1 < levelCount(whole) && glm::all(glm::greaterThanEqual(levelSize(whole, level + 1) + 1, least))) {
+    ++level;
+  }
+  return level;
 }
 
 void uploadPart(const Upload& upload, const Bitmap& whole, PixelBox box) {
@@ -172,7 +194,13 @@ Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   if (state.isTarget) return state.copy ? Binding{Surface::of(texture).texture(), oneLevel} : Binding{};
 
   const bool isSprite = state.density > 0, isFixed = !state.wasEdited && texture.smooth;
-  const Int2 size = sentSize(state, isFixed);
+  Int2 size = sentSize(state, isFixed);
+  const bool isBaked = isFixed && !state.levelsFile.empty();
+  const int bakedLevel =
+      isBaked ? bakedLevelFor(state.size, glm::max(Int2(Vec2(size) * kLeastShareOfWantedTexels), 1)) : 0;
+  if (isBaked && glm::all(glm::lessThanEqual(levelSize(state.size, bakedLevel), size + 1))) {
+    size = levelSize(state.size, bakedLevel);
+  }
   const bool shrunk = size != state.size;
   int levels = isFixed ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
   if (isSprite) levels = std::min(levels, kSpriteLevels + !shrunk);
@@ -180,7 +208,8 @@ Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   auto* upload = static_cast<Upload*>(state.copy.get());
   const PixelBox changed = std::exchange(state.toUpload, {});
   if (!upload || upload->size != size || upload->levels != levels) {
-    state.copy = uploadWhole(state, levels, size);
+    state.copy = isBaked ? uploadBaked(state, bakedLevel, levels, size) : nullptr;
+    if (!state.copy) state.copy = uploadWhole(state, levels, size);
     upload = static_cast<Upload*>(state.copy.get());
   } else if (!changed.empty()) {
     uploadPart(*upload, *state.bitmap, changed);
