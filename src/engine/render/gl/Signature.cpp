@@ -45,9 +45,8 @@ class Writer {
 
  private:
   void raw(const void* data, std::size_t size) {
-    const std::size_t end = bytes_.size();
-    bytes_.resize(end + size);
-    if (size) std::memcpy(bytes_.data() + end, data, size);
+    const auto* first = static_cast<const std::byte*>(data);
+    bytes_.insert(bytes_.end(), first, first + size);
   }
 
   std::vector<std::byte>& bytes_;
@@ -275,16 +274,35 @@ bool write(Writer& out, Signature::Taken& taken, Int2 pixels) {
 
 float farthest(std::span<const Vec2> from, std::span<const Vec2> to) {
   if (from.size() != to.size()) return INFINITY;
+  // The root of the farthest square is the farthest root, and is taken once.
   float most = 0;
-  for (std::size_t i = 0; i < from.size(); ++i) most = std::max(most, glm::distance(from[i], to[i]));
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const Vec2 apart = from[i] - to[i];
+    most = std::max(most, glm::dot(apart, apart));
+  }
+  most = std::sqrt(most);
   return std::isfinite(most) ? most : INFINITY;
+}
+
+/// Compared whole, as the bytes that they are: taken each frame, they are long.
+bool sameBytes(const std::vector<std::byte>& a, const std::vector<std::byte>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+bool same(const Signature::Taken& a, const Signature::Taken& b) {
+  return sameBytes(a.exact, b.exact) && a.points == b.points && a.calls == b.calls &&
+         a.overlayCalls == b.overlayCalls && a.bounded == b.bounded && a.inParts == b.inParts;
 }
 
 }  // namespace
 
 bool Signature::differs(Int2 pixels) {
-  now_ = {};
-  now_.exact.reserve(previous_.exact.capacity());
+  // Taken again each frame into the buffers of the one before last, which keep their room.
+  now_.exact.clear();
+  now_.points.clear();
+  now_.calls.clear();
+  now_.overlayCalls = 0;
+  now_.bounded = now_.inParts = true;
   Writer out(now_.exact);
   foreseen_ = false;
   try {
@@ -292,14 +310,14 @@ bool Signature::differs(Int2 pixels) {
   } catch (const std::exception&) {
     // The picture itself reports what went wrong, once.
   }
-  const bool isNew = !foreseen_ || drawn_.exact.empty() || now_.exact != drawn_.exact ||
+  const bool isNew = !foreseen_ || drawn_.exact.empty() || !sameBytes(now_.exact, drawn_.exact) ||
                      !(farthest(now_.points, drawn_.points) < kSeenMotion) ||
-                     (now_ == previous_ && now_.points != drawn_.points);
+                     (same(now_, previous_) && now_.points != drawn_.points);
   changedShare_ = 1;
   if (isNew) changedPart_ = foreseen_ && !drawn_.exact.empty() ? changed(pixels) : std::nullopt;
   drawsPartAlone_ = changedPart_ && now_.inParts && drawn_.inParts;
   drawsOverlayAlone_ = changedPart_ && !drawsPartAlone_ && onlyOverlayChanged_;
-  previous_ = now_;
+  std::swap(previous_, now_);
   return isNew;
 }
 
@@ -310,7 +328,7 @@ std::optional<PixelBox> Signature::changed(Int2 pixels) {
   constexpr float kMostShare = 0.5f;
   changedShare_ = 1;
   onlyOverlayChanged_ = false;
-  if (!now_.bounded || !drawn_.bounded || now_.exact != drawn_.exact || now_.calls != drawn_.calls ||
+  if (!now_.bounded || !drawn_.bounded || !sameBytes(now_.exact, drawn_.exact) || now_.calls != drawn_.calls ||
       now_.overlayCalls != drawn_.overlayCalls) {
     return {};
   }

@@ -17,7 +17,7 @@ class Signature {
   /// waits while nothing has moved a pixel from where the last picture drawn showed it, and is drawn once it stops.
   bool differs(Int2 pixels);
   /// The scene as last taken has been drawn.
-  void drawn() { drawn_ = foreseen_ ? now_ : Taken{}; }
+  void drawn() { drawn_ = foreseen_ ? previous_ : Taken{}; }
   /// The next call of differs() answers true.
   void forget() { drawn_ = {}; }
   /// Farther than this, in the picture's pixels, a painted point shows that it has moved.
@@ -61,6 +61,7 @@ class Signature {
  private:
   std::optional<PixelBox> changed(Int2 pixels);
 
+  /// The last taken is `previous_`; `now_` is only the room for the next.
   Taken now_, previous_, drawn_;
   bool foreseen_ = false;
   std::optional<PixelBox> changedPart_;
