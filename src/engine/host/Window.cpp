@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/host/ScreenPane.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 
@@ -107,6 +108,7 @@ Window::Window(const Options& options, const std::string& title) : screen_(optio
 
 Window::~Window() {
   if (context_) Graphics::releasingContext();
+  pane_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -168,7 +170,25 @@ void Window::waitWhileHidden(Engine& engine) {
 void Window::show() {
   Int2 pixels;
   SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
-  Graphics::present(screenArea(pixels), [&] { SDL_GL_SwapWindow(window_); });
+  const Rect area = screenArea(pixels);
+  const auto swap = [&] { SDL_GL_SwapWindow(window_); };
+  // Beside margins, the screen's pictures go through a pane of their own, so that the display is sent only its
+  // pixels; a pane just laid or moved is drawn whole, and the window whole beside it.
+  const bool margins = area.size() != Vec2(pixels);
+  if (margins && !std::exchange(triedPane_, true)) {
+    pane_ = ScreenPane::inside(window_);
+    if (pane_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+  if (!pane_ || !margins) {
+    if (pane_ && pane_->shown()) {
+      pane_->hide();
+      Graphics::reshow();
+    }
+    return Graphics::present(area, swap);
+  }
+  if (!pane_->place(area, pixels)) Graphics::reshow();
+  const ScreenPane& pane = *pane_;
+  Graphics::present(area, swap, {[&](bool inPane) { pane.use(inPane); }, [&] { pane.swap(); }});
 }
 
 Rect Window::screenArea(Int2 windowSize) const {
@@ -220,6 +240,9 @@ void Window::handle(const SDL_Event& event) {
       return InputDevice::type(event.text.text);
     case SDL_SENSORUPDATE:
       return handleSensor(event.sensor);
+    case SDL_SYSWMEVENT:
+      if (pane_ && pane_->isExposedBy(event)) Graphics::reshow();
+      return;
   }
 }
 

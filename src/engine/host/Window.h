@@ -7,6 +7,8 @@ union SDL_Event;
 
 namespace calm {
 
+class ScreenPane;
+
 /// The desktop window: it shows the game's screen as large as fits, and passes the devices' input on.
 /// Make it before the Engine, whose pictures need its GL context to the last.
 class Window {
@@ -36,7 +38,9 @@ class Window {
   Int2 screen_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool closed_ = false, hidden_ = false;
+  /// Over the screen's area, where the window also shows margins: made when first needed.
+  std::unique_ptr<ScreenPane> pane_;
+  bool closed_ = false, hidden_ = false, triedPane_ = false;
 };
 
 }  // namespace calm

@@ -21,6 +21,15 @@ int drawCalls();
 /// last one there and calls `swap`. A picture is thus shown one frame late, and drawn meanwhile. A picture that would
 /// show nothing new is not drawn: the last one is shown if it has not been yet, and otherwise nothing is done.
 void present(Rect area, const Action& swap);
+/// A pane of the window over the screen's area alone, with a surface of its own: `use(true)` makes that surface the
+/// one drawn into and `swap` shows it; `use(false)` returns to the window's own surface.
+struct Pane {
+  std::function<void(bool pane)> use;
+  Action swap;
+};
+/// As above, for a window that shows the screen's pictures through `pane`, and its own surface only for the margins
+/// beside it: a picture then sends the display the screen's pixels, not the whole window's.
+void present(Rect area, const Action& swap, const Pane& pane);
 /// For the window, whose pixels have been lost, as when it is uncovered: the next present() shows the last picture
 /// again, even if nothing has changed.
 void reshow();

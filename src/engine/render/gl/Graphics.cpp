@@ -59,8 +59,9 @@ const FrameHook release(Phase::Shutdown, [] {
   offscreen.reset();
 });
 
-/// Shows the surface's picture with its lower left corner at `corner` of the window.
-void show(gl::Surface& picture, Int2 corner, const Action& swap) {
+/// Shows the surface's picture with its lower left corner at `corner` of the window, or else through the pane that
+/// lies there.
+void show(gl::Surface& picture, Int2 corner, const Action& swap, const Pane* pane) {
   if (!shown.keeps) shown.keeps = gl::keepWindowPixels();
   // The window centres the screen, and is wider or taller by a pixel where the two do not halve evenly.
   const Int2 window = gl::windowPixels().value_or(2 * corner + picture.size() + 1);
@@ -84,13 +85,30 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap) {
     shown.backdropBehind = false;
     shown.framesSinceBackdrop = 0;
   }
-  if (drawsBackdrop || shown.drawnWholeSince) {
+  // With a pane, the window's own surface is drawn and shown only with the margins, and whole, so that it holds the
+  // whole picture too where the pane is moved or hidden.
+  if (pane && drawsBackdrop) {
     picture.copyTo(0, corner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    swap();
+  }
+  if (pane) {
+    pane->use(true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  const Int2 at = pane ? Int2(0) : corner;
+  if (drawsBackdrop || shown.drawnWholeSince) {
+    picture.copyTo(0, at);
   } else if (!shown.drawnSince.empty()) {
-    picture.copyTo(0, corner, shown.drawnSince);
+    picture.copyTo(0, at, shown.drawnSince);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  swap();
+  if (pane) {
+    pane->swap();
+    pane->use(false);
+  } else {
+    swap();
+  }
   shown.corner = corner;
   shown.window = window;
   shown.isLast = true;
@@ -129,6 +147,57 @@ bool waitsForIdlePace(Int2 pixels) {
   return drawnSignature.changedShare() < kShareOfIdleMotion;
 }
 
+void presentThrough(Rect area, const Action& swap, const Pane* pane) {
+  gl::Pipeline& drawing = beginPicture();
+  const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
+  // A picture that would show nothing new is not drawn: the window keeps what it shows, or gets the last one drawn.
+  const bool touched =
+      Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 || !Input::typed().empty();
+  framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
+  ++framesSinceDrawn;
+  ++shown.framesSinceBackdrop;
+  // A scene drawn smaller while its frames ran late is drawn again at its new scale, even when nothing in it moves.
+  const float scale = gl::sceneScale();
+  const bool changed = (drawnSignature.differs(pixels) || scale != drawnScale) && !waitsForIdlePace(pixels);
+  if (lastCorner && !changed) {
+    gl::drawCalls = 0;
+    // A frame that draws nothing is on time, so a still scene comes back to full quality.
+    gl::measurePicture(drawing.showedMeshes());
+    const bool backdropDue = shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop;
+    if (!shown.isLast || shown.lost || shown.corner != corner || backdropDue)
+      show(drawing.finishScreen(), corner, swap, pane);
+    lastCorner = corner;
+    return;
+  }
+  // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
+  // next frame's logic runs and its meshes and shadows are prepared.
+  // Left alone, a scene with meshes is kept under the overlay, so that what moves in the overlay alone, a mascot's
+  // idle loop over a still scene, is drawn in its part over it.
+  const bool leftAlone = framesLeftAlone >= kFramesToBeLeftAlone;
+  const bool overlayAlone =
+      leftAlone && drawnSignature.drawsOverlayAlone() && drawing.keptSceneAt(pixels) && scale == drawnScale;
+  drawing.keepScene(leftAlone);
+  const std::optional<PixelBox> part =
+      drawnSignature.drawsPartAlone() || overlayAlone ? drawnSignature.changedPart() : std::optional<PixelBox>();
+  if (part && overlayAlone)
+    drawing.drawOverlayNextOnlyIn(*part);
+  else if (part)
+    drawing.drawNextOnlyIn(*part);
+  drawnSignature.drawn();
+  ++pictures;
+  drawnScale = scale;
+  framesSinceDrawn = 0;
+  drawing.setSceneScale(scale);
+  drawing.drawScreen(pixels, [&] {
+    if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap, pane);
+  });
+  if (part) shown.drawnSince.include(*part);
+  shown.drawnWholeSince = shown.drawnWholeSince || !part;
+  shown.isLast = false;
+  lastCorner = corner;
+  gl::measurePicture(drawing.showedMeshes());
+}
+
 }  // namespace
 
 void draw() {
@@ -162,55 +231,8 @@ void reshow() { shown.lost = true; }
 
 int picturesDrawn() { return pictures; }
 
-void present(Rect area, const Action& swap) {
-  gl::Pipeline& drawing = beginPicture();
-  const Int2 pixels = glm::max(Int2(area.size()), 1), corner(area.min());
-  // A picture that would show nothing new is not drawn: the window keeps what it shows, or gets the last one drawn.
-  const bool touched =
-      Input::touchCount() > 0 || Input::pointerDelta() != Vec2() || Input::wheel() != 0 || !Input::typed().empty();
-  framesLeftAlone = touched ? 0 : framesLeftAlone + 1;
-  ++framesSinceDrawn;
-  ++shown.framesSinceBackdrop;
-  // A scene drawn smaller while its frames ran late is drawn again at its new scale, even when nothing in it moves.
-  const float scale = gl::sceneScale();
-  const bool changed = (drawnSignature.differs(pixels) || scale != drawnScale) && !waitsForIdlePace(pixels);
-  if (lastCorner && !changed) {
-    gl::drawCalls = 0;
-    // A frame that draws nothing is on time, so a still scene comes back to full quality.
-    gl::measurePicture(drawing.showedMeshes());
-    const bool backdropDue = shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop;
-    if (!shown.isLast || shown.lost || shown.corner != corner || backdropDue)
-      show(drawing.finishScreen(), corner, swap);
-    lastCorner = corner;
-    return;
-  }
-  // The window shows each picture as the next one is begun, so that the rasteriser's threads can finish it while the
-  // next frame's logic runs and its meshes and shadows are prepared.
-  // Left alone, a scene with meshes is kept under the overlay, so that what moves in the overlay alone, a mascot's
-  // idle loop over a still scene, is drawn in its part over it.
-  const bool leftAlone = framesLeftAlone >= kFramesToBeLeftAlone;
-  const bool overlayAlone =
-      leftAlone && drawnSignature.drawsOverlayAlone() && drawing.keptSceneAt(pixels) && scale == drawnScale;
-  drawing.keepScene(leftAlone);
-  const std::optional<PixelBox> part =
-      drawnSignature.drawsPartAlone() || overlayAlone ? drawnSignature.changedPart() : std::optional<PixelBox>();
-  if (part && overlayAlone)
-    drawing.drawOverlayNextOnlyIn(*part);
-  else if (part)
-    drawing.drawNextOnlyIn(*part);
-  drawnSignature.drawn();
-  ++pictures;
-  drawnScale = scale;
-  framesSinceDrawn = 0;
-  drawing.setSceneScale(scale);
-  drawing.drawScreen(pixels, [&] {
-    if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap);
-  });
-  if (part) shown.drawnSince.include(*part);
-  shown.drawnWholeSince = shown.drawnWholeSince || !part;
-  shown.isLast = false;
-  lastCorner = corner;
-  gl::measurePicture(drawing.showedMeshes());
-}
+void present(Rect area, const Action& swap) { presentThrough(area, swap, nullptr); }
+
+void present(Rect area, const Action& swap, const Pane& pane) { presentThrough(area, swap, &pane); }
 
 }  // namespace calm::Graphics

@@ -1,0 +1,126 @@
+#include "engine/host/ScreenPane.h"
+
+#include <EGL/egl.h>
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <utility>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
+
+namespace calm {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+struct ScreenPane::Handles {
+  Display* display = nullptr;
+  ::Window parent = 0, pane = 0;
+  EGLDisplay gl = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+  EGLSurface window = EGL_NO_SURFACE, surface = EGL_NO_SURFACE;
+
+  ~Handles() {
+    if (surface != EGL_NO_SURFACE) {
+      if (eglGetCurrentSurface(EGL_DRAW) == surface) eglMakeCurrent(gl, window, window, context);
+      eglDestroySurface(gl, surface);
+    }
+    if (pane) {
+      XDestroyWindow(display, pane);
+      XFlush(display);
+    }
+  }
+};
+
+std::unique_ptr<ScreenPane> ScreenPane::inside(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  auto handles = std::make_unique<Handles>();
+  handles->display = info.info.x11.display;
+  handles->parent = info.info.x11.window;
+  handles->gl = eglGetCurrentDisplay();
+  handles->context = eglGetCurrentContext();
+  handles->window = eglGetCurrentSurface(EGL_DRAW);
+  EGLint id = 0, found = 0;
+  EGLConfig config = nullptr;
+  if (handles->gl == EGL_NO_DISPLAY || handles->context == EGL_NO_CONTEXT || handles->window == EGL_NO_SURFACE ||
+      !eglQueryContext(handles->gl, handles->context, EGL_CONFIG_ID, &id)) {
+    return nullptr;
+  }
+  const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+  if (!eglChooseConfig(handles->gl, wanted, &config, 1, &found) || found != 1) return nullptr;
+
+  // It takes the window's own visual, shows nothing of its own until drawn into, and leaves the input to the window,
+  // which gets the pointer's events as if the pane were not there.
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = None;
+  attributes.event_mask = ExposureMask;
+  handles->pane = XCreateWindow(handles->display, handles->parent, 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
+  if (!handles->pane) return nullptr;
+  handles->surface = eglCreateWindowSurface(handles->gl, config, EGLNativeWindowType(handles->pane), nullptr);
+  if (handles->surface == EGL_NO_SURFACE) return nullptr;
+  // Only a pane that keeps its pixels from one picture to the next can be sent the part of a picture that changed.
+  EGLint behaviour = 0;
+  const bool keeps = eglMakeCurrent(handles->gl, handles->surface, handles->surface, handles->context) &&
+                     eglSurfaceAttrib(handles->gl, handles->surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+                     eglQuerySurface(handles->gl, handles->surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+                     behaviour == EGL_BUFFER_PRESERVED;
+  if (keeps) eglSwapInterval(handles->gl, 1);
+  eglMakeCurrent(handles->gl, handles->window, handles->window, handles->context);
+  if (!keeps) return nullptr;
+  return std::unique_ptr<ScreenPane>(new ScreenPane(std::move(handles)));
+}
+
+bool ScreenPane::place(Rect area, Int2 window) {
+  // X counts from the upper left.
+  const Int2 size = glm::max(Int2(area.size()), 1);
+  const Int2 low(int(area.x), window.y - int(area.y) - size.y);
+  if (shown_ && low == low_ && size == size_) return true;
+  XMoveResizeWindow(handles_->display, handles_->pane, low.x, low.y, unsigned(size.x), unsigned(size.y));
+  if (!shown_) XMapWindow(handles_->display, handles_->pane);
+  XFlush(handles_->display);
+  low_ = low;
+  size_ = size;
+  shown_ = true;
+  return false;
+}
+
+void ScreenPane::hide() {
+  if (!std::exchange(shown_, false)) return;
+  XUnmapWindow(handles_->display, handles_->pane);
+  XFlush(handles_->display);
+}
+
+void ScreenPane::use(bool pane) const {
+  const EGLSurface surface = pane ? handles_->surface : handles_->window;
+  eglMakeCurrent(handles_->gl, surface, surface, handles_->context);
+}
+
+void ScreenPane::swap() const { eglSwapBuffers(handles_->gl, handles_->surface); }
+
+bool ScreenPane::isExposedBy(const SDL_Event& event) const {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  return x.type == Expose && x.xexpose.window == handles_->pane;
+}
+
+#else
+
+struct ScreenPane::Handles {};
+
+std::unique_ptr<ScreenPane> ScreenPane::inside(SDL_Window*) { return nullptr; }
+bool ScreenPane::place(Rect, Int2) { return false; }
+void ScreenPane::hide() {}
+void ScreenPane::use(bool) const {}
+void ScreenPane::swap() const {}
+bool ScreenPane::isExposedBy(const SDL_Event&) const { return false; }
+
+#endif
+
+ScreenPane::ScreenPane(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+ScreenPane::~ScreenPane() = default;
+
+}  // namespace calm
