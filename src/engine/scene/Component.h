@@ -48,9 +48,11 @@ class Component : public Living {
   virtual void onEnable() {}
   /// Once, before the first update.
   virtual void onStart() {}
-  virtual void onPhysicsStep() {}
-  virtual void onUpdate() {}
-  virtual void onLateUpdate() {}
+  // The frame's callbacks. Where a component reaches one of these empty bodies, it is not called for it again: an
+  // override that calls its base must not reach them.
+  virtual void onPhysicsStep() { lacks_ |= kLacksPhysicsStep; }
+  virtual void onUpdate() { lacks_ |= kLacksUpdate; }
+  virtual void onLateUpdate() { lacks_ |= kLacksLateUpdate; }
   virtual void onDisable() {}
   /// Only for a component that has woken. Links into the dying subtree still hold.
   virtual void onDestroy() {}
@@ -70,8 +72,13 @@ class Component : public Living {
   friend struct World;
   friend struct Routine;
 
+  enum : std::uint8_t { kLacksPhysicsStep = 1, kLacksUpdate = 2, kLacksLateUpdate = 4 };
+  static constexpr std::array<std::uint8_t, 3> kFrameCallbacks{kLacksPhysicsStep, kLacksUpdate, kLacksLateUpdate};
+
   Object* object_ = nullptr;
   bool enabled_ = true, woken_ = false, running_ = false, started_ = false, listed_ = false, dying_ = false;
+  /// The frame's callbacks that its class leaves empty, as far as they have been called.
+  std::uint8_t lacks_ = 0;
   std::uint32_t taskEpoch_ = 0;
 };
 

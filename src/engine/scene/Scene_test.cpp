@@ -109,6 +109,38 @@ TEST(Lifecycle, AFrameRunsInOrderAndScaleZeroStopsOnlyThePhysicsSteps) {
   EXPECT_THAT(takeCalls(), ElementsAre("a:update", "a:late", "a:update", "a:late"));
 }
 
+/// Of the frame's callbacks, has only the late update.
+struct LateOnly : Component {
+  void onLateUpdate() override { calls.push_back(object()->name + ":late"); }
+};
+
+TEST(Lifecycle, EachFrameCallbackReachesThoseThatHaveItInTheOrderOfEnablingAlsoWhenEnabledAgain) {
+  Fixture game;
+  Time::setScale(0);
+  const auto chatty = [](Probe& probe) { probe.chatty = true; };
+  const Ref<Object> a = Object::create("a"), late = Object::create("l");
+  a->add<Probe>(chatty);
+  late->add<LateOnly>();
+  Object::create("b")->add<Probe>(chatty);
+  game.frames(2);
+  takeCalls();
+  game.frames();
+  EXPECT_THAT(takeCalls(), ElementsAre("a:update", "b:update", "a:late", "l:late", "b:late"));
+
+  // Hidden for a frame, they come back after the others; enabled again within the frame, they keep their turn.
+  a->setActive(false);
+  late->setActive(false);
+  game.frames();
+  late->setActive(true);
+  a->setActive(true);
+  a->get<Probe>()->setEnabled(false);
+  a->get<Probe>()->setEnabled(true);
+  takeCalls();
+  game.frames(2);
+  EXPECT_THAT(takeCalls(), ElementsAre("b:update", "a:update", "b:late", "l:late", "a:late", "b:update", "a:update",
+                                       "b:late", "l:late", "a:late"));
+}
+
 TEST(Lifecycle, DestroyIsDeferredHarmlessTwiceAndKillsHandles) {
   Fixture game;
   const Ref<Object> a = game.spawn(kFamily), b = a->find("b"), d = a->find("d");

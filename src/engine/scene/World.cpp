@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <bit>
+
 namespace calm {
 namespace {
 
@@ -9,6 +11,12 @@ struct Doomed {
 };
 
 std::vector<Ref<Component>> running, starting;
+/// Of the running components, in the same order, those that may have each of the frame's callbacks, by the bit that
+/// marks a component as lacking it: one that has shown its class to leave it empty goes from the list at the end of
+/// the frame.
+std::array<std::vector<Ref<Component>>, 3> callers;
+std::vector<Ref<Component>>& callersOf(std::uint8_t lacking) { return callers[std::countr_zero(lacking)]; }
+bool callersChanged = false;
 std::vector<Doomed> doomed;
 std::vector<std::unique_ptr<Living>> destroyed;
 int abandonedCallbacks = 0;
@@ -90,7 +98,12 @@ void World::refreshComponent(Component& c) {
   if (shouldRun == c.running_) return;
   c.running_ = shouldRun;
   if (!shouldRun) return dispatch(&c, "disable", [&] { c.onDisable(); });
-  if (!std::exchange(c.listed_, true)) running.emplace_back(&c);
+  if (!std::exchange(c.listed_, true)) {
+    running.emplace_back(&c);
+    for (const std::uint8_t lacking : Component::kFrameCallbacks) {
+      if (!(c.lacks_ & lacking)) callersOf(lacking).emplace_back(&c);
+    }
+  }
   if (!c.started_) starting.emplace_back(&c);
   dispatch(&c, "enable", [&] { c.onEnable(); });
 }
@@ -146,17 +159,20 @@ void World::runStarts() {
   starting.clear();
 }
 
-void World::runEach(void (Component::*callback)(), std::string_view name) {
+void World::runEach(void (Component::*callback)(), std::string_view name, std::uint8_t lacking) {
   runStarts();
-  for (std::size_t i = 0, count = running.size(); i < count; ++i) {
-    Component* c = running[i].get();
-    if (c && c->running_ && c->started_) dispatch(c, name, [&] { (c->*callback)(); });
+  const std::vector<Ref<Component>>& list = callersOf(lacking);
+  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    Component* c = list[i].get();
+    if (!c || !c->running_ || !c->started_ || (c->lacks_ & lacking)) continue;
+    dispatch(c, name, [&] { (c->*callback)(); });
+    callersChanged = callersChanged || (c->lacks_ & lacking);
   }
 }
 
-void World::runPhysicsStep() { runEach(&Component::onPhysicsStep, "physics step"); }
-void World::runUpdates() { runEach(&Component::onUpdate, "update"); }
-void World::runLateUpdates() { runEach(&Component::onLateUpdate, "late update"); }
+void World::runPhysicsStep() { runEach(&Component::onPhysicsStep, "physics step", Component::kLacksPhysicsStep); }
+void World::runUpdates() { runEach(&Component::onUpdate, "update", Component::kLacksUpdate); }
+void World::runLateUpdates() { runEach(&Component::onLateUpdate, "late update", Component::kLacksLateUpdate); }
 
 void World::runDestroys() {
   std::vector<Doomed> later;
@@ -175,7 +191,13 @@ void World::runDestroys() {
 }
 
 void World::freeDestroyed() {
+  const std::size_t listed = running.size();
   std::erase_if(running, [](Ref<Component> c) { return !c || !(c->listed_ = c->running_); });
+  if (std::exchange(callersChanged, false) || running.size() != listed) {
+    for (const std::uint8_t lacking : Component::kFrameCallbacks) {
+      std::erase_if(callersOf(lacking), [&](Ref<Component> c) { return !c || !c->listed_ || (c->lacks_ & lacking); });
+    }
+  }
   while (!destroyed.empty()) std::exchange(destroyed, {});
 }
 

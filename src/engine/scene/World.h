@@ -51,7 +51,7 @@ struct World {
   static void clearScene();
 
  private:
-  static void runEach(void (Component::*callback)(), std::string_view name);
+  static void runEach(void (Component::*callback)(), std::string_view name, std::uint8_t lacking);
   static void markActivity(Object& object, std::vector<Ref<Component>>& changed);
   static void tellDestroyed(Component& component);
 };
