@@ -17,6 +17,8 @@ std::vector<Ref<Component>> running, starting;
 std::array<std::vector<Ref<Component>>, 3> callers;
 std::vector<Ref<Component>>& callersOf(std::uint8_t lacking) { return callers[std::countr_zero(lacking)]; }
 bool callersChanged = false;
+/// Whether a component has stopped running since the lists were last cleared of those that did.
+bool someStopped = false;
 std::vector<Doomed> doomed;
 std::vector<std::unique_ptr<Living>> destroyed;
 int abandonedCallbacks = 0;
@@ -97,6 +99,7 @@ void World::refreshComponent(Component& c) {
   const bool shouldRun = c.alive() && !c.dying_ && c.isActive();
   if (shouldRun == c.running_) return;
   c.running_ = shouldRun;
+  someStopped = someStopped || !shouldRun;
   if (!shouldRun) return dispatch(&c, "disable", [&] { c.onDisable(); });
   if (!std::exchange(c.listed_, true)) {
     running.emplace_back(&c);
@@ -191,9 +194,10 @@ void World::runDestroys() {
 }
 
 void World::freeDestroyed() {
-  const std::size_t listed = running.size();
-  std::erase_if(running, [](Ref<Component> c) { return !c || !(c->listed_ = c->running_); });
-  if (std::exchange(callersChanged, false) || running.size() != listed) {
+  // A component leaves the lists only once it has stopped, and it stops before it goes.
+  const bool stopped = std::exchange(someStopped, false);
+  if (stopped) std::erase_if(running, [](Ref<Component> c) { return !c || !(c->listed_ = c->running_); });
+  if (std::exchange(callersChanged, false) || stopped) {
     for (const std::uint8_t lacking : Component::kFrameCallbacks) {
       std::erase_if(callersOf(lacking), [&](Ref<Component> c) { return !c || !c->listed_ || (c->lacks_ & lacking); });
     }

@@ -23,15 +23,39 @@ struct Parts {
   explicit Parts(const Object& object) {
     for (const auto& component : object.ownComponents()) {
       if (!component->enabled()) continue;
-      take(graphic, *component) || take(group, *component) || take(mask, *component) || take(canvas, *component);
+      switch (kindOf(*component)) {
+        case Kind::Graphic:
+          graphic = static_cast<Graphic*>(component.get());
+          break;
+        case Kind::Group:
+          group = static_cast<UiGroup*>(component.get());
+          break;
+        case Kind::Mask:
+          mask = static_cast<Mask*>(component.get());
+          break;
+        case Kind::Canvas:
+          canvas = static_cast<Canvas*>(component.get());
+          break;
+        case Kind::None:
+          break;
+      }
     }
   }
 
-  template <class T>
-  static bool take(T*& slot, Component& component) {
-    T* found = dynamic_cast<T*>(&component);
-    if (found) slot = found;
-    return found;
+  enum class Kind : std::uint8_t { None, Graphic, Group, Mask, Canvas };
+
+  /// Each tree is walked in every frame, so what a class is is found once.
+  static Kind kindOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Kind> known;
+    const std::type_info* type = &typeid(component);
+    const auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    const Kind kind = dynamic_cast<const Graphic*>(&component)   ? Kind::Graphic
+                      : dynamic_cast<const UiGroup*>(&component) ? Kind::Group
+                      : dynamic_cast<const Mask*>(&component)    ? Kind::Mask
+                      : dynamic_cast<const Canvas*>(&component)  ? Kind::Canvas
+                                                                 : Kind::None;
+    return known.emplace(type, kind).first->second;
   }
 };
 
