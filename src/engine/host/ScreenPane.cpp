@@ -8,6 +8,7 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace calm {
@@ -20,8 +21,14 @@ struct ScreenPane::Handles {
   EGLDisplay gl = EGL_NO_DISPLAY;
   EGLContext context = EGL_NO_CONTEXT;
   EGLSurface window = EGL_NO_SURFACE, surface = EGL_NO_SURFACE;
+  /// For putting pixels straight into the pane: null where the display does not take them as 32-bit words of red,
+  /// green and blue bytes in this machine's order.
+  Visual* visual = nullptr;
+  int depth = 0;
+  GC gc = nullptr;
 
   ~Handles() {
+    if (gc) XFreeGC(display, gc);
     if (surface != EGL_NO_SURFACE) {
       if (eglGetCurrentSurface(EGL_DRAW) == surface) eglMakeCurrent(gl, window, window, context);
       eglDestroySurface(gl, surface);
@@ -60,6 +67,21 @@ std::unique_ptr<ScreenPane> ScreenPane::inside(SDL_Window* window) {
   handles->pane = XCreateWindow(handles->display, handles->parent, 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
                                 CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
   if (!handles->pane) return nullptr;
+  XWindowAttributes shown{};
+  if (XGetWindowAttributes(handles->display, handles->pane, &shown) && shown.visual &&
+      shown.visual->c_class == TrueColor && shown.visual->red_mask == 0xff0000 && shown.visual->green_mask == 0xff00 &&
+      shown.visual->blue_mask == 0xff && (shown.depth == 24 || shown.depth == 32) &&
+      ImageByteOrder(handles->display) == LSBFirst) {
+    int formats = 0;
+    XPixmapFormatValues* format = XListPixmapFormats(handles->display, &formats);
+    for (int i = 0; i < formats; ++i) {
+      if (format[i].depth == shown.depth && format[i].bits_per_pixel == 32) handles->visual = shown.visual;
+    }
+    if (format) XFree(format);
+    handles->depth = shown.depth;
+    if (handles->visual) handles->gc = XCreateGC(handles->display, handles->pane, 0, nullptr);
+    if (!handles->gc) handles->visual = nullptr;
+  }
   handles->surface = eglCreateWindowSurface(handles->gl, config, EGLNativeWindowType(handles->pane), nullptr);
   if (handles->surface == EGL_NO_SURFACE) return nullptr;
   // Only a pane that keeps its pixels from one picture to the next can be sent the part of a picture that changed.
@@ -101,6 +123,33 @@ void ScreenPane::use(bool pane) const {
 
 void ScreenPane::swap() const { eglSwapBuffers(handles_->gl, handles_->surface); }
 
+bool ScreenPane::puts() const { return handles_->visual; }
+
+void ScreenPane::put(std::span<const Pixel> pixels, PixelBox part) {
+  const Int2 size = part.size();
+  if (!puts() || part.empty() || pixels.size() != std::size_t(size.x) * std::size_t(size.y)) return;
+  // The display counts rows from the top and takes blue, green and red from the low byte up; the pad byte is unseen.
+  rows_.resize(pixels.size());
+  for (int y = 0; y < size.y; ++y) {
+    const Pixel* from = &pixels[std::size_t(size.y - 1 - y) * std::size_t(size.x)];
+    std::uint32_t* to = &rows_[std::size_t(y) * std::size_t(size.x)];
+    for (int x = 0; x < size.x; ++x) {
+      to[x] = std::uint32_t(from[x].b) | std::uint32_t(from[x].g) << 8 | std::uint32_t(from[x].r) << 16 |
+              std::uint32_t(from[x].a) << 24;
+    }
+  }
+  XImage* image =
+      XCreateImage(handles_->display, handles_->visual, unsigned(handles_->depth), ZPixmap, 0,
+                   reinterpret_cast<char*>(rows_.data()), unsigned(size.x), unsigned(size.y), 32, size.x * 4);
+  if (!image) return;
+  XPutImage(handles_->display, handles_->pane, handles_->gc, image, 0, 0, part.low.x, size_.y - part.high.y,
+            unsigned(size.x), unsigned(size.y));
+  // The pixels are ours.
+  image->data = nullptr;
+  XDestroyImage(image);
+  XFlush(handles_->display);
+}
+
 bool ScreenPane::isExposedBy(const SDL_Event& event) const {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = event.syswm.msg->msg.x11.event;
@@ -117,6 +166,8 @@ void ScreenPane::hide() {}
 void ScreenPane::use(bool) const {}
 void ScreenPane::swap() const {}
 bool ScreenPane::isExposedBy(const SDL_Event&) const { return false; }
+bool ScreenPane::puts() const { return false; }
+void ScreenPane::put(std::span<const Pixel>, PixelBox) {}
 
 #endif
 

@@ -2,7 +2,10 @@
 
 #include <memory>
 
-#include "engine/math/Math.h"
+#include <span>
+#include <vector>
+
+#include "engine/render/TextureState.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,6 +32,10 @@ class ScreenPane {
   void use(bool pane) const;
   /// Shows what has been drawn into the pane's surface.
   void swap() const;
+  /// Whether put() can show pixels in it without GL, as the display takes them.
+  bool puts() const;
+  /// Shows `part` of the pane, counted from its lower left, from pixels of the picture, rows from the bottom.
+  void put(std::span<const Pixel> pixels, PixelBox part);
   /// Whether the event tells that the pane's pixels were lost, as when it is uncovered.
   bool isExposedBy(const SDL_Event& event) const;
 
@@ -37,6 +44,8 @@ class ScreenPane {
   explicit ScreenPane(std::unique_ptr<Handles> handles);
 
   std::unique_ptr<Handles> handles_;
+  /// Rows from the top, in the display's order of bytes.
+  std::vector<std::uint32_t> rows_;
   Int2 low_{-1}, size_{-1};
   bool shown_ = false;
 };

@@ -171,15 +171,19 @@ void Window::show() {
   Int2 pixels;
   SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
   const Rect area = screenArea(pixels);
-  const auto swap = [&] { SDL_GL_SwapWindow(window_); };
-  // Beside margins, the screen's pictures go through a pane of their own, so that the display is sent only its
-  // pixels; a pane just laid or moved is drawn whole, and the window whole beside it.
-  const bool margins = area.size() != Vec2(pixels);
-  if (margins && !std::exchange(triedPane_, true)) {
+  const auto swap = [&] {
+    SDL_GL_SwapWindow(window_);
+    swapped_ = true;
+  };
+  // The screen's pictures go through a pane of their own, so that the display is sent only the screen's pixels, and
+  // where the pane can be shown pixels straight, only those that changed. It is laid once the window has shown its
+  // first picture, which it does not delay; a pane just laid or moved is drawn whole, and the window whole beside it.
+  if (swapped_ && !std::exchange(triedPane_, true)) {
     pane_ = ScreenPane::inside(window_);
     if (pane_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
-  if (!pane_ || !margins) {
+  const bool margins = area.size() != Vec2(pixels);
+  if (!pane_ || !(margins || pane_->puts())) {
     if (pane_ && pane_->shown()) {
       pane_->hide();
       Graphics::reshow();
@@ -188,7 +192,9 @@ void Window::show() {
   }
   if (!pane_->place(area, pixels)) Graphics::reshow();
   const ScreenPane& pane = *pane_;
-  Graphics::present(area, swap, {[&](bool inPane) { pane.use(inPane); }, [&] { pane.swap(); }});
+  Graphics::Pane shown{[&](bool inPane) { pane.use(inPane); }, [&] { pane.swap(); }, nullptr};
+  if (pane_->puts()) shown.put = [&](std::span<const Pixel> pixels, PixelBox part) { pane_->put(pixels, part); };
+  Graphics::present(area, swap, shown);
 }
 
 Rect Window::screenArea(Int2 windowSize) const {

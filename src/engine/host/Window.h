@@ -40,7 +40,7 @@ class Window {
   void* context_ = nullptr;
   /// Over the screen's area, where the window also shows margins: made when first needed.
   std::unique_ptr<ScreenPane> pane_;
-  bool closed_ = false, hidden_ = false, triedPane_ = false;
+  bool closed_ = false, hidden_ = false, swapped_ = false, triedPane_ = false;
 };
 
 }  // namespace calm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/TextureState.h"
 
 /// Draws the scene. Without a window, the first call makes an off-screen GL context of options().window pixels.
 namespace calm::Graphics {
@@ -26,6 +27,10 @@ void present(Rect area, const Action& swap);
 struct Pane {
   std::function<void(bool pane)> use;
   Action swap;
+  /// Where set, shows `part` of the picture in the pane without GL, from its pixels as the picture holds them, rows
+  /// from the bottom. Where GL draws on the CPU, the picture is in memory already, and reading back the part that
+  /// changed costs less than having the whole surface sent.
+  std::function<void(std::span<const Pixel> pixels, PixelBox part)> put;
 };
 /// As above, for a window that shows the screen's pictures through `pane`, and its own surface only for the margins
 /// beside it: a picture then sends the display the screen's pixels, not the whole window's.

@@ -29,6 +29,8 @@ std::optional<Int2> lastCorner;
 gl::Signature drawnSignature;
 float drawnScale = 1;
 int framesLeftAlone = 0, framesSinceDrawn = 0, pictures = 0;
+/// The part of the last picture that a pane is shown, read back.
+std::vector<Pixel> readPixels;
 
 /// What the window shows, beside the screen's surface.
 struct Shown {
@@ -55,9 +57,20 @@ const FrameHook release(Phase::Shutdown, [] {
   shown = {};
   framesLeftAlone = framesSinceDrawn = 0;
   backdrop.reset();
+  readPixels = {};
   pipeline.reset();
   offscreen.reset();
 });
+
+/// Whether the GL draws on the CPU, into memory that it can read back at once.
+bool drawsOnTheCpu() {
+  static const bool onTheCpu = [] {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("swrast") != name.npos;
+  }();
+  return onTheCpu;
+}
 
 /// Shows the surface's picture with its lower left corner at `corner` of the window, or else through the pane that
 /// lies there.
@@ -92,23 +105,35 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap, const Pane* pan
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     swap();
   }
-  if (pane) {
-    pane->use(true);
+  // A part alone is put straight into the pane, where the picture is in memory. A whole picture goes through GL, so
+  // that the pane's surface, which does not see the parts, holds a whole picture whenever it is shown.
+  const bool whole = drawsBackdrop || shown.drawnWholeSince;
+  if (pane && pane->put && !whole && drawsOnTheCpu()) {
+    const PixelBox part = shown.drawnSince.within({{}, picture.size()});
+    if (!part.empty()) {
+      picture.readBack(part, readPixels);
+      pane->put(readPixels, part);
+    }
+  } else {
+    if (pane) {
+      pane->use(true);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Int2 at = pane ? Int2(0) : corner;
+    if (whole) {
+      picture.copyTo(0, at);
+    } else if (!shown.drawnSince.empty()) {
+      picture.copyTo(0, at, shown.drawnSince);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-  const Int2 at = pane ? Int2(0) : corner;
-  if (drawsBackdrop || shown.drawnWholeSince) {
-    picture.copyTo(0, at);
-  } else if (!shown.drawnSince.empty()) {
-    picture.copyTo(0, at, shown.drawnSince);
+    if (pane) {
+      pane->swap();
+      pane->use(false);
+    } else {
+      swap();
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (pane) {
-    pane->swap();
-    pane->use(false);
-  } else {
-    swap();
-  }
   shown.corner = corner;
   shown.window = window;
   shown.isLast = true;

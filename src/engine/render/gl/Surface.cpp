@@ -95,6 +95,14 @@ Bitmap Surface::readBack() const {
   return bitmap;
 }
 
+void Surface::readBack(PixelBox part, std::vector<Pixel>& into) const {
+  const PixelBox inside = part.within({{}, size_});
+  into.resize(inside.empty() ? 0 : std::size_t(inside.size().x) * std::size_t(inside.size().y));
+  if (into.empty()) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+  glReadPixels(inside.low.x, inside.low.y, inside.size().x, inside.size().y, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+}
+
 void clear(std::optional<Color> color) {
   if (color) {
     const Vec4 value = premultiplied(*color);

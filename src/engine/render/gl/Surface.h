@@ -42,6 +42,8 @@ class Surface : public TextureCopy {
   /// Over the whole of the other's plain buffer, smoothly, whatever its size.
   void stretchTo(Surface& other);
   Bitmap readBack() const override;
+  /// Only `part` of the plain buffer, premultiplied as it is, rows from the bottom, into a buffer that keeps its room.
+  void readBack(PixelBox part, std::vector<Pixel>& into) const;
 
  private:
   struct Samples {
