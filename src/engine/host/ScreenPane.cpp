@@ -128,16 +128,7 @@ bool ScreenPane::puts() const { return handles_->visual; }
 void ScreenPane::put(std::span<const Pixel> pixels, PixelBox part) {
   const Int2 size = part.size();
   if (!puts() || part.empty() || pixels.size() != std::size_t(size.x) * std::size_t(size.y)) return;
-  // The display counts rows from the top and takes blue, green and red from the low byte up; the pad byte is unseen.
-  rows_.resize(pixels.size());
-  for (int y = 0; y < size.y; ++y) {
-    const Pixel* from = &pixels[std::size_t(size.y - 1 - y) * std::size_t(size.x)];
-    std::uint32_t* to = &rows_[std::size_t(y) * std::size_t(size.x)];
-    for (int x = 0; x < size.x; ++x) {
-      to[x] = std::uint32_t(from[x].b) | std::uint32_t(from[x].g) << 8 | std::uint32_t(from[x].r) << 16 |
-              std::uint32_t(from[x].a) << 24;
-    }
-  }
+  toDisplayRows(pixels, size, rows_);
   XImage* image =
       XCreateImage(handles_->display, handles_->visual, unsigned(handles_->depth), ZPixmap, 0,
                    reinterpret_cast<char*>(rows_.data()), unsigned(size.x), unsigned(size.y), 32, size.x * 4);
@@ -170,6 +161,18 @@ bool ScreenPane::puts() const { return false; }
 void ScreenPane::put(std::span<const Pixel>, PixelBox) {}
 
 #endif
+
+void ScreenPane::toDisplayRows(std::span<const Pixel> pixels, Int2 size, std::vector<std::uint32_t>& rows) {
+  rows.resize(pixels.size());
+  for (int y = 0; y < size.y; ++y) {
+    const Pixel* from = &pixels[std::size_t(size.y - 1 - y) * std::size_t(size.x)];
+    std::uint32_t* to = &rows[std::size_t(y) * std::size_t(size.x)];
+    for (int x = 0; x < size.x; ++x) {
+      to[x] = std::uint32_t(from[x].b) | std::uint32_t(from[x].g) << 8 | std::uint32_t(from[x].r) << 16 |
+              std::uint32_t(from[x].a) << 24;
+    }
+  }
+}
 
 ScreenPane::ScreenPane(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 ScreenPane::~ScreenPane() = default;

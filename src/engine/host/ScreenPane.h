@@ -39,6 +39,10 @@ class ScreenPane {
   /// Whether the event tells that the pane's pixels were lost, as when it is uncovered.
   bool isExposedBy(const SDL_Event& event) const;
 
+  /// A picture's pixels of `size`, rows from the bottom, as the display takes them in put(): rows from the top, each
+  /// pixel a word of blue, green and red from the low byte up, and the alpha, which it does not show, above them.
+  static void toDisplayRows(std::span<const Pixel> pixels, Int2 size, std::vector<std::uint32_t>& rows);
+
  private:
   struct Handles;
   explicit ScreenPane(std::unique_ptr<Handles> handles);
