@@ -14,7 +14,10 @@ namespace {
 /// Appends values as their bytes. Only types without padding are written whole; the others member by member.
 class Writer {
  public:
-  explicit Writer(std::vector<std::byte>& bytes) : bytes_(bytes) {}
+  /// Writes over the room that the buffer has kept, and leaves it as long as what was written.
+  explicit Writer(std::vector<std::byte>& bytes) : bytes_(bytes) { bytes_.resize(bytes_.capacity()); }
+  Writer(const Writer&) = delete;
+  ~Writer() { bytes_.resize(written_); }
 
   template <class T>
   requires(std::is_arithmetic_v<T> || std::is_enum_v<T>) void add(T value) { raw(&value, sizeof value); }
@@ -44,12 +47,16 @@ class Writer {
   }
 
  private:
+  // Taken every frame, a signature is made of many small values, each written at the cost of a copy.
   void raw(const void* data, std::size_t size) {
-    const auto* first = static_cast<const std::byte*>(data);
-    bytes_.insert(bytes_.end(), first, first + size);
+    if (bytes_.size() - written_ < size) bytes_.resize(std::max(2 * bytes_.size(), written_ + size + kLeastRoom));
+    std::memcpy(bytes_.data() + written_, data, size);
+    written_ += size;
   }
 
+  static constexpr std::size_t kLeastRoom = 4096;
   std::vector<std::byte>& bytes_;
+  std::size_t written_ = 0;
 };
 
 /// Writes down what a renderer paints in place of painting it: where in the picture apart from the rest.
@@ -303,9 +310,9 @@ bool Signature::differs(Int2 pixels) {
   now_.calls.clear();
   now_.overlayCalls = 0;
   now_.bounded = now_.inParts = true;
-  Writer out(now_.exact);
   foreseen_ = false;
   try {
+    Writer out(now_.exact);
     foreseen_ = write(out, now_, pixels);
   } catch (const std::exception&) {
     // The picture itself reports what went wrong, once.
