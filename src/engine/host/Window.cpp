@@ -182,8 +182,8 @@ void Window::show() {
     pane_ = ScreenPane::inside(window_);
     if (pane_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
-  const bool margins = area.size() != Vec2(pixels);
-  if (!pane_ || !(margins || pane_->puts())) {
+  const bool margins = area.size() != Vec2(pixels), puts = pane_ && pane_->puts() && Graphics::drawsOnTheCpu();
+  if (!pane_ || !(margins || puts)) {
     if (pane_ && pane_->shown()) {
       pane_->hide();
       Graphics::reshow();
@@ -193,7 +193,7 @@ void Window::show() {
   if (!pane_->place(area, pixels)) Graphics::reshow();
   const ScreenPane& pane = *pane_;
   Graphics::Pane shown{[&](bool inPane) { pane.use(inPane); }, [&] { pane.swap(); }, nullptr};
-  if (pane_->puts()) shown.put = [&](std::span<const Pixel> pixels, PixelBox part) { pane_->put(pixels, part); };
+  if (puts) shown.put = [&](std::span<const Pixel> pixels, PixelBox part) { pane_->put(pixels, part); };
   Graphics::present(area, swap, shown);
 }
 

@@ -32,6 +32,8 @@ struct Pane {
   /// changed costs less than having the whole surface sent.
   std::function<void(std::span<const Pixel> pixels, PixelBox part)> put;
 };
+/// Whether the GL draws on the CPU, into memory that it reads back at once: only then is a pane's `put` worth having.
+bool drawsOnTheCpu();
 /// As above, for a window that shows the screen's pictures through `pane`, and its own surface only for the margins
 /// beside it: a picture then sends the display the screen's pixels, not the whole window's.
 void present(Rect area, const Action& swap, const Pane& pane);

@@ -62,16 +62,6 @@ const FrameHook release(Phase::Shutdown, [] {
   offscreen.reset();
 });
 
-/// Whether the GL draws on the CPU, into memory that it can read back at once.
-bool drawsOnTheCpu() {
-  static const bool onTheCpu = [] {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("swrast") != name.npos;
-  }();
-  return onTheCpu;
-}
-
 /// Shows the surface's picture with its lower left corner at `corner` of the window, or else through the pane that
 /// lies there.
 void show(gl::Surface& picture, Int2 corner, const Action& swap, const Pane* pane) {
@@ -108,7 +98,7 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap, const Pane* pan
   // A part alone is put straight into the pane, where the picture is in memory. A whole picture goes through GL, so
   // that the pane's surface, which does not see the parts, holds a whole picture whenever it is shown.
   const bool whole = drawsBackdrop || shown.drawnWholeSince;
-  if (pane && pane->put && !whole && drawsOnTheCpu()) {
+  if (pane && pane->put && !whole) {
     const PixelBox part = shown.drawnSince.within({{}, picture.size()});
     if (!part.empty()) {
       picture.readBack(part, readPixels);
@@ -255,6 +245,15 @@ void releasingContext() { gl::keepDriverLoaded(); }
 void reshow() { shown.lost = true; }
 
 int picturesDrawn() { return pictures; }
+
+bool drawsOnTheCpu() {
+  static const bool onTheCpu = [] {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("swrast") != name.npos;
+  }();
+  return onTheCpu;
+}
 
 void present(Rect area, const Action& swap) { presentThrough(area, swap, nullptr); }
 
