@@ -203,6 +203,7 @@ void present(Rect area, const Action& swap) {
   drawnScale = scale;
   framesSinceDrawn = 0;
   drawing.setSceneScale(scale);
+  drawing.decodeAhead(pixels, drawnSignature.unsent());
   drawing.drawScreen(pixels, [&] {
     if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap);
   });

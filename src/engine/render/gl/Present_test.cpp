@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Pipeline.h"
 #include "engine/render/gl/Signature.h"
+#include "engine/render/gl/Textures.h"
 
 namespace calm {
 namespace {
@@ -107,6 +108,28 @@ TEST_F(Presenting, OverlayMotionOverAStillSceneIsDrawnInItsPartAlone) {
   game.up(0);
   canvas->find("mascot")->translateWorld({30, 0, 0});
   EXPECT_GT(mostCallsWhile(2), 2);
+}
+
+// A picture that is the first to show many textures decodes them side by side, and shows each as it is: the picture
+// itself and its baked levels, sent whole or from a coarser level, each in its own place.
+TEST_F(Presenting, NewTexturesAreDecodedSideBySideAndShowAsThemselves) {
+  const std::vector<std::string> sprites = {"kit/backdrop-coral", "kit/backdrop-leaf", "kit/backdrop-sky",
+                                            "kit/backdrop-honey", "anJian/board"};
+  Json children = Json::array({Json::parse(R"({"anchor": [0, 0, 1, 1], "Image": {"color": "#000000"}})")});
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    children.push(Json::parse(format(R"({{"position": [{}, {}], "size": [300, 500], "Image": {{"sprite": "{}"}}}})",
+                                     -360 + 360 * int(i % 3), 500 - 800 * int(i / 3), sprites[i])));
+  }
+  const int before = gl::Textures::decodedAhead();
+  game.spawn(Json::object({{"Canvas", Json::object()}, {"children", children}}).dump());
+  frames(2);
+  EXPECT_GE(gl::Textures::decodedAhead() - before, int(sprites.size()));
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const Asset<Sprite> sprite = Resources::require<Sprite>(sprites[i]);
+    const Color texel = sprite->texture->pixel(sprite->texture->width() / 2, sprite->texture->height() / 2);
+    const Vec2 middle(540 - 360 + 360 * int(i % 3), 960 + 500 - 800 * int(i / 3));
+    EXPECT_THAT(rgbAt(shown, middle), IsNear(Vec3(texel.r, texel.g, texel.b) * texel.a, 0.03f)) << sprites[i];
+  }
 }
 
 // What is drawn of a picture over the last one, where a little has moved, is the whole picture: the moved things,
