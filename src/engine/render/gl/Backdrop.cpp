@@ -47,6 +47,15 @@ void main() {
   result = vec4(colour * shade, 1.0);
 })";
 
+constexpr const char* kCopied = R"(
+uniform sampler2D picture;
+uniform ivec2 corner;
+out vec4 result;
+
+void main() {
+  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0);
+})";
+
 /// Texels of the coarsest picture, at the most, along its height.
 constexpr int kCoarsestHeight = 40;
 /// Window pixels to a texel of what is drawn beside the screen.
@@ -129,6 +138,33 @@ void Backdrop::draw(Surface& picture, Int2 window, Int2 corner) {
   }
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+WindowCopy::WindowCopy() : program_(kCoveringTriangle, kCopied) {
+  glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void WindowCopy::draw(Surface& picture, Int2 window, Int2 corner, PixelBox part) {
+  part = part.within({{}, picture.size()});
+  if (part.empty()) return;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  picture.bindPlain();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, window.x, window.y);
+  program_.use();
+  bindTexture(0, picture.texture(), nearest_);
+  program_.set("picture", 0);
+  program_.set("corner", corner);
+  blend({});
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x + part.low.x, corner.y + part.low.y, part.size().x, part.size().y);
+  glBindVertexArray(noAttributes_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace calm::gl

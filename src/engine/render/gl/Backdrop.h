@@ -32,4 +32,20 @@ class Backdrop {
   std::optional<Level> beside_;
 };
 
+/// Puts the screen's picture into the window's framebuffer by drawing it texel for texel. The same as a blit, but in a
+/// software rasteriser a blit into the window goes through shaders of its own, which take longer to build for the
+/// first picture than this one.
+class WindowCopy {
+ public:
+  WindowCopy();
+
+  /// Into the framebuffer that is bound, whose size is `window`, with the picture's corner at `corner`.
+  void draw(Surface& picture, Int2 window, Int2 corner, PixelBox part);
+
+ private:
+  Program program_;
+  VertexArray noAttributes_;
+  Sampler nearest_;
+};
+
 }  // namespace calm::gl

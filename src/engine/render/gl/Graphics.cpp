@@ -23,6 +23,7 @@ constexpr float kShareOfIdleMotion = 0.1f;
 std::optional<gl::OffscreenContext> offscreen;
 std::optional<gl::Pipeline> pipeline;
 std::optional<gl::Backdrop> backdrop;
+std::optional<gl::WindowCopy> windowCopy;
 /// Where in the window the last picture goes, once one has been drawn.
 std::optional<Int2> lastCorner;
 /// Of the last picture drawn for the window, and the scale at which its scene was drawn.
@@ -55,6 +56,7 @@ const FrameHook release(Phase::Shutdown, [] {
   shown = {};
   framesLeftAlone = framesSinceDrawn = 0;
   backdrop.reset();
+  windowCopy.reset();
   pipeline.reset();
   offscreen.reset();
 });
@@ -84,10 +86,10 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap) {
     shown.backdropBehind = false;
     shown.framesSinceBackdrop = 0;
   }
-  if (drawsBackdrop || shown.drawnWholeSince) {
-    picture.copyTo(0, corner);
-  } else if (!shown.drawnSince.empty()) {
-    picture.copyTo(0, corner, shown.drawnSince);
+  if (drawsBackdrop || shown.drawnWholeSince || !shown.drawnSince.empty()) {
+    if (!windowCopy) windowCopy.emplace();
+    const bool whole = drawsBackdrop || shown.drawnWholeSince;
+    windowCopy->draw(picture, window, corner, whole ? PixelBox{{}, picture.size()} : shown.drawnSince);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   swap();
