@@ -22,11 +22,12 @@ class Backdrop {
   };
 
   static Level makeLevel(Int2 size);
+  /// Covers a target of that size, from its lower left corner, with the whole picture.
+  void stretch(GLuint picture, Int2 size);
 
-  Program program_;
+  Program program_, stretching_;
   VertexArray noAttributes_;
   Sampler smooth_;
-  Framebuffer source_;
   /// The picture halved again and again, then what is drawn beside it.
   std::vector<Level> levels_;
   std::optional<Level> beside_;
