@@ -79,7 +79,9 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap) {
                                               (!idle && shown.drawnSince.within(edges) != shown.drawnSince));
   const bool drawsBackdrop = !keeps || (shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (drawsBackdrop) {
+  // Its shaders are made only for a window that has margins.
+  const bool hasMargins = window.x > picture.size().x || window.y > picture.size().y;
+  if (drawsBackdrop && hasMargins) {
     if (!backdrop) backdrop.emplace();
     backdrop->draw(picture, window, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
