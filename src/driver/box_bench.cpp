@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <optional>
 
 #include "driver/Driver.h"
 #include "driver/HiddenWindow.h"
@@ -58,13 +60,6 @@ void drawNow() {
 }
 
 // What the child processes measure. Each row has a process of its own, so that it pays its own memory and loading.
-
-Json measureMenu(Driver& driver, Clock::time_point launched) {
-  driver.keys();
-  drawNow();
-  const float startMs = millisecondsSince(launched);
-  return driver.bench(kPlaySeconds).set("startMs", startMs);
-}
 
 /// Whether the menu offers the game: the bake lists the menu's names, and the registry names the keys.
 bool isInTheMenu(const std::string& key) {
@@ -121,6 +116,29 @@ Rect screenArea(Int2 window) {
   return {corner.x, corner.y, size.x, size.y};
 }
 
+/// The start as the game's own window makes it: the engine and the menu's first frame on another thread while the
+/// window opens, then pictures until the first one is shown.
+Json measureMenu(Clock::time_point launched) {
+  std::optional<HiddenWindow> window;
+  std::optional<Driver> driver;
+  std::future<void> firstFrame = std::async(std::launch::async, [&] {
+    driver.emplace(Options{});
+    driver->frames();
+  });
+  window.emplace(kBenchPixels);
+  firstFrame.get();
+  if (!*window) throw std::runtime_error("no GL window without a display");
+  const Rect area = screenArea(kBenchPixels);
+  for (bool first = true; window->swaps() == 0; first = false) {
+    if (!first) driver->frames();
+    Graphics::present(area, [&] { window->swap(); });
+  }
+  Graphics::finish();
+  const float startMs = millisecondsSince(launched);
+  driver->keys();
+  return driver->bench(kPlaySeconds).set("startMs", startMs);
+}
+
 /// The menu, or a game, left alone in a window of `pixels`: how many pictures it draws, and what the process spends.
 Json measureIdle(const std::string& key, Int2 pixels) {
   HiddenWindow window(pixels);
@@ -174,6 +192,10 @@ int measure(const std::string& what, Clock::time_point launched) {
     std::puts(measureEmptyWindow(launched).dump().c_str());
     return 0;
   }
+  if (what == "menu") {
+    std::puts(measureMenu(launched).dump().c_str());
+    return 0;
+  }
   if (what.starts_with("idle ")) {
     // idle KEY WxH
     const std::size_t space = what.rfind(' ');
@@ -186,7 +208,6 @@ int measure(const std::string& what, Clock::time_point launched) {
   if (isOlderToy(what)) options.settings["isNewUI"] = "false";
   Driver driver(std::move(options));
   const Json figures = what == "keys"     ? Codec<std::vector<std::string>>::write(driver.keys())
-                       : what == "menu"   ? measureMenu(driver, launched)
                        : what == "rounds" ? measureRounds(driver)
                                           : measureGame(driver, what);
   std::puts(figures.dump().c_str());

@@ -87,7 +87,7 @@ Window::Window(const Options& options, const std::string& title) : screen_(optio
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Through EGL a missing driver is an error that SDL reports; through GLX, Xlib ends the process.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (!chooseVideoDriver()) throw std::runtime_error("there is no display to open a window on");
+  requireDisplay();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -120,10 +120,17 @@ void Window::fail(const std::string& what) {
   throw std::runtime_error(line);
 }
 
-void Window::setIcon(const std::string& path) {
+void Window::requireDisplay() {
+  if (!chooseVideoDriver()) throw std::runtime_error("there is no display to open a window on");
+}
+
+Bitmap Window::iconPixels(const std::string& path) {
   const Asset<Sprite> sprite = Resources::load<Sprite>(path);
-  if (!sprite) return;
-  const Bitmap icon = sprite->copyPixels();
+  return sprite ? sprite->copyPixels() : Bitmap();
+}
+
+void Window::setIcon(const Bitmap& icon) {
+  if (icon.pixels.empty()) return;
   std::vector<Pixel> topDown;
   for (int y = icon.height - 1; y >= 0; --y) {
     for (int x = 0; x < icon.width; ++x) topDown.push_back(icon.at(x, y));
@@ -134,10 +141,14 @@ void Window::setIcon(const std::string& path) {
   SDL_FreeSurface(surface);
 }
 
-int Window::run(Engine& engine) {
+int Window::run(Engine& engine, bool firstFrameAdvanced) {
   openSensors();
   // The clock paces the frames and the display only delays their showing, so any refresh rate plays alike.
   Clock::time_point due = Clock::now();
+  if (firstFrameAdvanced) {
+    show();
+    due += kFrameTime;
+  }
   while (!closed_ && !Engine::exitCode()) {
     std::this_thread::sleep_until(due);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/Engine.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,10 +19,15 @@ class Window {
   Window(const Window&) = delete;
   ~Window();
 
-  /// A sprite's path.
-  void setIcon(const std::string& path);
-  /// Plays at 60 frames a second until the player or the game ends the run. Returns the exit code.
-  int run(Engine& engine);
+  /// Throws as the constructor does when there is plainly no display, before anything else is begun.
+  static void requireDisplay();
+  /// The pixels of the sprite at `path` for setIcon, read without the window, so that another thread may read them
+  /// while it opens. Empty, and logged, when the sprite is missing.
+  static Bitmap iconPixels(const std::string& path);
+  void setIcon(const Bitmap& icon);
+  /// Plays at 60 frames a second until the player or the game ends the run. Returns the exit code. Where the engine
+  /// has already advanced the first frame, that frame is shown at once.
+  int run(Engine& engine, bool firstFrameAdvanced = false);
 
  private:
   /// Where the screen lies in a window of that size.

@@ -1,6 +1,7 @@
 #include "engine/io/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <strings.h>
 
@@ -10,11 +11,68 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/io/Log.h"
 #include "engine/scene/Frame.h"
 
 // libcurl runs on a thread of its own, so that name look-ups, handshakes and large replies never cost a frame.
 namespace calm {
 namespace {
+
+/// The transfer library, loaded with the first request rather than with the program: the many libraries that it
+/// brings would otherwise slow every start, most of which never go online.
+struct Library {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_wakeup) multi_wakeup;
+};
+
+/// Null, once logged, where it cannot be loaded.
+const Library* loadLibrary() {
+  static const std::optional<Library> loaded = []() -> std::optional<Library> {
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      Log::error("cannot go online: {}", dlerror());
+      return std::nullopt;
+    }
+    Library made{};
+    bool found = true;
+    auto find = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      found = found && function;
+    };
+    find(made.global_init, "curl_global_init");
+    find(made.easy_init, "curl_easy_init");
+    find(made.easy_setopt, "curl_easy_setopt");
+    find(made.easy_cleanup, "curl_easy_cleanup");
+    find(made.easy_getinfo, "curl_easy_getinfo");
+    find(made.easy_strerror, "curl_easy_strerror");
+    find(made.multi_init, "curl_multi_init");
+    find(made.multi_cleanup, "curl_multi_cleanup");
+    find(made.multi_add_handle, "curl_multi_add_handle");
+    find(made.multi_remove_handle, "curl_multi_remove_handle");
+    find(made.multi_perform, "curl_multi_perform");
+    find(made.multi_info_read, "curl_multi_info_read");
+    find(made.multi_poll, "curl_multi_poll");
+    find(made.multi_wakeup, "curl_multi_wakeup");
+    if (!found) Log::error("cannot go online: the transfer library lacks a function");
+    return found ? std::optional(made) : std::nullopt;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
+/// Set before the first transfer is made.
+const Library* curl = nullptr;
 
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
@@ -61,44 +119,44 @@ int noteProgress(void* context, curl_off_t total, curl_off_t received, curl_off_
 }
 
 void configure(CURL* easy, Transfer& transfer) {
-  curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+  curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A redirection must not take a secure request off its encryption.
   const bool secure = strncasecmp(transfer.url.c_str(), "https", 5) == 0;
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Giving up on a request must not wait for its name look-up.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(transfer.limits.silenceSeconds));
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, long(transfer.limits.slowestBytesPerSecond));
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(transfer.limits.silenceSeconds));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(transfer.limits.totalSeconds));
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.curlError);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, noteProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  if (transfer.postBody) curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody->c_str());
+  curl->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(transfer.limits.silenceSeconds));
+  curl->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, long(transfer.limits.slowestBytesPerSecond));
+  curl->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(transfer.limits.silenceSeconds));
+  curl->easy_setopt(easy, CURLOPT_TIMEOUT, long(transfer.limits.totalSeconds));
+  curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.curlError);
+  curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+  curl->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, noteProgress);
+  curl->easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+  curl->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  if (transfer.postBody) curl->easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody->c_str());
 }
 
 std::string errorOf(CURL* easy, CURLcode result, const Transfer& transfer) {
   if (!transfer.error.empty()) return transfer.error;
-  if (result != CURLE_OK) return *transfer.curlError ? transfer.curlError : curl_easy_strerror(result);
+  if (result != CURLE_OK) return *transfer.curlError ? transfer.curlError : curl->easy_strerror(result);
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   return status / 100 == 2 ? "" : "HTTP status " + std::to_string(status);
 }
 
 class Network {
  public:
   Network() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    curl->global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl->multi_init();
     thread_ = std::thread([this] { work(); });
   }
 
@@ -107,7 +165,7 @@ class Network {
     wake();
     thread_.join();
     while (!running_.empty()) finish(running_.begin()->first, CURLE_ABORTED_BY_CALLBACK);
-    curl_multi_cleanup(multi_);
+    curl->multi_cleanup(multi_);
   }
 
   void send(std::shared_ptr<Transfer> transfer) {
@@ -117,7 +175,7 @@ class Network {
     wake();
   }
 
-  void wake() { curl_multi_wakeup(multi_); }
+  void wake() { curl->multi_wakeup(multi_); }
 
   std::vector<std::shared_ptr<Transfer>> takeFinished() {
     const std::lock_guard lock(mutex_);
@@ -140,11 +198,11 @@ class Network {
       startQueued();
       dropCanceled();
       int count = 0;
-      curl_multi_perform(multi_, &count);
-      while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+      curl->multi_perform(multi_, &count);
+      while (const CURLMsg* message = curl->multi_info_read(multi_, &count)) {
         finish(message->easy_handle, message->data.result);
       }
-      curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+      curl->multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
     }
   }
 
@@ -153,10 +211,10 @@ class Network {
     const auto queued = std::exchange(queued_, {});
     lock.unlock();
     for (const auto& transfer : queued) {
-      CURL* easy = curl_easy_init();
+      CURL* easy = curl->easy_init();
       configure(easy, *transfer);
       running_[easy] = transfer;
-      curl_multi_add_handle(multi_, easy);
+      curl->multi_add_handle(multi_, easy);
     }
   }
 
@@ -170,8 +228,8 @@ class Network {
   void finish(CURL* easy, CURLcode result) {
     std::shared_ptr<Transfer> transfer = std::move(running_.extract(easy).mapped());
     transfer->error = errorOf(easy, result, *transfer);
-    curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
+    curl->multi_remove_handle(multi_, easy);
+    curl->easy_cleanup(easy);
 
     const std::lock_guard lock(mutex_);
     finished_.push_back(std::move(transfer));
@@ -233,6 +291,11 @@ HttpRequest start(const std::string& url, std::optional<std::string> postBody, H
   if (!isWebAddress(url)) {
     request->done = true;
     request->error = url.empty() ? "No server address is set" : "Not an http or https address";
+    return HttpRequest(request);
+  }
+  if (!(curl = loadLibrary())) {
+    request->done = true;
+    request->error = "The transfer library is missing";
     return HttpRequest(request);
   }
   request->transfer = std::make_shared<Transfer>(url, std::move(postBody), limits);

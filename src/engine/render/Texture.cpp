@@ -40,6 +40,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
   } else {
     state.size = sizeOfPng(Resources::readStart(file, kPngStartBytes));
     state.decode = [file, size = state.size] { return decodeFile(file, size); };
+    state.file = file;
     if (Resources::hasFile(path + kLevelsExtension)) state.levelsFile = path + kLevelsExtension;
   }
   return texture;

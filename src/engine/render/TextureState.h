@@ -41,6 +41,8 @@ struct Texture::State {
   bool isTarget = false;
   /// Makes the pixels of a stored picture, so that they need not stay in memory.
   std::function<Bitmap()> decode;
+  /// The PNG that `decode` reads, where it reads one.
+  std::string file;
   /// The file of its levels, premultiplied, when the bake made one; see TextureLevels.h.
   std::string levelsFile;
   /// Texels to a screen pixel in the coarsest of its sprites; 0 when it has none.

@@ -47,6 +47,25 @@ void main() {
   result = vec4(colour * shade, 1.0);
 })";
 
+// Each pixel of the target, whose lower left corner is at the window's, takes what lies under its middle, filtered.
+constexpr const char* kStretched = R"(
+uniform sampler2D picture;
+uniform vec2 perPixel;
+out vec4 result;
+
+void main() {
+  result = texture(picture, gl_FragCoord.xy * perPixel);
+})";
+
+constexpr const char* kCopied = R"(
+uniform sampler2D picture;
+uniform ivec2 corner;
+out vec4 result;
+
+void main() {
+  result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0);
+})";
+
 /// Texels of the coarsest picture, at the most, along its height.
 constexpr int kCoarsestHeight = 40;
 /// Window pixels to a texel of what is drawn beside the screen.
@@ -54,7 +73,7 @@ constexpr int kPixelsPerTexel = 6;
 
 }  // namespace
 
-Backdrop::Backdrop() : program_(kCoveringTriangle, kBeside) {
+Backdrop::Backdrop() : program_(kCoveringTriangle, kBeside), stretching_(kCoveringTriangle, kStretched) {
   glSamplerParameteri(smooth_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glSamplerParameteri(smooth_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(smooth_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -82,17 +101,19 @@ void Backdrop::draw(Surface& picture, Int2 window, Int2 corner) {
       if (next.y <= kCoarsestHeight || next == Int2(1)) break;
     }
   }
+  // Drawn rather than blitted: a software rasteriser builds its own shaders for a blit, which cost the first picture
+  // far more than these.
   picture.bindPlain();
-  glBindFramebuffer(GL_FRAMEBUFFER, source_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture(), 0);
-  GLuint from = source_;
-  Int2 fromSize = size;
+  blend({});
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(noAttributes_);
+  GLuint from = picture.texture();
   for (const Level& level : levels_) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, level.framebuffer);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, level.size.x, level.size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    from = level.framebuffer;
-    fromSize = level.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer);
+    stretch(from, level.size);
+    from = level.texture;
   }
 
   const Int2 besideSize = (window + kPixelsPerTexel - 1) / kPixelsPerTexel;
@@ -106,16 +127,9 @@ void Backdrop::draw(Surface& picture, Int2 window, Int2 corner) {
   program_.set("corner", Vec2(corner));
   program_.set("screenSize", Vec2(size));
   program_.set("pixelsPerTexel", Vec2(kPixelsPerTexel));
-  blend({});
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(noAttributes_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, beside_->framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glViewport(0, 0, window.x, window.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   // Only the margins: the screen's picture covers the rest.
   const Int2 covered = besideSize * kPixelsPerTexel, far = corner + size;
   const std::array<PixelBox, 4> margins{PixelBox{{0, 0}, {corner.x, window.y}}, PixelBox{{far.x, 0}, window},
@@ -125,10 +139,46 @@ void Backdrop::draw(Surface& picture, Int2 window, Int2 corner) {
   for (const PixelBox& margin : margins) {
     if (margin.empty()) continue;
     glScissor(margin.low.x, margin.low.y, margin.size().x, margin.size().y);
-    glBlitFramebuffer(0, 0, besideSize.x, besideSize.y, 0, 0, covered.x, covered.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    stretch(beside_->texture, covered);
   }
   glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, window.x, window.y);
+}
+
+void Backdrop::stretch(GLuint picture, Int2 size) {
+  glViewport(0, 0, size.x, size.y);
+  stretching_.use();
+  bindTexture(0, picture, smooth_);
+  stretching_.set("picture", 0);
+  stretching_.set("perPixel", 1.f / Vec2(size));
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+WindowCopy::WindowCopy() : program_(kCoveringTriangle, kCopied) {
+  glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void WindowCopy::draw(Surface& picture, Int2 window, Int2 corner, PixelBox part) {
+  part = part.within({{}, picture.size()});
+  if (part.empty()) return;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  picture.bindPlain();
   glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, window.x, window.y);
+  program_.use();
+  bindTexture(0, picture.texture(), nearest_);
+  program_.set("picture", 0);
+  program_.set("corner", corner);
+  blend({});
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x + part.low.x, corner.y + part.low.y, part.size().x, part.size().y);
+  glBindVertexArray(noAttributes_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace calm::gl

@@ -98,6 +98,7 @@ class Program {
   void set(const char* uniform, int value) { glUniform1i(locate(uniform), value); }
   void set(const char* uniform, float value) { glUniform1f(locate(uniform), value); }
   void set(const char* uniform, Vec2 value) { glUniform2fv(locate(uniform), 1, &value.x); }
+  void set(const char* uniform, Int2 value) { glUniform2i(locate(uniform), value.x, value.y); }
   void set(const char* uniform, Vec3 value) { glUniform3fv(locate(uniform), 1, &value.x); }
   void set(const char* uniform, Vec4 value) { glUniform4fv(locate(uniform), 1, &value.x); }
   void set(const char* uniform, const Mat4& value) { glUniformMatrix4fv(locate(uniform), 1, false, &value[0].x); }

@@ -23,6 +23,7 @@ constexpr float kShareOfIdleMotion = 0.1f;
 std::optional<gl::OffscreenContext> offscreen;
 std::optional<gl::Pipeline> pipeline;
 std::optional<gl::Backdrop> backdrop;
+std::optional<gl::WindowCopy> windowCopy;
 /// Where in the window the last picture goes, once one has been drawn.
 std::optional<Int2> lastCorner;
 /// Of the last picture drawn for the window, and the scale at which its scene was drawn.
@@ -57,6 +58,7 @@ const FrameHook release(Phase::Shutdown, [] {
   shown = {};
   framesLeftAlone = framesSinceDrawn = 0;
   backdrop.reset();
+  windowCopy.reset();
   readPixels = {};
   pipeline.reset();
   offscreen.reset();
@@ -81,7 +83,9 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap, const Pane* pan
                                               (!idle && shown.drawnSince.within(edges) != shown.drawnSince));
   const bool drawsBackdrop = !keeps || (shown.backdropBehind && shown.framesSinceBackdrop >= kFramesPerBackdrop);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (drawsBackdrop) {
+  // Its shaders are made only for a window that has margins.
+  const bool hasMargins = window.x > picture.size().x || window.y > picture.size().y;
+  if (drawsBackdrop && hasMargins) {
     if (!backdrop) backdrop.emplace();
     backdrop->draw(picture, window, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -90,38 +94,36 @@ void show(gl::Surface& picture, Int2 corner, const Action& swap, const Pane* pan
   }
   // With a pane, the window's own surface is drawn and shown only with the margins, and whole, so that it holds the
   // whole picture too where the pane is moved or hidden.
+  const bool whole = drawsBackdrop || shown.drawnWholeSince;
+  const auto copy = [&](Int2 size, Int2 at) {
+    if (!whole && shown.drawnSince.empty()) return;
+    if (!windowCopy) windowCopy.emplace();
+    windowCopy->draw(picture, size, at, whole ? PixelBox{{}, picture.size()} : shown.drawnSince);
+  };
   if (pane && drawsBackdrop) {
-    picture.copyTo(0, corner);
+    copy(window, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     swap();
   }
   // A part alone is put straight into the pane, where the picture is in memory. A whole picture goes through GL, so
   // that the pane's surface, which does not see the parts, holds a whole picture whenever it is shown.
-  const bool whole = drawsBackdrop || shown.drawnWholeSince;
   if (pane && pane->put && !whole) {
     const PixelBox part = shown.drawnSince.within({{}, picture.size()});
     if (!part.empty()) {
       picture.readBack(part, readPixels);
       pane->put(readPixels, part);
     }
-  } else {
-    if (pane) {
-      pane->use(true);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-    const Int2 at = pane ? Int2(0) : corner;
-    if (whole) {
-      picture.copyTo(0, at);
-    } else if (!shown.drawnSince.empty()) {
-      picture.copyTo(0, at, shown.drawnSince);
-    }
+  } else if (pane) {
+    pane->use(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (pane) {
-      pane->swap();
-      pane->use(false);
-    } else {
-      swap();
-    }
+    copy(picture.size(), Int2(0));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    pane->swap();
+    pane->use(false);
+  } else {
+    copy(window, corner);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    swap();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   shown.corner = corner;
@@ -203,6 +205,7 @@ void presentThrough(Rect area, const Action& swap, const Pane* pane) {
   drawnScale = scale;
   framesSinceDrawn = 0;
   drawing.setSceneScale(scale);
+  drawing.decodeAhead(pixels, drawnSignature.unsent());
   drawing.drawScreen(pixels, [&] {
     if (lastCorner && (!shown.isLast || shown.lost)) show(drawing.finishScreen(), *lastCorner, swap, pane);
   });

@@ -66,8 +66,14 @@ Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   screen_->bindCurrent();
   painter_.begin(overlay, false, part_.value_or(PixelBox{{}, pixels}));
   takeTurns(gather(overlay));
+  textures_.forgetAhead();
   glFlush();
   return *screen_;
+}
+
+void Pipeline::decodeAhead(Int2 pixels, std::span<const Texture* const> textures) {
+  textures_.setPictureScale(float(pixels.y) / Screen::height());
+  textures_.decodeAhead(textures);
 }
 
 Surface& Pipeline::finishScreen() {

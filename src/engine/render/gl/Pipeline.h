@@ -29,6 +29,8 @@ class Pipeline {
   /// The next drawScreen() at the same size draws only the overlay, and only inside `part`, over the kept scene. The
   /// scene must be as it was, and have been kept.
   void drawOverlayNextOnlyIn(PixelBox part) { nextOverlayPart_ = part; }
+  /// Decodes, side by side, the pictures of these textures that the next drawScreen() at this size sends first.
+  void decodeAhead(Int2 pixels, std::span<const Texture* const> textures);
   /// Leaves the picture in the surface's plain buffer.
   void drawAlone(const Camera& camera, Surface& surface);
   /// The part of the screen's resolution at which the cameras on it draw, from the next picture on. Below 1 they draw

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Pipeline.h"
 #include "engine/render/gl/Signature.h"
+#include "engine/render/gl/Textures.h"
 
 namespace calm {
 namespace {
@@ -107,6 +108,68 @@ TEST_F(Presenting, OverlayMotionOverAStillSceneIsDrawnInItsPartAlone) {
   game.up(0);
   canvas->find("mascot")->translateWorld({30, 0, 0});
   EXPECT_GT(mostCallsWhile(2), 2);
+}
+
+// A picture that is the first to show many textures decodes them side by side, and shows each as it is: the picture
+// itself and its baked levels, sent whole or from a coarser level, each in its own place.
+TEST_F(Presenting, NewTexturesAreDecodedSideBySideAndShowAsThemselves) {
+  const std::vector<std::string> sprites = {"kit/backdrop-coral", "kit/backdrop-leaf", "kit/backdrop-sky",
+                                            "kit/backdrop-honey", "anJian/board"};
+  Json children = Json::array({Json::parse(R"({"anchor": [0, 0, 1, 1], "Image": {"color": "#000000"}})")});
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    children.push(Json::parse(format(R"({{"position": [{}, {}], "size": [300, 500], "Image": {{"sprite": "{}"}}}})",
+                                     -360 + 360 * int(i % 3), 500 - 800 * int(i / 3), sprites[i])));
+  }
+  const int before = gl::Textures::decodedAhead();
+  game.spawn(Json::object({{"Canvas", Json::object()}, {"children", children}}).dump());
+  frames(2);
+  EXPECT_GE(gl::Textures::decodedAhead() - before, int(sprites.size()));
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const Asset<Sprite> sprite = Resources::require<Sprite>(sprites[i]);
+    const Color texel = sprite->texture->pixel(sprite->texture->width() / 2, sprite->texture->height() / 2);
+    const Vec2 middle(540 - 360 + 360 * int(i % 3), 960 + 500 - 800 * int(i / 3));
+    EXPECT_THAT(rgbAt(shown, middle), IsNear(Vec3(texel.r, texel.g, texel.b) * texel.a, 0.03f)) << sprites[i];
+  }
+}
+
+// In a window wider than the screen, the margins show the screen's picture drawn out from its edges and shaded: red
+// beside its red edge, blue beside its blue one. The screen itself is shown as it was drawn.
+TEST(Margins, ShowTheScreensEdgesDrawnOutBesideIt) {
+  static constexpr Int2 kWide{540, 240}, kScreen{135, 240};
+  HiddenWindow window{kWide};
+  if (!window) GTEST_SKIP() << "no GL window without a display";
+  Fixture game{[] {
+    Options options;
+    options.window = kWide;
+    return options;
+  }()};
+  game.spawn(R"({"Canvas": {}, "children": [
+    {"anchor": [0, 0, 0.5, 1], "Image": {"color": "#e03020"}},
+    {"anchor": [0.5, 0, 1, 1], "Image": {"color": "#2040e0"}}]})");
+  const Int2 corner = (kWide - kScreen) / 2;
+  Bitmap shown;
+  for (int frame = 0; frame < 3; ++frame) {
+    game.frames();
+    Graphics::present({float(corner.x), float(corner.y), float(kScreen.x), float(kScreen.y)}, [&] {
+      shown = window.read();
+      window.swap();
+    });
+  }
+  auto rgbAt = [&](int x) {
+    const Color color = shown.at(x, kScreen.y / 2).color();
+    return Vec3(color.r, color.g, color.b);
+  };
+  const Vec3 red = Vec3(0xe0, 0x30, 0x20) / 255.f, blue = Vec3(0x20, 0x40, 0xe0) / 255.f;
+  EXPECT_THAT(rgbAt(corner.x + 10), IsNear(red, 0.01f));
+  EXPECT_THAT(rgbAt(corner.x + kScreen.x - 10), IsNear(blue, 0.01f));
+  for (const int x : {corner.x - 20, 5}) {
+    EXPECT_GT(rgbAt(x).r, rgbAt(x).b + 0.3f) << x;
+    EXPECT_LT(rgbAt(x).r, red.r) << x;
+  }
+  for (const int x : {corner.x + kScreen.x + 20, kWide.x - 5}) {
+    EXPECT_GT(rgbAt(x).b, rgbAt(x).r + 0.3f) << x;
+    EXPECT_LT(rgbAt(x).b, blue.b) << x;
+  }
 }
 
 // What is drawn of a picture over the last one, where a little has moved, is the whole picture: the moved things,

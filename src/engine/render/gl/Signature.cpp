@@ -63,7 +63,7 @@ class Writer {
 class Recorder final : public Painter {
  public:
   Recorder(Writer& out, Signature::Taken& taken, const View& view)
-      : out_(out), points_(taken.points), calls_(taken.calls), view_(view) {}
+      : out_(out), points_(taken.points), calls_(taken.calls), unsent_(taken.unsent), view_(view) {}
 
   /// As the pipeline's painter does at each renderer's turn.
   void nextTurn() {
@@ -79,6 +79,7 @@ class Recorder final : public Painter {
     if (shapes_ == 0 && !shows(vertices)) return;
     begin('t');
     out_.add(texture);
+    if (texture && !texture->state().copy) unsent_.push_back(texture);
     out_.add(vertices.size());
     const auto first = std::uint32_t(points_.size());
     for (const PaintVertex& vertex : vertices) {
@@ -154,6 +155,7 @@ class Recorder final : public Painter {
   Writer& out_;
   std::vector<Vec2>& points_;
   std::vector<Signature::Taken::Call>& calls_;
+  std::vector<const Texture*>& unsent_;
   const View& view_;
   Mat4 toClip_;
   Blend blend_ = Blend::Normal;
@@ -308,6 +310,7 @@ bool Signature::differs(Int2 pixels) {
   now_.exact.clear();
   now_.points.clear();
   now_.calls.clear();
+  now_.unsent.clear();
   now_.overlayCalls = 0;
   now_.bounded = now_.inParts = true;
   foreseen_ = false;

@@ -55,8 +55,13 @@ class Signature {
     bool bounded = true;
     /// Whether a part of the picture can be drawn alone: not with meshes.
     bool inParts = true;
+    /// The painted textures that have not been sent to the GPU yet.
+    std::vector<const Texture*> unsent;
     bool operator==(const Taken&) const = default;
   };
+
+  /// After differs(): the painted textures that the picture will be the first to send.
+  std::span<const Texture* const> unsent() const { return previous_.unsent; }
 
  private:
   std::optional<PixelBox> changed(Int2 pixels);

@@ -1,6 +1,8 @@
 #include "engine/render/gl/Textures.h"
 
+#include <atomic>
 #include <bit>
+#include <thread>
 
 #include "engine/io/Log.h"
 #include "engine/render/TextureLevels.h"
@@ -104,8 +106,26 @@ std::unique_ptr<Upload> uploadLevels(Bitmap bitmap, const Texture::State& state,
   return upload;
 }
 
-std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int2 size) {
-  Bitmap bitmap = state.bitmap ? *state.bitmap : state.decode();
+/// What was decoded ahead for one texture, by level; null where nothing was.
+using Ahead = std::map<int, Bitmap>*;
+
+Bitmap takeAhead(Ahead ahead, int level, const std::function<Bitmap()>& make) {
+  if (ahead) {
+    if (const auto found = ahead->find(level); found != ahead->end()) {
+      Bitmap taken = std::move(found->second);
+      ahead->erase(found);
+      return taken;
+    }
+  }
+  return make();
+}
+
+Bitmap pictureOf(const Texture::State& state, Ahead ahead) {
+  return state.bitmap ? *state.bitmap : takeAhead(ahead, 0, state.decode);
+}
+
+std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int2 size, Ahead ahead) {
+  Bitmap bitmap = pictureOf(state, ahead);
   premultiply(bitmap);
   return uploadLevels(std::move(bitmap), state, levels, size);
 }
@@ -113,24 +133,30 @@ std::unique_ptr<Upload> uploadWhole(const Texture::State& state, int levels, Int
 /// From the baked levels, starting at `first`: those that are sent as they are where `first` has the size sent,
 /// otherwise `first` shrunk to it and halved. Level 0 is the picture itself, premultiplied here. Empty when the file
 /// is damaged, or where level 0 would have to be shrunk, which the picture itself does as well.
-std::unique_ptr<Upload> uploadBaked(const Texture::State& state, int first, int levels, Int2 size) {
+std::unique_ptr<Upload> uploadBaked(const Texture::State& state, int first, int levels, Int2 size, Ahead ahead) {
   if (first == 0 && size != state.size) return {};
   try {
-    const std::string file = Resources::readFile(state.levelsFile);
-    if (size != levelSize(state.size, first)) return uploadLevels(decodeLevel(file, first), state, levels, size);
+    std::optional<std::string> file;
+    auto level = [&](int index) {
+      return takeAhead(ahead, index, [&] {
+        if (!file) file = Resources::readFile(state.levelsFile);
+        return decodeLevel(*file, index);
+      });
+    };
+    if (size != levelSize(state.size, first)) return uploadLevels(level(first), state, levels, size);
     auto upload = std::make_unique<Upload>(size, levels);
-    for (int level = 0; level < levels; ++level) {
+    for (int index = 0; index < levels; ++index) {
       Bitmap bitmap;
-      if (first + level == 0) {
-        bitmap = state.bitmap ? *state.bitmap : state.decode();
+      if (first + index == 0) {
+        bitmap = pictureOf(state, ahead);
         premultiply(bitmap);
       } else {
-        bitmap = decodeLevel(file, first + level);
+        bitmap = level(first + index);
       }
-      if (level == 0) {
+      if (index == 0) {
         upload->opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
       }
-      send(bitmap, level);
+      send(bitmap, index);
     }
     return upload;
   } catch (const DataError& error) {
@@ -171,6 +197,80 @@ Textures::Textures() : white_(Texture::create(Bitmap(1, 1, Pixel::from({})))) {
   }
 }
 
+namespace {
+
+std::atomic<int> picturesDecodedAhead = 0;
+/// Fewer pictures than this are decoded where they are sent: threads would cost more than they save.
+constexpr std::size_t kFewestToDecodeAhead = 2;
+constexpr unsigned kMostDecodingThreads = 6;
+
+}  // namespace
+
+int Textures::decodedAhead() { return picturesDecodedAhead; }
+
+void Textures::decodeAhead(std::span<const Texture* const> textures) {
+  struct Job {
+    const Texture::State* state;
+    int level;
+    std::shared_ptr<const std::string> file;
+    std::optional<Bitmap> decoded;
+  };
+  std::vector<Job> jobs;
+  for (const Texture* texture : textures) {
+    const Texture::State& state = texture->state();
+    if (state.copy || state.isTarget || state.bitmap || state.file.empty() || ahead_.contains(&state)) continue;
+    if (std::ranges::any_of(jobs, [&](const Job& job) { return job.state == &state; })) continue;
+    // The same choice as prepare() makes: the levels that it would decode, 0 being the picture itself.
+    const auto [size, levels, isBaked, first] = planFor(*texture);
+    std::vector<int> wanted;
+    if (!isBaked || (first == 0 && size != state.size)) {
+      wanted = {0};
+    } else if (size != levelSize(state.size, first)) {
+      wanted = {first};
+    } else {
+      for (int level = first; level < first + levels; ++level) wanted.push_back(level);
+    }
+    // The files are read here, since sources need not be safe to read from several threads; only decoding is shared.
+    std::shared_ptr<const std::string> picture, levelsFile;
+    try {
+      for (int level : wanted) {
+        std::shared_ptr<const std::string>& file = level == 0 ? picture : levelsFile;
+        if (!file)
+          file = std::make_shared<std::string>(Resources::readFile(level == 0 ? state.file : state.levelsFile));
+        jobs.push_back({&state, level, file, {}});
+      }
+    } catch (const DataError&) {
+      // Decoded where it is sent, which reports what is wrong.
+      std::erase_if(jobs, [&](const Job& job) { return job.state == &state; });
+    }
+  }
+  if (jobs.size() < kFewestToDecodeAhead) return;
+
+  std::atomic<std::size_t> next = 0;
+  auto work = [&] {
+    for (std::size_t index; (index = next++) < jobs.size();) {
+      Job& job = jobs[index];
+      try {
+        Bitmap bitmap = job.level == 0 ? Bitmap::decodePng(*job.file) : decodeLevel(*job.file, job.level);
+        if (job.level > 0 || Int2(bitmap.width, bitmap.height) == job.state->size) job.decoded = std::move(bitmap);
+      } catch (const DataError&) {
+        // As above.
+      }
+    }
+  };
+  const unsigned helpers = std::min(
+      {unsigned(jobs.size()) - 1, std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostDecodingThreads});
+  std::vector<std::jthread> threads;
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  threads.clear();
+  for (Job& job : jobs) {
+    if (!job.decoded) continue;
+    ahead_[job.state][job.level] = std::move(*job.decoded);
+    ++picturesDecodedAhead;
+  }
+}
+
 Binding Textures::forPainting(const Texture* texture) {
   return prepare(texture ? *texture : *white_, Filter::NearestLevel, false);
 }
@@ -186,13 +286,8 @@ Int2 Textures::sentSize(const Texture::State& state, bool isFixed) const {
   return glm::max(Int2(glm::round(Vec2(state.size) * share)), 1);
 }
 
-Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
-  Texture::State& state = texture.state();
-  repeats |= texture.repeats;
-  if (!texture.smooth) filter = Filter::Nearest;
-  const GLuint oneLevel = sampler(std::min(filter, Filter::Linear), repeats);
-  if (state.isTarget) return state.copy ? Binding{Surface::of(texture).texture(), oneLevel} : Binding{};
-
+Textures::Plan Textures::planFor(const Texture& texture) const {
+  const Texture::State& state = texture.state();
   const bool isSprite = state.density > 0, isFixed = !state.wasEdited && texture.smooth;
   Int2 size = sentSize(state, isFixed);
   const bool isBaked = isFixed && !state.levelsFile.empty();
@@ -204,12 +299,25 @@ Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
   const bool shrunk = size != state.size;
   int levels = isFixed ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
   if (isSprite) levels = std::min(levels, kSpriteLevels + !shrunk);
+  return {size, levels, isBaked, bakedLevel};
+}
 
+Binding Textures::prepare(const Texture& texture, Filter filter, bool repeats) {
+  Texture::State& state = texture.state();
+  repeats |= texture.repeats;
+  if (!texture.smooth) filter = Filter::Nearest;
+  const GLuint oneLevel = sampler(std::min(filter, Filter::Linear), repeats);
+  if (state.isTarget) return state.copy ? Binding{Surface::of(texture).texture(), oneLevel} : Binding{};
+
+  const auto [size, levels, isBaked, bakedLevel] = planFor(texture);
   auto* upload = static_cast<Upload*>(state.copy.get());
   const PixelBox changed = std::exchange(state.toUpload, {});
   if (!upload || upload->size != size || upload->levels != levels) {
-    state.copy = isBaked ? uploadBaked(state, bakedLevel, levels, size) : nullptr;
-    if (!state.copy) state.copy = uploadWhole(state, levels, size);
+    const auto found = ahead_.find(&state);
+    const Ahead ahead = found == ahead_.end() ? nullptr : &found->second;
+    state.copy = isBaked ? uploadBaked(state, bakedLevel, levels, size, ahead) : nullptr;
+    if (!state.copy) state.copy = uploadWhole(state, levels, size, ahead);
+    if (ahead) ahead_.erase(found);
     upload = static_cast<Upload*>(state.copy.get());
   } else if (!changed.empty()) {
     uploadPart(*upload, *state.bitmap, changed);

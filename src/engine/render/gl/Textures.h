@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <span>
+#include <unordered_map>
+
 #include "engine/render/gl/Gl.h"
 
 namespace calm::gl {
@@ -29,12 +33,28 @@ class Textures {
   /// drawn.
   void setPictureScale(float scale) { pictureScale_ = scale; }
 
+  /// Decodes side by side, on several threads, what these textures need when they are first sent at the scale set,
+  /// so that a picture which shows many new ones does not decode them one after another. The pictures are kept until
+  /// they are sent or forgotten.
+  void decodeAhead(std::span<const Texture* const> textures);
+  void forgetAhead() { ahead_.clear(); }
+  /// How many pictures decodeAhead has decoded since the start.
+  static int decodedAhead();
+
   /// Null is plain white.
   Binding forPainting(const Texture* texture);
   Binding forMesh(const Texture* texture, bool repeats);
   GLuint sampler(Filter filter, bool repeats = false) const { return samplers_[int(filter) * 2 + repeats]; }
 
  private:
+  /// How a texture goes to the GPU at the scale set.
+  struct Plan {
+    Int2 size;
+    int levels;
+    bool isBaked;
+    int bakedLevel;
+  };
+  Plan planFor(const Texture& texture) const;
   Binding prepare(const Texture& texture, Filter filter, bool repeats);
   /// The size at which a texture goes to the GPU.
   Int2 sentSize(const Texture::State& state, bool isFixed) const;
@@ -42,6 +62,8 @@ class Textures {
   std::array<Sampler, 8> samplers_;
   Asset<Texture> white_;
   float pictureScale_ = 1;
+  /// Decoded ahead, by level of the picture's baked levels: 0 is the picture itself.
+  std::unordered_map<const Texture::State*, std::map<int, Bitmap>> ahead_;
 };
 
 }  // namespace calm::gl
