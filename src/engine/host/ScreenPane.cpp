@@ -9,11 +9,51 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 #endif
 
 namespace calm {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+/// The display's library, which SDL has loaded for the window: taken from there rather than linked, so that the
+/// program starts with no more libraries than before.
+struct Xlib {
+  void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  template <class Function>
+  Function find(const char* name) const {
+    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+  }
+#define CALM_XLIB(name) decltype(&::name) name = find<decltype(&::name)>(#name);
+  CALM_XLIB(XCreateGC)
+  CALM_XLIB(XCreateImage)
+  CALM_XLIB(XCreateWindow)
+  CALM_XLIB(XDestroyWindow)
+  CALM_XLIB(XFlush)
+  CALM_XLIB(XFree)
+  CALM_XLIB(XFreeGC)
+  CALM_XLIB(XGetWindowAttributes)
+  CALM_XLIB(XListPixmapFormats)
+  CALM_XLIB(XMapWindow)
+  CALM_XLIB(XMoveResizeWindow)
+  CALM_XLIB(XPutImage)
+  CALM_XLIB(XUnmapWindow)
+#undef CALM_XLIB
+
+  bool found() const {
+    return XCreateGC && XCreateImage && XCreateWindow && XDestroyWindow && XFlush && XFree && XFreeGC &&
+           XGetWindowAttributes && XListPixmapFormats && XMapWindow && XMoveResizeWindow && XPutImage && XUnmapWindow;
+  }
+};
+
+const Xlib& xlib() {
+  static const Xlib loaded;
+  return loaded;
+}
+
+}  // namespace
 
 struct ScreenPane::Handles {
   Display* display = nullptr;
@@ -28,14 +68,14 @@ struct ScreenPane::Handles {
   GC gc = nullptr;
 
   ~Handles() {
-    if (gc) XFreeGC(display, gc);
+    if (gc) xlib().XFreeGC(display, gc);
     if (surface != EGL_NO_SURFACE) {
       if (eglGetCurrentSurface(EGL_DRAW) == surface) eglMakeCurrent(gl, window, window, context);
       eglDestroySurface(gl, surface);
     }
     if (pane) {
-      XDestroyWindow(display, pane);
-      XFlush(display);
+      xlib().XDestroyWindow(display, pane);
+      xlib().XFlush(display);
     }
   }
 };
@@ -43,7 +83,7 @@ struct ScreenPane::Handles {
 std::unique_ptr<ScreenPane> ScreenPane::inside(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !xlib().found()) return nullptr;
   auto handles = std::make_unique<Handles>();
   handles->display = info.info.x11.display;
   handles->parent = info.info.x11.window;
@@ -64,22 +104,22 @@ std::unique_ptr<ScreenPane> ScreenPane::inside(SDL_Window* window) {
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;
   attributes.event_mask = ExposureMask;
-  handles->pane = XCreateWindow(handles->display, handles->parent, 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
-                                CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
+  handles->pane = xlib().XCreateWindow(handles->display, handles->parent, 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
   if (!handles->pane) return nullptr;
   XWindowAttributes shown{};
-  if (XGetWindowAttributes(handles->display, handles->pane, &shown) && shown.visual &&
+  if (xlib().XGetWindowAttributes(handles->display, handles->pane, &shown) && shown.visual &&
       shown.visual->c_class == TrueColor && shown.visual->red_mask == 0xff0000 && shown.visual->green_mask == 0xff00 &&
       shown.visual->blue_mask == 0xff && (shown.depth == 24 || shown.depth == 32) &&
       ImageByteOrder(handles->display) == LSBFirst) {
     int formats = 0;
-    XPixmapFormatValues* format = XListPixmapFormats(handles->display, &formats);
+    XPixmapFormatValues* format = xlib().XListPixmapFormats(handles->display, &formats);
     for (int i = 0; i < formats; ++i) {
       if (format[i].depth == shown.depth && format[i].bits_per_pixel == 32) handles->visual = shown.visual;
     }
-    if (format) XFree(format);
+    if (format) xlib().XFree(format);
     handles->depth = shown.depth;
-    if (handles->visual) handles->gc = XCreateGC(handles->display, handles->pane, 0, nullptr);
+    if (handles->visual) handles->gc = xlib().XCreateGC(handles->display, handles->pane, 0, nullptr);
     if (!handles->gc) handles->visual = nullptr;
   }
   handles->surface = eglCreateWindowSurface(handles->gl, config, EGLNativeWindowType(handles->pane), nullptr);
@@ -101,9 +141,9 @@ bool ScreenPane::place(Rect area, Int2 window) {
   const Int2 size = glm::max(Int2(area.size()), 1);
   const Int2 low(int(area.x), window.y - int(area.y) - size.y);
   if (shown_ && low == low_ && size == size_) return true;
-  XMoveResizeWindow(handles_->display, handles_->pane, low.x, low.y, unsigned(size.x), unsigned(size.y));
-  if (!shown_) XMapWindow(handles_->display, handles_->pane);
-  XFlush(handles_->display);
+  xlib().XMoveResizeWindow(handles_->display, handles_->pane, low.x, low.y, unsigned(size.x), unsigned(size.y));
+  if (!shown_) xlib().XMapWindow(handles_->display, handles_->pane);
+  xlib().XFlush(handles_->display);
   low_ = low;
   size_ = size;
   shown_ = true;
@@ -112,8 +152,8 @@ bool ScreenPane::place(Rect area, Int2 window) {
 
 void ScreenPane::hide() {
   if (!std::exchange(shown_, false)) return;
-  XUnmapWindow(handles_->display, handles_->pane);
-  XFlush(handles_->display);
+  xlib().XUnmapWindow(handles_->display, handles_->pane);
+  xlib().XFlush(handles_->display);
 }
 
 void ScreenPane::use(bool pane) const {
@@ -130,15 +170,15 @@ void ScreenPane::put(std::span<const Pixel> pixels, PixelBox part) {
   if (!puts() || part.empty() || pixels.size() != std::size_t(size.x) * std::size_t(size.y)) return;
   toDisplayRows(pixels, size, rows_);
   XImage* image =
-      XCreateImage(handles_->display, handles_->visual, unsigned(handles_->depth), ZPixmap, 0,
-                   reinterpret_cast<char*>(rows_.data()), unsigned(size.x), unsigned(size.y), 32, size.x * 4);
+      xlib().XCreateImage(handles_->display, handles_->visual, unsigned(handles_->depth), ZPixmap, 0,
+                          reinterpret_cast<char*>(rows_.data()), unsigned(size.x), unsigned(size.y), 32, size.x * 4);
   if (!image) return;
-  XPutImage(handles_->display, handles_->pane, handles_->gc, image, 0, 0, part.low.x, size_.y - part.high.y,
-            unsigned(size.x), unsigned(size.y));
+  xlib().XPutImage(handles_->display, handles_->pane, handles_->gc, image, 0, 0, part.low.x, size_.y - part.high.y,
+                   unsigned(size.x), unsigned(size.y));
   // The pixels are ours.
   image->data = nullptr;
   XDestroyImage(image);
-  XFlush(handles_->display);
+  xlib().XFlush(handles_->display);
 }
 
 bool ScreenPane::isExposedBy(const SDL_Event& event) const {
