@@ -5,6 +5,8 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <set>
+
 #include "engine/io/Log.h"
 
 namespace calm {
@@ -20,6 +22,12 @@ std::shared_ptr<FT_LibraryRec_> sharedLibrary() {
     return std::shared_ptr<FT_LibraryRec_>(made, FT_Done_FreeType);
   }();
   return library;
+}
+
+/// Never destroyed, since a face may outlive the end of main().
+std::set<Typeface*>& openFaces() {
+  static auto* const open = new std::set<Typeface*>;
+  return *open;
 }
 
 /// Of a collection of regional faces, the simplified Chinese one; else the first.
@@ -61,8 +69,18 @@ std::shared_ptr<Typeface> Typeface::load(const std::string& file) {
   return std::make_shared<Typeface>();
 }
 
-Typeface::~Typeface() {
-  if (face_ && *face_) FT_Done_Face(*face_);
+Typeface::~Typeface() { close(); }
+
+void Typeface::close() {
+  if (!face_ || !*face_) return;
+  FT_Done_Face(*face_);
+  face_.reset();
+  bytes_ = {};
+  openFaces().erase(this);
+}
+
+void Typeface::closeAll() {
+  for (Typeface* open : std::set(openFaces())) open->close();
 }
 
 FT_Face Typeface::face() {
@@ -76,7 +94,11 @@ FT_Face Typeface::face() {
     const auto* start = reinterpret_cast<const FT_Byte*>(bytes_.data());
     face_ = openFace(library_.get(), {FT_OPEN_MEMORY, start, FT_Long(bytes_.size())});
   }
-  if (!*face_) Log::error("The font {} is damaged", path);
+  if (*face_) {
+    openFaces().insert(this);
+  } else {
+    Log::error("The font {} is damaged", path);
+  }
   return *face_;
 }
 

@@ -33,8 +33,13 @@ class Typeface : public Resource {
   /// Never the same for two faces of a run.
   const int id = ++lastId;
 
+  /// Closes every face that is open, which gives back the pages of its file that were read; each opens again when
+  /// next asked for a glyph.
+  static void closeAll();
+
  private:
   FT_FaceRec_* face();
+  void close();
 
   static inline int lastId = 0;
   std::shared_ptr<FT_LibraryRec_> library_;

@@ -14,6 +14,8 @@ class EffectPass {
   void apply(PostEffect& effect, Surface& surface);
   /// Frees its working picture unless that has been used since the last call.
   void trim();
+  /// Deletes its programs, with what the driver compiled of them; they are made again when next needed.
+  void forgetPrograms() { programs_.clear(); }
 
  private:
   /// Null for a shader that does not compile.

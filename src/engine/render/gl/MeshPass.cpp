@@ -141,7 +141,9 @@ class MeshPass::Batches {
   std::map<Key, std::size_t> places_;
 };
 
-MeshPass::MeshPass(Textures& textures) : textures_(textures) {
+MeshPass::MeshPass(Textures& textures) : textures_(textures) { describeInstances(); }
+
+void MeshPass::describeInstances() {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (int location = kFirstRow; location <= kInstanceColor; ++location) {
@@ -494,6 +496,22 @@ void MeshPass::trim() {
   deformer_.reset();
   store_.trim();
   if (store_.empty()) shadowMap_.reset();
+}
+
+void MeshPass::forget() {
+  deformer_.reset();
+  store_ = {};
+  shadowMap_.reset();
+  variants_.clear();
+  // The layout holds on to the buffers of the last mesh drawn, which stay while it does.
+  layout_ = {};
+  describeInstances();
+  const std::vector<Instance> none;
+  fill(GL_ARRAY_BUFFER, instanceBuffer_, none);
+  fill(GL_ARRAY_BUFFER, deformedBuffer_, none);
+  deformed_ = {};
+  items_ = {};
+  solids_ = {};
 }
 
 }  // namespace calm::gl

@@ -31,6 +31,9 @@ class MeshPass {
   void drawSeeThrough(const Item& item);
   /// Frees what has not been used since the last call.
   void trim();
+  /// Frees all that it made for the meshes drawn so far, the programs with what the driver compiled of them among it.
+  /// For when no mesh is left to draw: what is drawn later is made again.
+  void forget();
 
  private:
   /// Parts that are drawn in one call.
@@ -78,6 +81,8 @@ class MeshPass {
   bool isFloor(const Batch& batch) const;
   void drawSolid(const Batch& batch);
   void handOver();
+  /// Points the layout's attributes of each instance at the instance buffer.
+  void describeInstances();
   void draw(const Batch& batch, GLenum culledSide);
 
   Textures& textures_;

@@ -3,13 +3,32 @@
 #include <malloc.h>
 
 #include "engine/host/Options.h"
+#include "engine/render/Typeface.h"
 
 namespace calm::gl {
 namespace {
 
+// Every thread allocates from the one heap. A heap of a thread's own keeps the top that the thread freed for good
+// under the threshold set below, and no trim gives it back: a package unpacked aside would hold its pages long after
+// the package is gone. Set before the first thread starts.
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
+
 constexpr Color kEmptyScreen = Color::rgb(0xfdf1dc);
 constexpr int kPicturesBetweenTrims = 180;
 constexpr int kKeptHeapBytes = 64 << 20;
+
+/// The software rasteriser keeps what its last few batches of work drew into and with, such as the samples, shadow
+/// map and programs of a scene that has gone, until it takes those batches up again for new work. A run of empty
+/// ones makes it let go.
+void releaseLastBatches() {
+  constexpr int kBatches = 16;
+  Surface spare({1, 1});
+  for (int batch = 0; batch < kBatches; ++batch) {
+    spare.bindPlain();
+    clear(Color{0, 0, 0, 0});
+    glFlush();
+  }
+}
 
 Ref<Sky> skyOf(const Camera& camera) {
   const Ref<Sky> sky = camera.get<Sky>();
@@ -29,12 +48,17 @@ Pipeline::Pipeline() {
 Surface& Pipeline::drawScreen(Int2 pixels, const Action& showLast) {
   showLast_ = showLast;
   // Also right after a good part of the scene has gone, as when a game is left, so that its memory goes back at once.
-  const std::size_t renderers = Renderer::all().size();
-  const bool trims = ++pictures_ % kPicturesBetweenTrims == 0 || renderers * 4 < renderersBefore_ * 3;
-  renderersBefore_ = renderers;
+  const std::vector<Renderer*> all = Renderer::all();
+  const bool hasMeshes =
+      std::ranges::any_of(all, [](Renderer* renderer) { return dynamic_cast<MeshRenderer*>(renderer); });
+  // Nothing made for the meshes can be needed before a mesh renderer is enabled again.
+  const bool meshesLeft = std::exchange(hadMeshes_, hasMeshes) && !hasMeshes;
+  const bool sceneLeft = all.size() * 4 < renderersBefore_ * 3 || meshesLeft;
+  const bool trims = ++pictures_ % kPicturesBetweenTrims == 0 || sceneLeft;
+  renderersBefore_ = all.size();
   const bool replaces = !screen_ || screen_->size() != pixels;
   if (screen_ && (trims || replaces)) this->showLast();
-  if (trims) trim();
+  if (trims) trim(meshesLeft ? Left::Meshes : sceneLeft ? Left::Scene : Left::Nothing);
   if (replaces) screen_.emplace(pixels);
   part_ = replaces ? std::nullopt : std::exchange(nextPart_, {});
   nextPart_.reset();
@@ -100,6 +124,7 @@ void Pipeline::drawCameras() {
   showedMeshes_ = false;
   if (onScreen.empty() || onScreen.front()->clear != Camera::Clear::Color) {
     showLast();
+    reduced_.reset();
     screen_->bindPlain();
     clearIn(*screen_, kEmptyScreen);
   } else if (sceneScale_ < 1) {
@@ -211,10 +236,24 @@ void Pipeline::takeTurns(std::vector<Turn> turns) {
   painter_.flush();
 }
 
-void Pipeline::trim() {
+void Pipeline::trim(Left left) {
+  // Their programs hold what the driver compiled of them for each state they were drawn in, which is large. A scene
+  // without meshes is another scene: the effects that it still uses are compiled again.
+  if (left == Left::Meshes) {
+    meshes_.forget();
+    effects_.forgetPrograms();
+  }
   meshes_.trim();
   effects_.trim();
-  if (screen_) screen_->trim();
+  if (screen_) {
+    screen_->trim();
+    // Its samples are for meshes, however lately they were drawn: a second call frees them.
+    if (left == Left::Meshes) screen_->trim();
+  }
+  if (left != Left::Nothing) {
+    Typeface::closeAll();
+    releaseLastBatches();
+  }
   // What the caches and the last game freed lies in holes all over the heap, which the threshold above keeps from
   // the system for good. Hand them back: the next picture alone pays for the pages that it takes again.
   malloc_trim(0);

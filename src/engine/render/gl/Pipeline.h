@@ -55,7 +55,11 @@ class Pipeline {
   /// The bound buffer: only inside the part being drawn when it is the screen's.
   void clearIn(const Surface& surface, std::optional<Color> color);
   void takeTurns(std::vector<Turn> turns);
-  void trim();
+  /// What has gone since the last picture.
+  enum class Left { Nothing, Scene, Meshes };
+  /// Frees what has not been used since the last trim. After a scene has gone also what the driver still holds of it,
+  /// and once no mesh is left to draw all that was made for meshes.
+  void trim(Left left);
 
   Textures textures_;
   BatchPainter painter_{textures_};
@@ -75,6 +79,7 @@ class Pipeline {
   Action showLast_;
   int pictures_ = 0;
   std::size_t renderersBefore_ = 0;
+  bool hadMeshes_ = false;
 };
 
 }  // namespace calm::gl

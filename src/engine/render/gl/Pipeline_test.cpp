@@ -61,6 +61,30 @@ TEST(Pipeline, ShadowsLookedUpAtVerticesAreThoseOfThisPicture) {
   }
 }
 
+// Once no mesh is left to draw, all that was made for meshes goes: their programs, layout, stored levels, shadow map
+// and the screen's samples. It is all made again when they come back, and draws the same picture.
+TEST(Pipeline, MeshesThatComeBackAfterAllHadGoneDrawAsBefore) {
+  Fixture game;
+  const Ref<Object> stage = game.spawn("render-fixtures/stage");
+  game.frames();
+  Graphics::capture();  // makes the context
+  Pipeline pipeline;
+  pipeline.drawScreen(kPixels);
+  const Bitmap before = pipeline.finishScreen().readBack();
+
+  stage->setActive(false);
+  game.frames();
+  pipeline.drawScreen(kPixels);
+  ASSERT_FALSE(pipeline.finishScreen().readBack().pixels == before.pixels);
+
+  stage->setActive(true);
+  game.frames();
+  for (int picture = 0; picture < 2; ++picture) {
+    pipeline.drawScreen(kPixels);
+    EXPECT_TRUE(pipeline.finishScreen().readBack().pixels == before.pixels) << "picture " << picture;
+  }
+}
+
 // While frames run late, the cameras may draw at a lower resolution, stretched under the overlay: near the full
 // picture, and that picture exactly again once the scale is back.
 TEST(Pipeline, DrawsTheSceneSmallerWhileAskedAndAsBeforeOnceNot) {
