@@ -258,10 +258,10 @@ void Textures::decodeAhead(std::span<const Texture* const> textures) {
       }
     }
   };
-  const unsigned helpers = std::min(
+  const unsigned others = std::min(
       {unsigned(jobs.size()) - 1, std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostDecodingThreads});
   std::vector<std::jthread> threads;
-  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  for (unsigned i = 0; i < others; ++i) threads.emplace_back(work);
   work();
   threads.clear();
   for (Job& job : jobs) {
